@@ -1,0 +1,28 @@
+#include "ShadowScene.h"
+
+#include "Division.h"
+
+#include <cassert>
+
+namespace dimmerlin {
+
+ShadowScene ComputeShadowScene(int Width, int Ds, int Dl, int W2l) {
+    assert(Width >= MinWidth && Width <= MaxWidth);
+    assert(Ds >= MinDs && Ds <= MaxDs && Dl >= MinDl && Dl <= MaxDl);
+    assert(W2l >= MinW2l && W2l <= MaxW2l);
+
+    ShadowScene scene{};
+    scene.AxisX = Div(Width, 2) + 100;
+    // Each product is formed first and divided once; dividing Ds by Dl first would lose the
+    // fraction and move the edges.
+    scene.OuterSpread = Div((W2l + PlateHalfWidth) * Ds, Dl);
+    scene.InnerSpread = Div((W2l - PlateHalfWidth) * Ds, Dl);
+    scene.OuterLeftX = scene.AxisX - PlateHalfWidth - scene.OuterSpread;
+    scene.UmbraLeftX = scene.AxisX - PlateHalfWidth + scene.InnerSpread;
+    scene.UmbraRightX = 2 * scene.AxisX - scene.UmbraLeftX;
+    scene.OuterRightX = 2 * scene.AxisX - scene.OuterLeftX;
+    scene.ShadowHeight = Div((Ds + Dl) * PlateHeight, Dl);
+    return scene;
+}
+
+} // namespace dimmerlin

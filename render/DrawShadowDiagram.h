@@ -1,0 +1,16 @@
+#pragma once
+
+#include "TBitmap.h"
+
+namespace dimmerlin {
+
+// Paints the whole diagram into a new bitmap of Width by Height pixels, in this order: white
+// background, shadow band column by column, the screen's base line, the four red limiting rays,
+// the blue plate over them, and last the lamp (a white strip, or for a point lamp an unfilled
+// circle with a cross). Height only sizes the bitmap; no position depends on it.
+//
+// Requires Ds, Dl and W2l in the model's ranges and 0 <= Width, Height. Throws
+// BitmapAllocationError when the bitmap cannot be allocated.
+TBitmap DrawShadowDiagram(int Width, int Height, int Ds, int Dl, int W2l);
+
+} // namespace dimmerlin

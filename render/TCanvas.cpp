@@ -1,0 +1,324 @@
+#include "TCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace dimmerlin {
+
+namespace {
+
+// 32-bit coordinates make differences of up to 2^32 and products of two differences of up to
+// 2^64, so exact raster arithmetic needs 128 bits at its widest.
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128;
+
+Int128 FloorDiv(Int128 numerator, Int128 denominator) {
+    Int128 quotient = numerator / denominator;
+    if (numerator % denominator != 0 && (numerator < 0) != (denominator < 0)) {
+        --quotient;
+    }
+    return quotient;
+}
+
+Int128 CeilDiv(Int128 numerator, Int128 denominator) { return -FloorDiv(-numerator, denominator); }
+
+// The smallest t in [low, high] for which a predicate that is false, then true, holds; high + 1
+// if none.
+template <typename Predicate>
+std::int64_t FirstTrue(std::int64_t low, std::int64_t high, Predicate holds) {
+    std::int64_t result = high + 1;
+    while (low <= high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (holds(middle)) {
+            result = middle;
+            high = middle - 1;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return result;
+}
+
+// The largest t in [low, high] for which a predicate that is true, then false, holds; low - 1
+// if none.
+template <typename Predicate>
+std::int64_t LastTrue(std::int64_t low, std::int64_t high, Predicate holds) {
+    std::int64_t result = low - 1;
+    while (low <= high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (holds(middle)) {
+            result = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return result;
+}
+
+// Sets the pixels from..to (inclusive) of row y, clipped to the bitmap.
+void FillSpan(TBitmap& bitmap, std::int64_t y, std::int64_t from, std::int64_t to, Pixel value) {
+    if (y < 0 || y >= bitmap.Height()) {
+        return;
+    }
+    from = std::max<std::int64_t>(from, 0);
+    to = std::min<std::int64_t>(to, bitmap.Width() - 1);
+    if (from > to) {
+        return;
+    }
+    Pixel* row = bitmap.Row(static_cast<int>(y));
+    std::fill(row + from, row + to + 1, value);
+}
+
+// The segment from (x0, y0) to (x1, y1) without its end pixel. Along the major axis every
+// position gets one pixel, the minor coordinate rounded half up from the endpoint with the
+// smaller major coordinate; that choice of endpoint makes the pixels independent of the
+// direction of drawing. Only the visible part of the segment is stepped through: its first and
+// last visible positions are found by bisection, since the minor coordinate is monotone.
+void DrawSegment(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                 std::int64_t y1, Pixel value) {
+    if (x0 == x1 && y0 == y1) {
+        return;
+    }
+    const bool xMajor = std::abs(x1 - x0) >= std::abs(y1 - y0);
+    std::int64_t u0 = xMajor ? x0 : y0, v0 = xMajor ? y0 : x0;
+    std::int64_t u1 = xMajor ? x1 : y1, v1 = xMajor ? y1 : x1;
+    const std::int64_t excludedU = u1;
+    if (u0 > u1) {
+        std::swap(u0, u1);
+        std::swap(v0, v1);
+    }
+    const std::int64_t du = u1 - u0;
+    const std::int64_t dv = v1 - v0;
+    const std::int64_t uLimit = xMajor ? bitmap.Width() : bitmap.Height();
+    const std::int64_t vLimit = xMajor ? bitmap.Height() : bitmap.Width();
+
+    const Int128 denominator = Int128{2} * du;
+    auto numeratorAt = [&](std::int64_t t) { return Int128{2} * (t - u0) * dv + du; };
+    auto minorAt = [&](std::int64_t t) {
+        return v0 + static_cast<std::int64_t>(FloorDiv(numeratorAt(t), denominator));
+    };
+
+    std::int64_t first = std::max<std::int64_t>(u0, 0);
+    std::int64_t last = std::min<std::int64_t>(u1, uLimit - 1);
+    if (first > last) {
+        return;
+    }
+    if (dv >= 0) {
+        first = FirstTrue(first, last, [&](std::int64_t t) { return minorAt(t) >= 0; });
+        last = LastTrue(first, last, [&](std::int64_t t) { return minorAt(t) < vLimit; });
+    } else {
+        first = FirstTrue(first, last, [&](std::int64_t t) { return minorAt(t) < vLimit; });
+        last = LastTrue(first, last, [&](std::int64_t t) { return minorAt(t) >= 0; });
+    }
+    if (first > last) {
+        return;
+    }
+
+    // Step with the remainder of the rounding division; |dv| <= du, so the minor coordinate
+    // moves by at most one per step.
+    const Int128 startNumerator = numeratorAt(first);
+    const Int128 startQuotient = FloorDiv(startNumerator, denominator);
+    std::int64_t v = v0 + static_cast<std::int64_t>(startQuotient);
+    std::int64_t remainder = static_cast<std::int64_t>(startNumerator - startQuotient * denominator);
+    const std::int64_t step = 2 * dv;
+    const std::int64_t modulus = 2 * du;
+    for (std::int64_t t = first; t <= last; ++t) {
+        if (t != excludedU) {
+            if (xMajor) {
+                bitmap.SetPixel(static_cast<int>(t), static_cast<int>(v), value);
+            } else {
+                bitmap.SetPixel(static_cast<int>(v), static_cast<int>(t), value);
+            }
+        }
+        remainder += step;
+        if (remainder >= modulus) {
+            remainder -= modulus;
+            ++v;
+        } else if (remainder < 0) {
+            remainder += modulus;
+            --v;
+        }
+    }
+}
+
+// The pixels of one row of a digital ellipse, as an inclusive range; empty when From > To.
+struct RowSpan {
+    std::int64_t From;
+    std::int64_t To;
+};
+
+// Empty, and stays empty when intersected with any span.
+constexpr RowSpan EmptySpan{INT64_MAX, INT64_MIN};
+
+// The ellipse in the box x1..x2-1 by y1..y2-1, worked in doubled coordinates so that its centre
+// and semi-axes are whole numbers: a pixel is inside when X^2 B^2 + Y^2 A^2 <= A^2 B^2, with X and
+// Y its doubled offsets from the centre and A, B the doubled semi-axes. The test is exact and
+// symmetric in X and Y, so the ellipse is too.
+class EllipseRows {
+public:
+    EllipseRows(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+        : top(y1), bottom(y2 - 1), centreX2(x1 + x2 - 1), centreY2(y1 + y2 - 1), a(x2 - x1 - 1),
+          b(y2 - y1 - 1) {}
+
+    RowSpan Row(std::int64_t y) const {
+        if (y < top || y > bottom) {
+            return EmptySpan;
+        }
+        const std::int64_t halfWidth = HalfWidth(std::abs(2 * y - centreY2));
+        if (halfWidth < 0) {
+            return EmptySpan;
+        }
+        return {(centreX2 - halfWidth) / 2, (centreX2 + halfWidth) / 2};
+    }
+
+private:
+    // The largest doubled offset X, of the parity of A, that lies inside on the row with doubled
+    // offset Y; -1 when the row is empty.
+    std::int64_t HalfWidth(std::int64_t Y) const {
+        const UInt128 aa = UInt128(a) * UInt128(a);
+        const UInt128 bb = UInt128(b) * UInt128(b);
+        const UInt128 limit = aa * (bb - UInt128(Y) * UInt128(Y));
+        auto inside = [&](std::int64_t X) { return UInt128(X) * UInt128(X) * bb <= limit; };
+        if (b == 0) {
+            return a; // a one-row box: every pixel of the row is inside
+        }
+        auto estimate = static_cast<std::int64_t>(std::sqrt(static_cast<long double>(limit)) /
+                                                  static_cast<long double>(b));
+        estimate = std::clamp<std::int64_t>(estimate, 0, a);
+        while (estimate > 0 && !inside(estimate)) {
+            --estimate;
+        }
+        while (estimate < a && inside(estimate + 1)) {
+            ++estimate;
+        }
+        if ((estimate - a) % 2 != 0) {
+            --estimate;
+        }
+        return estimate;
+    }
+
+    std::int64_t top, bottom;
+    std::int64_t centreX2, centreY2;
+    std::int64_t a, b;
+};
+
+} // namespace
+
+void TCanvas::MoveTo(int x, int y) { penPos = {x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+    DrawSegment(bitmap, penPos.X, penPos.Y, x, y, PixelFromColor(Pen.Color));
+    penPos = {x, y};
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    const std::int64_t left = std::min(x1, x2), right = std::int64_t{std::max(x1, x2)} - 1;
+    const std::int64_t top = std::min(y1, y2), bottom = std::int64_t{std::max(y1, y2)} - 1;
+    if (left > right || top > bottom) {
+        return;
+    }
+    const Pixel pen = PixelFromColor(Pen.Color);
+    const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
+    const std::int64_t lastRow = std::min<std::int64_t>(bottom, bitmap.Height() - 1);
+    for (std::int64_t y = firstRow; y <= lastRow; ++y) {
+        if (y == top || y == bottom) {
+            FillSpan(bitmap, y, left, right, pen);
+            continue;
+        }
+        FillSpan(bitmap, y, left, left, pen);
+        FillSpan(bitmap, y, right, right, pen);
+        if (Brush.Style == TBrushStyle::bsSolid) {
+            FillSpan(bitmap, y, left + 1, right - 1, PixelFromColor(Brush.Color));
+        }
+    }
+}
+
+void TCanvas::Polygon(std::span<const Point> points) {
+    if (points.empty()) {
+        return;
+    }
+    const std::size_t count = points.size();
+    if (Brush.Style == TBrushStyle::bsSolid && count >= 3) {
+        const Pixel brush = PixelFromColor(Brush.Color);
+        const auto [topmost, bottommost] = std::minmax_element(
+            points.begin(), points.end(), [](Point a, Point b) { return a.Y < b.Y; });
+        // A row's centre on a bottom edge is outside, so the lowest row filled is one above the
+        // polygon's bottom.
+        const std::int64_t firstRow = std::max<std::int64_t>(topmost->Y, 0);
+        const std::int64_t lastRow =
+            std::min<std::int64_t>(std::int64_t{bottommost->Y} - 1, bitmap.Height() - 1);
+        std::vector<std::int64_t> crossings;
+        crossings.reserve(count);
+        for (std::int64_t y = firstRow; y <= lastRow; ++y) {
+            crossings.clear();
+            for (std::size_t index = 0; index < count; ++index) {
+                Point from = points[index];
+                Point to = points[(index + 1) % count];
+                if (from.Y == to.Y) {
+                    continue;
+                }
+                if (from.Y > to.Y) {
+                    std::swap(from, to);
+                }
+                // Half-open in y: an edge owns the row of its top end, not of its bottom end.
+                if (y < from.Y || y >= to.Y) {
+                    continue;
+                }
+                const Int128 rise = std::int64_t{to.Y} - from.Y;
+                const Int128 numerator =
+                    Int128{from.X} * rise + Int128(y - from.Y) * (std::int64_t{to.X} - from.X);
+                // The first pixel centre at or right of the crossing.
+                crossings.push_back(static_cast<std::int64_t>(CeilDiv(numerator, rise)));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (std::size_t index = 0; index + 1 < crossings.size(); index += 2) {
+                FillSpan(bitmap, y, crossings[index], crossings[index + 1] - 1, brush);
+            }
+        }
+    }
+    const Pixel pen = PixelFromColor(Pen.Color);
+    for (std::size_t index = 0; index < count; ++index) {
+        const Point from = points[index];
+        const Point to = points[(index + 1) % count];
+        DrawSegment(bitmap, from.X, from.Y, to.X, to.Y, pen);
+    }
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    const std::int64_t left = std::min(x1, x2), right = std::max(x1, x2);
+    const std::int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (left == right || top == bottom) {
+        return;
+    }
+    const EllipseRows ellipse(left, top, right, bottom);
+    const Pixel pen = PixelFromColor(Pen.Color);
+    const Pixel brush = PixelFromColor(Brush.Color);
+    const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
+    const std::int64_t lastRow = std::min<std::int64_t>(bottom - 1, bitmap.Height() - 1);
+    for (std::int64_t y = firstRow; y <= lastRow; ++y) {
+        const RowSpan row = ellipse.Row(y);
+        if (row.From > row.To) {
+            continue;
+        }
+        // A pixel belongs to the outline when one of its four neighbours lies outside.
+        const RowSpan above = ellipse.Row(y - 1);
+        const RowSpan below = ellipse.Row(y + 1);
+        const std::int64_t innerFrom = std::max({row.From + 1, above.From, below.From});
+        const std::int64_t innerTo = std::min({row.To - 1, above.To, below.To});
+        if (innerFrom > innerTo) {
+            FillSpan(bitmap, y, row.From, row.To, pen);
+            continue;
+        }
+        FillSpan(bitmap, y, row.From, innerFrom - 1, pen);
+        FillSpan(bitmap, y, innerTo + 1, row.To, pen);
+        if (Brush.Style == TBrushStyle::bsSolid) {
+            FillSpan(bitmap, y, innerFrom, innerTo, brush);
+        }
+    }
+}
+
+} // namespace dimmerlin

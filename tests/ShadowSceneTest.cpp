@@ -1,0 +1,146 @@
+#include "Division.h"
+#include "SceneFigures.h"
+#include "ShadowScene.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <ostream>
+
+namespace dimmerlin {
+namespace {
+
+struct SceneCase {
+    const char* Name;
+    int Width, Ds, Dl, W2l;
+    ShadowScene Expected;
+
+    friend void PrintTo(const SceneCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class SceneValues : public testing::TestWithParam<SceneCase> {};
+
+TEST_P(SceneValues, MatchTheWorkedExamples) {
+    const SceneCase& c = GetParam();
+    EXPECT_EQ(ComputeShadowScene(c.Width, c.Ds, c.Dl, c.W2l), c.Expected);
+}
+
+// Fields: AxisX, OuterSpread, InnerSpread, OuterLeftX, UmbraLeftX, UmbraRightX, OuterRightX,
+// ShadowHeight.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneValues,
+    testing::Values(
+        SceneCase{"initial", 725, 150, 150, 50, {462, 75, 25, 362, 462, 462, 562, 50}},
+        SceneCase{"plateOnScreen", 725, 0, 150, 50, {462, 0, 0, 437, 437, 487, 487, 25}},
+        SceneCase{"pointLamp", 725, 150, 150, 0, {462, 25, -25, 412, 412, 512, 512, 50}},
+        SceneCase{"extreme", 725, 300, 5, 100, {462, 7500, 4500, -7063, 4937, -4013, 7987, 1525}},
+        // -1500 div 50 is -30 exactly; the product is divided once, not Ds div Dl first.
+        SceneCase{"negativeInner", 725, 100, 50, 10, {462, 70, -30, 367, 407, 517, 557, 75}},
+        // -25 div 7 truncates to -3, not -4, so the point lamp's edges still coincide.
+        SceneCase{"truncation", 725, 1, 7, 0, {462, 3, -3, 434, 434, 490, 490, 28}},
+        SceneCase{"oddWidth", 724, 150, 150, 50, {462, 75, 25, 362, 462, 462, 562, 50}},
+        SceneCase{"zeroWidth", 0, 150, 150, 50, {100, 75, 25, 0, 100, 100, 200, 50}}),
+    [](const testing::TestParamInfo<SceneCase>& info) { return info.param.Name; });
+
+TEST(Division, TruncatesTowardZero) {
+    EXPECT_EQ(Div(-5, 4), -1);
+    EXPECT_EQ(Div(5, -4), -1);
+    EXPECT_EQ(Div(-25, 7), -3);
+    EXPECT_EQ(BaseY(-5), 49);
+    EXPECT_EQ(BaseY(-7063), -1715);
+    EXPECT_EQ(BaseY(-3), 50);
+    EXPECT_EQ(BaseY(725), 231);
+}
+
+TEST(SceneFigures, InitialValues) {
+    const ShadowScene scene = ComputeShadowScene(725, 150, 150, 50);
+    const Segment base = BaseLine(725);
+    EXPECT_EQ(base.From, (Point{0, 50}));
+    EXPECT_EQ(base.To, (Point{726, 231}));
+    EXPECT_EQ(PlateQuad(scene, 150), (Quad{{{287, 309}, {337, 321}, {337, 296}, {287, 284}}}));
+    const LampEnds lamp = LampEndPoints(scene, 150, 150, 50);
+    EXPECT_EQ(lamp.Right, (Point{212, 478}));
+    EXPECT_EQ(lamp.Left, (Point{112, 453}));
+    EXPECT_EQ(LampQuad(scene, 150, 150, 50),
+              (Quad{{{111, 454}, {211, 479}, {213, 477}, {113, 452}}}));
+    const LimitingRays rays = LimitingRayPaths(scene, 150, 150, 50);
+    EXPECT_EQ(rays.FromRightEnd, (RayPath{{{362, 140}, {212, 478}, {462, 165}}}));
+    EXPECT_EQ(rays.FromLeftEnd, (RayPath{{{562, 190}, {112, 453}, {462, 165}}}));
+}
+
+TEST(SceneFigures, PointLampMarkerSitsWhereBothEndsMeet) {
+    const ShadowScene scene = ComputeShadowScene(725, 150, 150, 0);
+    EXPECT_EQ(PointLampCentre(scene, 150, 150), (Point{162, 465}));
+    const LampEnds lamp = LampEndPoints(scene, 150, 150, 0);
+    EXPECT_EQ(lamp.Left, lamp.Right);
+    EXPECT_EQ(lamp.Left, (Point{162, 465}));
+}
+
+TEST(SceneFigures, PlateOnScreenStandsOnTheBaseLine) {
+    const ShadowScene scene = ComputeShadowScene(725, 0, 150, 50);
+    const Quad plate = PlateQuad(scene, 0);
+    EXPECT_EQ(plate[0], (Point{437, BaseY(437)}));
+    EXPECT_EQ(plate[1], (Point{487, BaseY(487)}));
+}
+
+TEST(SceneFigures, BaseYIsTakenBeforeTheDepthOffset) {
+    // 4 * 37 = 148: the lateral positions AxisX - 25 and AxisX - 25 - Ds fall in different
+    // quarters, so taking BaseY after the offset would move the corner.
+    const ShadowScene scene = ComputeShadowScene(725, 37, 150, 50);
+    EXPECT_EQ(PlateQuad(scene, 37)[0], (Point{437 - 37, BaseY(437) + 37}));
+    EXPECT_NE(BaseY(437), BaseY(437 - 37));
+}
+
+// The invariants of the geometry over the whole input domain at several widths.
+TEST(SceneInvariants, HoldForEveryInputInRange) {
+    for (const int width : {0, 1, 724, 725, 1920, 16384}) {
+        for (int ds = MinDs; ds <= MaxDs; ++ds) {
+            for (int dl = MinDl; dl <= MaxDl; ++dl) {
+                for (int w2l = MinW2l; w2l <= MaxW2l; ++w2l) {
+                    const ShadowScene s = ComputeShadowScene(width, ds, dl, w2l);
+                    const int twiceAxis = 2 * s.AxisX;
+                    const bool ok =
+                        s.OuterLeftX + s.OuterRightX == twiceAxis &&
+                        s.UmbraLeftX + s.UmbraRightX == twiceAxis &&
+                        s.OuterLeftX <= s.UmbraLeftX && s.UmbraRightX <= s.OuterRightX &&
+                        (s.OuterLeftX == s.UmbraLeftX) == (s.InnerSpread == -s.OuterSpread) &&
+                        s.OuterRightX - s.OuterLeftX == 2 * (25 + s.OuterSpread) &&
+                        s.OuterRightX - s.OuterLeftX >= 50 &&
+                        (s.UmbraLeftX > s.UmbraRightX) == (s.InnerSpread > 25) &&
+                        s.ShadowHeight == 25 + 25 * ds / dl && s.ShadowHeight >= 25 &&
+                        ((25 * ds < dl) ? s.ShadowHeight == 25 : true) &&
+                        ((w2l == 0 || ds == 0) ? s.OuterLeftX == s.UmbraLeftX : true);
+                    if (!ok) {
+                        ADD_FAILURE() << "invariant broken at Width " << width << ", Ds " << ds
+                                      << ", Dl " << dl << ", W2l " << w2l;
+                        return;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(SceneInvariants, EqualEdgesWhenTheQuotientsCancel) {
+    EXPECT_EQ(ComputeShadowScene(725, 1, 300, 1).OuterLeftX,
+              ComputeShadowScene(725, 1, 300, 1).UmbraLeftX);
+    const ShadowScene s = ComputeShadowScene(725, 1, 7, 1);
+    EXPECT_EQ(s.OuterSpread, 3);
+    EXPECT_EQ(s.InnerSpread, -3);
+    EXPECT_EQ(s.OuterLeftX, s.UmbraLeftX);
+}
+
+// The largest width the model accepts must not overflow anywhere in the scene or its figures;
+// the sanitizer build turns any overflow into a failure.
+TEST(SceneLimits, LargestWidthDoesNotOverflow) {
+    const ShadowScene s = ComputeShadowScene(MaxWidth, MaxDs, MinDl, MaxW2l);
+    EXPECT_EQ(s.OuterLeftX + s.OuterRightX, 2 * s.AxisX);
+    EXPECT_EQ(2 * s.AxisX, INT_MAX - 1);
+    const Segment base = BaseLine(MaxWidth);
+    EXPECT_EQ(base.To.X, MaxWidth + 1);
+    const Quad lamp = LampQuad(s, MaxDs, MinDl, MaxW2l);
+    EXPECT_GT(lamp[2].X, lamp[0].X);
+}
+
+} // namespace
+} // namespace dimmerlin
