@@ -6,13 +6,19 @@ namespace {
 
 // The oblique projection of a point at lateral position x, depth z in front of the screen, on
 // the lamp's level.
-Point Project(int x, int z) { return {x - z, BaseY(x) + z}; }
+Point Project(int x, int z) {
+    return {x - z, BaseY(x) + z};
+}
 
-Point OnScreen(int x) { return {x, BaseY(x)}; }
+Point OnScreen(int x) {
+    return {x, BaseY(x)};
+}
 
 } // namespace
 
-Segment BaseLine(int Width) { return {{0, BaseY(0)}, {Width + 1, BaseY(Width)}}; }
+Segment BaseLine(int Width) {
+    return {{0, BaseY(0)}, {Width + 1, BaseY(Width)}};
+}
 
 Quad PlateQuad(const ShadowScene& scene, int Ds) {
     const Point lowerLeft = Project(scene.AxisX - PlateHalfWidth, Ds);

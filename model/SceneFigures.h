@@ -29,8 +29,9 @@ struct LampEnds {
 };
 
 struct LimitingRays {
-    RayPath FromRightEnd; // past the plate's left edge to OuterLeftX, and its right edge to UmbraRightX
-    RayPath FromLeftEnd;  // mirrored: to OuterRightX and to UmbraLeftX
+    RayPath
+        FromRightEnd; // past the plate's left edge to OuterLeftX, and its right edge to UmbraRightX
+    RayPath FromLeftEnd; // mirrored: to OuterRightX and to UmbraLeftX
 };
 
 // The screen's base line. Its right end lies one pixel beyond the drawing area at the height

@@ -32,7 +32,9 @@ inline constexpr int PlateHeight = 25;
 
 // The y of the screen's base line at lateral position x: one pixel down per four to the right.
 // Division truncates toward zero, so BaseY(-5) is 49, not 48.
-constexpr int BaseY(int x) { return x / 4 + 50; }
+constexpr int BaseY(int x) {
+    return x / 4 + 50;
+}
 
 // Precondition: every argument within the ranges above.
 ShadowScene ComputeShadowScene(int Width, int Ds, int Dl, int W2l);

@@ -13,6 +13,8 @@ inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clBlue = 0xFF0000;
 
 // The grey whose red, green and blue bytes are all `level` (0..255).
-constexpr TColor GreyLevel(int level) { return static_cast<TColor>(level) * 0x010101u; }
+constexpr TColor GreyLevel(int level) {
+    return static_cast<TColor>(level) * 0x010101u;
+}
 
 } // namespace dimmerlin

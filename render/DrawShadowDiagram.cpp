@@ -36,8 +36,8 @@ void PaintBackgroundAndBand(TBitmap& bitmap, const ShadowScene& scene) {
         // Visible columns are never negative, and for x >= 0 BaseY(x) >= k exactly when
         // x >= 4 * (k - 50), and BaseY(x) <= k exactly when x <= 4 * (k - 50) + 3.
         const std::int64_t from = std::max<std::int64_t>(firstColumn, 4 * (std::int64_t{y} - 50));
-        const std::int64_t to = std::min<std::int64_t>(
-            lastColumn, 4 * (std::int64_t{y} + scene.ShadowHeight - 50) + 3);
+        const std::int64_t to =
+            std::min<std::int64_t>(lastColumn, 4 * (std::int64_t{y} + scene.ShadowHeight - 50) + 3);
         if (from > to) {
             std::fill(row, row + width, white);
             continue;

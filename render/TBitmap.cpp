@@ -27,15 +27,13 @@ TBitmap::TBitmap(int Width, int Height, UninitializedTag) : width(Width), height
     }
     // The byte count must fit std::ptrdiff_t before new[] sees it; larger sizes are
     // reported like any other allocation that fails.
-    if (count > static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max()) /
-                    sizeof(Pixel)) {
-        throw BitmapAllocationError("Not enough memory for a bitmap of " +
-                                    SizeText(Width, Height));
+    if (count >
+        static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max()) / sizeof(Pixel)) {
+        throw BitmapAllocationError("Not enough memory for a bitmap of " + SizeText(Width, Height));
     }
     pixels.reset(new (std::nothrow) Pixel[static_cast<std::size_t>(count)]);
     if (!pixels) {
-        throw BitmapAllocationError("Not enough memory for a bitmap of " +
-                                    SizeText(Width, Height));
+        throw BitmapAllocationError("Not enough memory for a bitmap of " + SizeText(Width, Height));
     }
 }
 

@@ -39,7 +39,9 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    std::ptrdiff_t BytesPerLine() const { return std::ptrdiff_t{width} * std::ptrdiff_t{sizeof(Pixel)}; }
+    std::ptrdiff_t BytesPerLine() const {
+        return std::ptrdiff_t{width} * std::ptrdiff_t{sizeof(Pixel)};
+    }
 
     Pixel* Row(int y) { return pixels.get() + static_cast<std::ptrdiff_t>(y) * width; }
     const Pixel* Row(int y) const { return pixels.get() + static_cast<std::ptrdiff_t>(y) * width; }

@@ -23,7 +23,9 @@ Int128 FloorDiv(Int128 numerator, Int128 denominator) {
     return quotient;
 }
 
-Int128 CeilDiv(Int128 numerator, Int128 denominator) { return -FloorDiv(-numerator, denominator); }
+Int128 CeilDiv(Int128 numerator, Int128 denominator) {
+    return -FloorDiv(-numerator, denominator);
+}
 
 // The smallest t in [low, high] for which a predicate that is false, then true, holds; high + 1
 // if none.
@@ -123,7 +125,8 @@ void DrawSegment(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int64_t
     const Int128 startNumerator = numeratorAt(first);
     const Int128 startQuotient = FloorDiv(startNumerator, denominator);
     std::int64_t v = v0 + static_cast<std::int64_t>(startQuotient);
-    std::int64_t remainder = static_cast<std::int64_t>(startNumerator - startQuotient * denominator);
+    std::int64_t remainder =
+        static_cast<std::int64_t>(startNumerator - startQuotient * denominator);
     const std::int64_t step = 2 * dv;
     const std::int64_t modulus = 2 * du;
     for (std::int64_t t = first; t <= last; ++t) {
@@ -154,15 +157,16 @@ struct RowSpan {
 // Empty, and stays empty when intersected with any span.
 constexpr RowSpan EmptySpan{INT64_MAX, INT64_MIN};
 
-// The ellipse in the box x1..x2-1 by y1..y2-1, worked in doubled coordinates so that its centre
-// and semi-axes are whole numbers: a pixel is inside when X^2 B^2 + Y^2 A^2 <= A^2 B^2, with X and
-// Y its doubled offsets from the centre and A, B the doubled semi-axes. The test is exact and
-// symmetric in X and Y, so the ellipse is too.
+// The ellipse inscribed in the box x1..x2-1 by y1..y2-1, whose outer edges lie half a pixel
+// beyond those pixel centres. It is worked in doubled coordinates so that its centre and
+// semi-axes are whole numbers: a pixel centre is inside when X^2 B^2 + Y^2 A^2 <= A^2 B^2, with X
+// and Y its doubled offsets from the centre and A, B the box's width and height (the doubled
+// semi-axes). The test is exact and symmetric in X and Y, so the ellipse is too.
 class EllipseRows {
 public:
     EllipseRows(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
-        : top(y1), bottom(y2 - 1), centreX2(x1 + x2 - 1), centreY2(y1 + y2 - 1), a(x2 - x1 - 1),
-          b(y2 - y1 - 1) {}
+        : top(y1), bottom(y2 - 1), centreX2(x1 + x2 - 1), centreY2(y1 + y2 - 1), a(x2 - x1),
+          b(y2 - y1) {}
 
     RowSpan Row(std::int64_t y) const {
         if (y < top || y > bottom) {
@@ -176,16 +180,13 @@ public:
     }
 
 private:
-    // The largest doubled offset X, of the parity of A, that lies inside on the row with doubled
-    // offset Y; -1 when the row is empty.
+    // The largest doubled offset X inside on the row with doubled offset Y, or -1 when the row
+    // is empty. Pixel centres have offsets X of the parity of A + 1.
     std::int64_t HalfWidth(std::int64_t Y) const {
         const UInt128 aa = UInt128(a) * UInt128(a);
         const UInt128 bb = UInt128(b) * UInt128(b);
         const UInt128 limit = aa * (bb - UInt128(Y) * UInt128(Y));
         auto inside = [&](std::int64_t X) { return UInt128(X) * UInt128(X) * bb <= limit; };
-        if (b == 0) {
-            return a; // a one-row box: every pixel of the row is inside
-        }
         auto estimate = static_cast<std::int64_t>(std::sqrt(static_cast<long double>(limit)) /
                                                   static_cast<long double>(b));
         estimate = std::clamp<std::int64_t>(estimate, 0, a);
@@ -195,7 +196,7 @@ private:
         while (estimate < a && inside(estimate + 1)) {
             ++estimate;
         }
-        if ((estimate - a) % 2 != 0) {
+        if ((estimate - a) % 2 == 0) {
             --estimate;
         }
         return estimate;
@@ -208,7 +209,9 @@ private:
 
 } // namespace
 
-void TCanvas::MoveTo(int x, int y) { penPos = {x, y}; }
+void TCanvas::MoveTo(int x, int y) {
+    penPos = {x, y};
+}
 
 void TCanvas::LineTo(int x, int y) {
     DrawSegment(bitmap, penPos.X, penPos.Y, x, y, PixelFromColor(Pen.Color));

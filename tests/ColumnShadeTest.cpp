@@ -23,11 +23,22 @@ void ExpectShades(const ShadowScene& scene, std::initializer_list<ShadeCase> cas
 TEST(ColumnShade, InitialScene) {
     // 422 and 442 are exact whole numbers (102 and 51) that the extended evaluation puts just
     // below, while their mirror columns 502 and 482 keep 102 and 51.
-    ExpectShades(ComputeShadowScene(725, 150, 150, 50),
-                 {{362, 0xFFFFFF}, {363, 0xFCFCFC}, {382, 0xCCCCCC}, {412, 0x7F7F7F},
-                  {422, 0x656565}, {442, 0x323232}, {461, 0x020202}, {462, 0x000000},
-                  {463, 0x020202}, {482, 0x333333}, {502, 0x666666}, {512, 0x7F7F7F},
-                  {561, 0xFCFCFC}, {562, 0xFFFFFF}, {361, 0xFFFFFF}, {563, 0xFFFFFF}});
+    ExpectShades(ComputeShadowScene(725, 150, 150, 50), {{362, 0xFFFFFF},
+                                                         {363, 0xFCFCFC},
+                                                         {382, 0xCCCCCC},
+                                                         {412, 0x7F7F7F},
+                                                         {422, 0x656565},
+                                                         {442, 0x323232},
+                                                         {461, 0x020202},
+                                                         {462, 0x000000},
+                                                         {463, 0x020202},
+                                                         {482, 0x333333},
+                                                         {502, 0x666666},
+                                                         {512, 0x7F7F7F},
+                                                         {561, 0xFCFCFC},
+                                                         {562, 0xFFFFFF},
+                                                         {361, 0xFFFFFF},
+                                                         {563, 0xFFFFFF}});
 }
 
 TEST(ColumnShade, InitialSceneIsSymmetricButForTwoColumns) {
@@ -43,26 +54,27 @@ TEST(ColumnShade, InitialSceneIsSymmetricButForTwoColumns) {
 }
 
 TEST(ColumnShade, OverlappingPenumbras) {
-    ExpectShades(ComputeShadowScene(725, 300, 5, 100),
-                 {{-7062, GreyLevel(254)}, {-4013, GreyLevel(190)}, {0, GreyLevel(189)},
-                  {462, GreyLevel(190)}, {7986, GreyLevel(254)}});
+    ExpectShades(ComputeShadowScene(725, 300, 5, 100), {{-7062, GreyLevel(254)},
+                                                        {-4013, GreyLevel(190)},
+                                                        {0, GreyLevel(189)},
+                                                        {462, GreyLevel(190)},
+                                                        {7986, GreyLevel(254)}});
     // Reaches the exact sum 255 * (1 - 117/255) = 138.
     ExpectShades(ComputeShadowScene(725, 8, 6, 96), {{394, GreyLevel(138)}});
 }
 
 TEST(ColumnShade, PenumbraOf255Columns) {
-    ExpectShades(ComputeShadowScene(725, 255, 20, 10), {{-8, GreyLevel(254)},
-                                                         {245, GreyLevel(0)},
-                                                         {679, GreyLevel(1)},
-                                                         {932, GreyLevel(254)}});
+    ExpectShades(
+        ComputeShadowScene(725, 255, 20, 10),
+        {{-8, GreyLevel(254)}, {245, GreyLevel(0)}, {679, GreyLevel(1)}, {932, GreyLevel(254)}});
 }
 
 TEST(ColumnShade, ExceptionsOfTheLeftPenumbra) {
-    EXPECT_EQ(LeftPenumbraLevel(2, 3), 169); // exact 170
-    EXPECT_EQ(LeftPenumbraLevel(1, 3), 84);  // exact 85
-    EXPECT_EQ(LeftPenumbraLevel(2, 5), 101); // exact 102
-    EXPECT_EQ(LeftPenumbraLevel(1, 5), 50);  // exact 51
-    EXPECT_EQ(LeftPenumbraLevel(1, 255), 0); // exact 1
+    EXPECT_EQ(LeftPenumbraLevel(2, 3), 169);   // exact 170
+    EXPECT_EQ(LeftPenumbraLevel(1, 3), 84);    // exact 85
+    EXPECT_EQ(LeftPenumbraLevel(2, 5), 101);   // exact 102
+    EXPECT_EQ(LeftPenumbraLevel(1, 5), 50);    // exact 51
+    EXPECT_EQ(LeftPenumbraLevel(1, 255), 0);   // exact 1
     EXPECT_EQ(LeftPenumbraLevel(11, 17), 165); // double precision would give 164
     EXPECT_EQ(RightPenumbraLevel(2, 3), 170);
     EXPECT_EQ(RightPenumbraLevel(1, 255), 1);
@@ -117,7 +129,8 @@ TEST(ColumnShade, IntegerFormMatchesExtendedPrecision) {
         const long double denominator = width;
         for (int offset = 1; offset < width; ++offset) {
             // Left penumbra: the column lies `width - offset` columns inside from OuterLeftX.
-            const long double left = (1.0L - static_cast<long double>(width - offset) / denominator) * 255.0L;
+            const long double left =
+                (1.0L - static_cast<long double>(width - offset) / denominator) * 255.0L;
             const long double right = static_cast<long double>(offset) / denominator * 255.0L;
             if (LeftPenumbraLevel(offset, width) != static_cast<int>(left) ||
                 RightPenumbraLevel(offset, width) != static_cast<int>(right)) {

@@ -1,6 +1,6 @@
+#include "ShadowScene.h"
 #include "Division.h"
 #include "SceneFigures.h"
-#include "ShadowScene.h"
 
 #include <gtest/gtest.h>
 
@@ -101,8 +101,8 @@ TEST(SceneInvariants, HoldForEveryInputInRange) {
                     const int twiceAxis = 2 * s.AxisX;
                     const bool ok =
                         s.OuterLeftX + s.OuterRightX == twiceAxis &&
-                        s.UmbraLeftX + s.UmbraRightX == twiceAxis &&
-                        s.OuterLeftX <= s.UmbraLeftX && s.UmbraRightX <= s.OuterRightX &&
+                        s.UmbraLeftX + s.UmbraRightX == twiceAxis && s.OuterLeftX <= s.UmbraLeftX &&
+                        s.UmbraRightX <= s.OuterRightX &&
                         (s.OuterLeftX == s.UmbraLeftX) == (s.InnerSpread == -s.OuterSpread) &&
                         s.OuterRightX - s.OuterLeftX == 2 * (25 + s.OuterSpread) &&
                         s.OuterRightX - s.OuterLeftX >= 50 &&
