@@ -31,21 +31,32 @@ void PaintBackgroundAndBand(TBitmap& bitmap, const ShadowScene& scene) {
             PixelFromColor(ColumnShade(static_cast<int>(i), scene));
     }
 
+    // Rows without band pixels come in runs above and below the band; each run is filled in
+    // one call, which is markedly faster than row by row.
+    int whiteFrom = 0;
+    auto fillWhiteRowsUpTo = [&](int end) {
+        if (whiteFrom < end) {
+            std::fill(bitmap.Row(whiteFrom),
+                      bitmap.Row(whiteFrom) + std::ptrdiff_t{width} * (end - whiteFrom), white);
+        }
+    };
     for (int y = 0; y < bitmap.Height(); ++y) {
-        Pixel* row = bitmap.Row(y);
         // Visible columns are never negative, and for x >= 0 BaseY(x) >= k exactly when
         // x >= 4 * (k - 50), and BaseY(x) <= k exactly when x <= 4 * (k - 50) + 3.
         const std::int64_t from = std::max<std::int64_t>(firstColumn, 4 * (std::int64_t{y} - 50));
         const std::int64_t to =
             std::min<std::int64_t>(lastColumn, 4 * (std::int64_t{y} + scene.ShadowHeight - 50) + 3);
         if (from > to) {
-            std::fill(row, row + width, white);
             continue;
         }
+        fillWhiteRowsUpTo(y);
+        whiteFrom = y + 1;
+        Pixel* row = bitmap.Row(y);
         std::fill(row, row + from, white);
         std::copy(shades.begin() + from, shades.begin() + to + 1, row + from);
         std::fill(row + to + 1, row + width, white);
     }
+    fillWhiteRowsUpTo(bitmap.Height());
 }
 
 void DrawPolyline(TCanvas& canvas, const RayPath& path) {

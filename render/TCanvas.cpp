@@ -15,12 +15,26 @@ namespace {
 __extension__ typedef __int128 Int128;
 __extension__ typedef unsigned __int128 UInt128;
 
-Int128 FloorDiv(Int128 numerator, Int128 denominator) {
-    Int128 quotient = numerator / denominator;
+bool FitsInt64(Int128 value) {
+    return value >= INT64_MIN && value <= INT64_MAX;
+}
+
+template <typename Integer> Integer FloorDivOf(Integer numerator, Integer denominator) {
+    Integer quotient = numerator / denominator;
     if (numerator % denominator != 0 && (numerator < 0) != (denominator < 0)) {
         --quotient;
     }
     return quotient;
+}
+
+// Coordinates of ordinary size keep to 64-bit division, which is many times faster than the
+// 128-bit library routine.
+Int128 FloorDiv(Int128 numerator, Int128 denominator) {
+    if (FitsInt64(numerator) && FitsInt64(denominator)) {
+        return FloorDivOf(static_cast<std::int64_t>(numerator),
+                          static_cast<std::int64_t>(denominator));
+    }
+    return FloorDivOf(numerator, denominator);
 }
 
 Int128 CeilDiv(Int128 numerator, Int128 denominator) {
@@ -121,29 +135,35 @@ void DrawSegment(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int64_t
     }
 
     // Step with the remainder of the rounding division; |dv| <= du, so the minor coordinate
-    // moves by at most one per step.
+    // moves by at most one per step. The left-out end pixel is one of the two ends of the run.
     const Int128 startNumerator = numeratorAt(first);
     const Int128 startQuotient = FloorDiv(startNumerator, denominator);
-    std::int64_t v = v0 + static_cast<std::int64_t>(startQuotient);
+    const std::int64_t startV = v0 + static_cast<std::int64_t>(startQuotient);
     std::int64_t remainder =
         static_cast<std::int64_t>(startNumerator - startQuotient * denominator);
     const std::int64_t step = 2 * dv;
     const std::int64_t modulus = 2 * du;
+    const std::ptrdiff_t width = bitmap.Width();
+    const std::ptrdiff_t majorStride = xMajor ? 1 : width;
+    const std::ptrdiff_t minorStride = xMajor ? width : 1;
+    std::ptrdiff_t index = xMajor ? startV * width + first : first * width + startV;
+    Pixel* pixels = bitmap.Row(0);
+    const bool skipFirst = excludedU == first;
+    if (excludedU == last) {
+        --last;
+    }
     for (std::int64_t t = first; t <= last; ++t) {
-        if (t != excludedU) {
-            if (xMajor) {
-                bitmap.SetPixel(static_cast<int>(t), static_cast<int>(v), value);
-            } else {
-                bitmap.SetPixel(static_cast<int>(v), static_cast<int>(t), value);
-            }
+        if (!(skipFirst && t == first)) {
+            pixels[index] = value;
         }
+        index += majorStride;
         remainder += step;
         if (remainder >= modulus) {
             remainder -= modulus;
-            ++v;
+            index += minorStride;
         } else if (remainder < 0) {
             remainder += modulus;
-            --v;
+            index -= minorStride;
         }
     }
 }

@@ -1,0 +1,156 @@
+// Redraw speed of the diagram renderer, against the two figures that frame it: the same picture
+// painted with QPainter the usual way, and the bare allocation and fill of a bitmap of the same
+// size, which no redraw can beat.
+
+#include "ColumnShade.h"
+#include "DrawShadowDiagram.h"
+#include "SceneFigures.h"
+#include "ShadowScene.h"
+#include "TCanvas.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+
+using namespace dimmerlin;
+
+constexpr int Width = 725;
+constexpr int Height = 618;
+
+struct SceneInputs {
+    int Ds, Dl, W2l;
+};
+constexpr SceneInputs Initial{150, 150, 50};
+constexpr SceneInputs Extreme{300, 5, 100};
+
+QColor ToQColor(TColor color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+// The painting order done with QPainter as most programmers would write it: aliased, flat caps
+// so that a line leaves out its end pixel, a new pen for every column, every column drawn.
+void PaintWithQPainter(QImage& image, SceneInputs in, bool bandOnly) {
+    const ShadowScene scene = ComputeShadowScene(Width, in.Ds, in.Dl, in.W2l);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::white);
+    painter.setBrush(Qt::white);
+    painter.drawRect(0, 0, Width - 1, Height - 1);
+    for (int i = scene.OuterLeftX; i <= scene.OuterRightX; ++i) {
+        painter.setPen(QPen(ToQColor(ColumnShade(i, scene)), 1, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(i + 0.5, BaseY(i) - scene.ShadowHeight),
+                         QPointF(i + 0.5, BaseY(i) + 1));
+    }
+    if (bandOnly) {
+        return;
+    }
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+    const Segment base = BaseLine(Width);
+    painter.drawLine(base.From.X, base.From.Y, base.To.X, base.To.Y);
+    painter.setPen(QPen(Qt::red, 1, Qt::SolidLine, Qt::FlatCap));
+    const LimitingRays rays = LimitingRayPaths(scene, in.Ds, in.Dl, in.W2l);
+    for (const RayPath& path : {rays.FromRightEnd, rays.FromLeftEnd}) {
+        const QPoint points[] = {{path[0].X, path[0].Y}, {path[1].X, path[1].Y},
+                                 {path[2].X, path[2].Y}};
+        painter.drawPolyline(points, 3);
+    }
+    auto toPolygon = [](const Quad& quad) {
+        QPolygon polygon;
+        for (const Point p : quad) {
+            polygon << QPoint(p.X, p.Y);
+        }
+        return polygon;
+    };
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::blue);
+    painter.drawPolygon(toPolygon(PlateQuad(scene, in.Ds)), Qt::OddEvenFill);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(toPolygon(LampQuad(scene, in.Ds, in.Dl, in.W2l)), Qt::OddEvenFill);
+}
+
+// Background and band painted call by call with our canvas, for checking the QPainter peer.
+TBitmap PaintBandWithCanvas(SceneInputs in) {
+    const ShadowScene scene = ComputeShadowScene(Width, in.Ds, in.Dl, in.W2l);
+    TBitmap bitmap(Width, Height);
+    TCanvas canvas(bitmap);
+    for (int i = scene.OuterLeftX; i <= scene.OuterRightX; ++i) {
+        canvas.Pen.Color = ColumnShade(i, scene);
+        canvas.MoveTo(i, BaseY(i) - scene.ShadowHeight);
+        canvas.LineTo(i, BaseY(i) + 1);
+    }
+    return bitmap;
+}
+
+bool QPainterBandMatches(SceneInputs in) {
+    QImage image(Width, Height, QImage::Format_RGB32);
+    PaintWithQPainter(image, in, true);
+    const TBitmap ours = PaintBandWithCanvas(in);
+    for (int y = 0; y < Height; ++y) {
+        if (std::memcmp(image.constScanLine(y), ours.Row(y), ours.BytesPerLine()) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void BM_Draw(benchmark::State& state, SceneInputs in) {
+    for (auto _ : state) {
+        TBitmap bitmap = DrawShadowDiagram(Width, Height, in.Ds, in.Dl, in.W2l);
+        benchmark::DoNotOptimize(bitmap.Bits());
+    }
+}
+BENCHMARK_CAPTURE(BM_Draw, initial, Initial);
+BENCHMARK_CAPTURE(BM_Draw, extreme, Extreme);
+
+// One redraw per position over a bar's whole range, as a dragged thumb does; time per redraw.
+enum class Bar { Ds, Dl, W2l };
+void BM_DrawDrag(benchmark::State& state, Bar bar) {
+    const int low = bar == Bar::Ds ? MinDs : bar == Bar::Dl ? MinDl : MinW2l;
+    const int high = bar == Bar::Ds ? MaxDs : bar == Bar::Dl ? MaxDl : MaxW2l;
+    int position = low;
+    for (auto _ : state) {
+        SceneInputs in = Initial;
+        (bar == Bar::Ds ? in.Ds : bar == Bar::Dl ? in.Dl : in.W2l) = position;
+        TBitmap bitmap = DrawShadowDiagram(Width, Height, in.Ds, in.Dl, in.W2l);
+        benchmark::DoNotOptimize(bitmap.Bits());
+        position = position == high ? low : position + 1;
+    }
+}
+BENCHMARK_CAPTURE(BM_DrawDrag, ds, Bar::Ds);
+BENCHMARK_CAPTURE(BM_DrawDrag, dl, Bar::Dl);
+BENCHMARK_CAPTURE(BM_DrawDrag, w2l, Bar::W2l);
+
+void BM_QPainter(benchmark::State& state, SceneInputs in) {
+    if (!QPainterBandMatches(in)) {
+        state.SkipWithError("QPainter's band differs from ours");
+        return;
+    }
+    for (auto _ : state) {
+        QImage image(Width, Height, QImage::Format_RGB32);
+        PaintWithQPainter(image, in, false);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK_CAPTURE(BM_QPainter, initial, Initial);
+BENCHMARK_CAPTURE(BM_QPainter, extreme, Extreme);
+
+// A new bitmap of the same size, every pixel set to one colour.
+void BM_FillFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        TBitmap bitmap(Width, Height);
+        benchmark::DoNotOptimize(bitmap.Bits());
+    }
+}
+BENCHMARK(BM_FillFloor);
+
+} // namespace
+
+BENCHMARK_MAIN();
