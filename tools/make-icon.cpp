@@ -1,0 +1,73 @@
+// Makes the program's icon from the diagram itself, at every size the program and the desktop
+// use: the part of the initial picture that holds lamp, plate, rays and shadow, cut square and
+// scaled down smoothly. Run by the build; its output is never committed.
+
+#include "BitmapImage.h"
+#include "DrawShadowDiagram.h"
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <QColor>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Thickens the dark strokes by taking, in each channel, the darkest value within `radius`
+// pixels, so that the lines still show once the picture is scaled down many times.
+QImage Darken(const QImage& image, int radius) {
+    if (radius == 0) {
+        return image;
+    }
+    QImage result(image.size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            int red = 255, green = 255, blue = 255;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    const int sx = std::clamp(x + dx, 0, image.width() - 1);
+                    const int sy = std::clamp(y + dy, 0, image.height() - 1);
+                    const QRgb pixel = image.pixel(sx, sy);
+                    red = std::min(red, qRed(pixel));
+                    green = std::min(green, qGreen(pixel));
+                    blue = std::min(blue, qBlue(pixel));
+                }
+            }
+            result.setPixel(x, y, qRgb(red, green, blue));
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace dimmerlin;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-icon OUTPUT-FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "make-icon: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    // A lamp close to the plate keeps lamp, plate, rays and shadow within a small square.
+    const TBitmap diagram = DrawShadowDiagram(725, 618, 70, 60, 40);
+    const QImage square = ImageView(diagram).copy(272, 48, 300, 300);
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const int reduction = square.width() / size;
+        const QImage icon = Darken(square, reduction / 4)
+                                .scaled(size, size, Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
+        const QString path = folder.filePath(QStringLiteral("dimmerlin-%1.png").arg(size));
+        if (!icon.save(path, "PNG")) {
+            std::fprintf(stderr, "make-icon: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace dimmerlin {
+
+// Shows a failure raised inside an event handler the way a desktop program's default handler
+// does: a message box with the failure's text, the application's title as caption, a stop icon
+// and an OK button, after which the program goes on.
+//
+// The box opens once the current event is over, never inside a paint. While one is pending or
+// open, further failures are dropped: the paints that the box itself causes would otherwise
+// raise the same failure again and stack box upon box. The first failure after it closes is
+// shown again.
+class FailureReporter : public QObject {
+    Q_OBJECT
+public:
+    FailureReporter(const QString& title, QObject* parent);
+
+    void Report(const QString& message);
+
+    bool IsBusy() const { return busy; }
+
+private:
+    void Show(const QString& message);
+
+    QString title;
+    bool busy = false;
+};
+
+} // namespace dimmerlin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QScrollBar>
+
+namespace dimmerlin {
+
+// The fixed settings of one scroll bar, applied range first, then page size, then position, so
+// that a position is never clamped to a range that is about to change.
+struct ScrollBarSettings {
+    Qt::Orientation Kind;
+    int Min;
+    int Max;
+    int PageSize;    // the thumb's size, in proportion to the range
+    int Position;
+    int SmallChange; // an arrow button or arrow key
+    int LargeChange; // a click in the track, Page Up or Page Down
+};
+
+// A scroll bar whose thumb size and page step are independent. QScrollBar uses its page step
+// for both; here the page step sizes the thumb, and each page action is corrected to move by
+// LargeChange before the new position takes effect. The bar takes the keyboard focus by tab and
+// by click; Home and End go to Min and Max.
+class TScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    TScrollBar(const ScrollBarSettings& settings, QWidget* parent);
+
+    int Position() const { return value(); }
+    int LargeChange() const { return largeChange; }
+
+private:
+    void CorrectPageStep(int action);
+
+    int largeChange;
+};
+
+} // namespace dimmerlin

@@ -1,0 +1,39 @@
+#include "ProgramIcon.h"
+#include "uMain.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt aborts with several lines of diagnostics when it finds no display; one line that says
+// what to do is kinder.
+bool HasDisplay() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+#if defined(Q_OS_LINUX)
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "dimmerlin: no display to open the window on; without one, try: "
+                             "xvfb-run -s '-screen 0 1920x1080x24' dimmerlin\n");
+        return 1;
+    }
+#endif
+    QApplication application(argc, argv);
+    application.setWindowIcon(dimmerlin::ProgramIcon());
+    dimmerlin::TFormMain window;
+    dimmerlin::FormMain = &window;
+    window.show();
+    const int status = application.exec();
+    dimmerlin::FormMain = nullptr;
+    return status;
+}

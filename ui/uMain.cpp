@@ -1,0 +1,114 @@
+#include "uMain.h"
+
+#include "ApplicationTitle.h"
+#include "DrawShadowDiagram.h"
+#include "FailureReporter.h"
+#include "FormLayout.h"
+#include "ShadowScene.h"
+#include "TPaintBox.h"
+#include "TPanel.h"
+#include "TScrollBar.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFont>
+
+#include <exception>
+
+namespace dimmerlin {
+
+TFormMain* FormMain = nullptr;
+
+namespace {
+
+constexpr QPoint DesignedPosition{854, 78};
+constexpr QSize DesignedClientSize{825, 668};
+
+constexpr ScrollBarSettings DsSettings{Qt::Vertical, MinDs, MaxDs, 30, 150, 1, 10};
+constexpr ScrollBarSettings DlSettings{Qt::Vertical, MinDl, MaxDl, 30, 150, 1, 10};
+constexpr ScrollBarSettings W2lSettings{Qt::Horizontal, MinW2l, MaxW2l, 10, 50, 1, 10};
+
+QFont DesignedFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+} // namespace
+
+TFormMain::TFormMain(DiagramPainter painter)
+    : painter(painter ? std::move(painter) : DiagramPainter(DrawShadowDiagram)) {
+    setWindowTitle(QStringLiteral("Dimmerlin"));
+    setFont(DesignedFont());
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    client = new QWidget;
+    client->setMinimumSize(MinimumClientSize);
+    client->setAutoFillBackground(true);
+    client->installEventFilter(this);
+
+    // Each bar gets its range, page size and position before its handler is connected, so
+    // building the window never redraws.
+    PaintBox1 = new TPaintBox(client);
+    ScrollBarDs = new TScrollBar(DsSettings, client);
+    ScrollBarDl = new TScrollBar(DlSettings, client);
+    Panel1 = new TPanel(QStringLiteral("Panel1"), client);
+    ScrollBarW2l = new TScrollBar(W2lSettings, Panel1);
+    setWidget(client);
+
+    failures = new FailureReporter(
+        ApplicationTitle(QCoreApplication::applicationFilePath()), this);
+
+    PaintBox1->OnPaint = [this](QObject* sender) { PaintBox1Paint(sender); };
+    for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
+        connect(bar, &QAbstractSlider::valueChanged, this,
+                [this, bar] { ScrollBarDsChange(bar); });
+    }
+
+    setTabOrder(ScrollBarDs, ScrollBarDl);
+    setTabOrder(ScrollBarDl, ScrollBarW2l);
+    ScrollBarDs->setFocus();
+
+    resize(DesignedClientSize);
+    move(DesignedPosition);
+}
+
+void TFormMain::PaintBox1Paint(QObject* Sender) { ScrollBarDsChange(Sender); }
+
+void TFormMain::ScrollBarDsChange(QObject*) {
+    // Qt lets a widget paint only inside its paint event. A change of a bar therefore asks for
+    // an immediate, synchronous paint (never a queued one, which would merge the positions of a
+    // dragged thumb), and that paint comes back here through PaintBox1Paint.
+    if (!PaintBox1->IsPainting()) {
+        PaintBox1->repaint();
+        return;
+    }
+    try {
+        const TBitmap bitmap =
+            painter(PaintBox1->width(), PaintBox1->height(), ScrollBarDs->Position(),
+                    ScrollBarDl->Position(), ScrollBarW2l->Position());
+        PaintBox1->Draw(0, 0, bitmap);
+    } catch (const std::exception& failure) {
+        failures->Report(QString::fromLocal8Bit(failure.what()));
+    }
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client && event->type() == QEvent::Resize) {
+        const FormBounds bounds = LayOutForm(client->size());
+        PaintBox1->setGeometry(bounds.PaintBox1);
+        ScrollBarDs->setGeometry(bounds.ScrollBarDs);
+        ScrollBarDl->setGeometry(bounds.ScrollBarDl);
+        Panel1->setGeometry(bounds.Panel1);
+        ScrollBarW2l->setGeometry(bounds.ScrollBarW2l);
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+} // namespace dimmerlin

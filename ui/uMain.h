@@ -1,0 +1,50 @@
+#pragma once
+
+#include "TBitmap.h"
+
+#include <QScrollArea>
+
+#include <functional>
+
+namespace dimmerlin {
+
+class FailureReporter;
+class TPaintBox;
+class TPanel;
+class TScrollBar;
+
+// Paints the diagram for a drawing area and the three scene parameters.
+using DiagramPainter = std::function<TBitmap(int Width, int Height, int Ds, int Dl, int W2l)>;
+
+// The program's window: the drawing area between the two distance bars, and the lamp bar in a
+// panel below. Its only state is the positions of the three bars; every change of one, and
+// every paint of the drawing area, redraws the whole diagram from them.
+//
+// The window scrolls its client area when that is smaller than the layout's minimum.
+class TFormMain : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit TFormMain(DiagramPainter painter = nullptr);
+
+    TPanel* Panel1;
+    TScrollBar* ScrollBarDs;
+    TScrollBar* ScrollBarDl;
+    TPaintBox* PaintBox1;
+    TScrollBar* ScrollBarW2l;
+
+    void PaintBox1Paint(QObject* Sender);
+    void ScrollBarDsChange(QObject* Sender);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* client;
+    DiagramPainter painter;
+    FailureReporter* failures;
+};
+
+// The one window of the program, while it runs.
+extern TFormMain* FormMain;
+
+} // namespace dimmerlin
