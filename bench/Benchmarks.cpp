@@ -58,8 +58,8 @@ void PaintWithQPainter(QImage& image, SceneInputs in, bool bandOnly) {
     painter.setPen(QPen(Qt::red, 1, Qt::SolidLine, Qt::FlatCap));
     const LimitingRays rays = LimitingRayPaths(scene, in.Ds, in.Dl, in.W2l);
     for (const RayPath& path : {rays.FromRightEnd, rays.FromLeftEnd}) {
-        const QPoint points[] = {{path[0].X, path[0].Y}, {path[1].X, path[1].Y},
-                                 {path[2].X, path[2].Y}};
+        const QPoint points[] = {
+            {path[0].X, path[0].Y}, {path[1].X, path[1].Y}, {path[2].X, path[2].Y}};
         painter.drawPolyline(points, 3);
     }
     auto toPolygon = [](const Quad& quad) {

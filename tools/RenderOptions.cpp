@@ -65,8 +65,8 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
                            name == "--size" || name == "--scale" || name == "-o" ||
                            name == "--output";
         if (!known) {
-            return {std::nullopt, "unknown option '" + std::string(arguments[index]) +
-                                      "'; see --help"};
+            return {std::nullopt,
+                    "unknown option '" + std::string(arguments[index]) + "'; see --help"};
         }
         if (!value) {
             if (index + 1 >= arguments.size()) {

@@ -60,9 +60,9 @@ int main(int argc, char** argv) {
     const QImage square = ImageView(diagram).copy(272, 48, 300, 300);
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const int reduction = square.width() / size;
-        const QImage icon = Darken(square, reduction / 4)
-                                .scaled(size, size, Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation);
+        const QImage icon =
+            Darken(square, reduction / 4)
+                .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QString path = folder.filePath(QStringLiteral("dimmerlin-%1.png").arg(size));
         if (!icon.save(path, "PNG")) {
             std::fprintf(stderr, "make-icon: cannot write %s\n", qPrintable(path));

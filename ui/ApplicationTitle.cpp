@@ -5,7 +5,8 @@ namespace dimmerlin {
 QString ApplicationTitle(const QString& programPath) {
     QString name = programPath.mid(programPath.lastIndexOf(QLatin1Char('/')) + 1);
     name = name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1);
-    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size()
+                                                     : name.indexOf(QLatin1Char('.')));
     return name.left(1) + name.mid(1).toLower();
 }
 

@@ -27,7 +27,8 @@ QImage ScaledImage(const TBitmap& bitmap, int scale) {
             std::fill_n(first + x * scale, scale, source[x]);
         }
         for (int repeat = 1; repeat < scale; ++repeat) {
-            std::copy_n(first, image.width(), reinterpret_cast<Pixel*>(image.scanLine(y * scale + repeat)));
+            std::copy_n(first, image.width(),
+                        reinterpret_cast<Pixel*>(image.scanLine(y * scale + repeat)));
         }
     }
     return image;

@@ -1,5 +1,7 @@
 #include "TScrollBar.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 
 namespace dimmerlin {
@@ -26,6 +28,48 @@ void TScrollBar::CorrectPageStep(int action) {
         return;
     }
     setSliderPosition(std::clamp(value() + step, minimum(), maximum()));
+}
+
+} // namespace dimmerlin
+
+namespace dimmerlin {
+
+void TScrollBar::keyPressEvent(QKeyEvent* event) {
+    // QScrollBar inverts its controls so that Up scrolls up, which turns Right into a step
+    // toward the minimum on a horizontal bar; the keys are mapped here once for both kinds.
+    const bool mirrored = orientation() == Qt::Horizontal && isRightToLeft();
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_Left:
+        action = mirrored ? SliderSingleStepAdd : SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+        action = mirrored ? SliderSingleStepSub : SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    triggerAction(action);
+    event->accept();
 }
 
 } // namespace dimmerlin

@@ -10,7 +10,7 @@ struct ScrollBarSettings {
     Qt::Orientation Kind;
     int Min;
     int Max;
-    int PageSize;    // the thumb's size, in proportion to the range
+    int PageSize; // the thumb's size, in proportion to the range
     int Position;
     int SmallChange; // an arrow button or arrow key
     int LargeChange; // a click in the track, Page Up or Page Down
@@ -19,7 +19,9 @@ struct ScrollBarSettings {
 // A scroll bar whose thumb size and page step are independent. QScrollBar uses its page step
 // for both; here the page step sizes the thumb, and each page action is corrected to move by
 // LargeChange before the new position takes effect. The bar takes the keyboard focus by tab and
-// by click; Home and End go to Min and Max.
+// by click. The keys work alike on both kinds of bar: Up and Left (Right in a right-to-left
+// layout) move toward Min, Down and Right toward Max, by SmallChange; Page Up and Page Down by
+// LargeChange; Home and End go to Min and Max.
 class TScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -27,6 +29,9 @@ public:
 
     int Position() const { return value(); }
     int LargeChange() const { return largeChange; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CorrectPageStep(int action);

@@ -62,13 +62,11 @@ TFormMain::TFormMain(DiagramPainter painter)
     ScrollBarW2l = new TScrollBar(W2lSettings, Panel1);
     setWidget(client);
 
-    failures = new FailureReporter(
-        ApplicationTitle(QCoreApplication::applicationFilePath()), this);
+    failures = new FailureReporter(ApplicationTitle(QCoreApplication::applicationFilePath()), this);
 
     PaintBox1->OnPaint = [this](QObject* sender) { PaintBox1Paint(sender); };
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
-        connect(bar, &QAbstractSlider::valueChanged, this,
-                [this, bar] { ScrollBarDsChange(bar); });
+        connect(bar, &QAbstractSlider::valueChanged, this, [this, bar] { ScrollBarDsChange(bar); });
     }
 
     setTabOrder(ScrollBarDs, ScrollBarDl);
@@ -79,7 +77,9 @@ TFormMain::TFormMain(DiagramPainter painter)
     move(DesignedPosition);
 }
 
-void TFormMain::PaintBox1Paint(QObject* Sender) { ScrollBarDsChange(Sender); }
+void TFormMain::PaintBox1Paint(QObject* Sender) {
+    ScrollBarDsChange(Sender);
+}
 
 void TFormMain::ScrollBarDsChange(QObject*) {
     // Qt lets a widget paint only inside its paint event. A change of a bar therefore asks for

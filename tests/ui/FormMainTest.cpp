@@ -1,0 +1,342 @@
+#include "ApplicationTitle.h"
+#include "BitmapImage.h"
+#include "DrawShadowDiagram.h"
+#include "FormLayout.h"
+#include "ProgramIcon.h"
+#include "ShadowScene.h"
+#include "TPaintBox.h"
+#include "TPanel.h"
+#include "TScrollBar.h"
+#include "uMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace dimmerlin {
+namespace {
+
+// A window whose redraws are counted, and can be made to fail.
+class FormMainTest : public testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TFormMain>([this](int w, int h, int ds, int dl, int w2l) {
+            ++redraws;
+            if (failing) {
+                throw BitmapAllocationError("Not enough memory for a bitmap of " +
+                                            std::to_string(w) + " by " + std::to_string(h) +
+                                            " pixels");
+            }
+            return DrawShadowDiagram(w, h, ds, dl, w2l);
+        });
+    }
+
+    void Show() {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QApplication::processEvents();
+    }
+
+    // What the window shows in the drawing area, as flushed to the screen.
+    QImage Shown() const {
+        const QPoint origin = form->PaintBox1->mapTo(form.get(), QPoint(0, 0));
+        return form->screen()
+            ->grabWindow(form->winId(), origin.x(), origin.y(), form->PaintBox1->width(),
+                         form->PaintBox1->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    QImage Expected(int ds, int dl, int w2l) const {
+        const TBitmap bitmap =
+            DrawShadowDiagram(form->PaintBox1->width(), form->PaintBox1->height(), ds, dl, w2l);
+        return ImageView(bitmap).copy();
+    }
+
+    std::unique_ptr<TFormMain> form;
+    int redraws = 0;
+    bool failing = false;
+};
+
+TEST_F(FormMainTest, DesignedLayoutAndCaption) {
+    Show();
+    EXPECT_EQ(form->windowTitle(), "Dimmerlin");
+    EXPECT_EQ(form->viewport()->size(), QSize(825, 668));
+    EXPECT_EQ(form->PaintBox1->geometry(), QRect(50, 0, 725, 618));
+    EXPECT_EQ(form->ScrollBarDs->geometry(), QRect(0, 0, 50, 618));
+    EXPECT_EQ(form->ScrollBarDl->geometry(), QRect(775, 0, 50, 618));
+    EXPECT_EQ(form->Panel1->geometry(), QRect(0, 618, 825, 50));
+    EXPECT_EQ(form->ScrollBarW2l->parentWidget(), form->Panel1);
+    EXPECT_EQ(form->ScrollBarW2l->geometry(), QRect(50, 0, 725, 50));
+    EXPECT_EQ(form->Panel1->Caption(), "Panel1");
+    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST_F(FormMainTest, ShowsTheDiagramPixelForPixel) {
+    Show();
+    EXPECT_EQ(Shown(), Expected(150, 150, 50));
+    form->ScrollBarDs->setValue(40);
+    EXPECT_EQ(Shown(), Expected(40, 150, 50));
+    form->ScrollBarDl->setValue(5);
+    EXPECT_EQ(Shown(), Expected(40, 5, 50));
+    form->ScrollBarW2l->setValue(0); // the strip gives way to the point lamp's marker
+    EXPECT_EQ(Shown(), Expected(40, 5, 0));
+}
+
+TEST_F(FormMainTest, WideningMovesTheAxis) {
+    Show();
+    form->resize(925, 668);
+    QApplication::processEvents();
+    EXPECT_EQ(form->PaintBox1->width(), 825);
+    EXPECT_EQ(form->ScrollBarW2l->width(), 825);
+    EXPECT_EQ(form->ScrollBarDl->x(), 875);
+    form->PaintBox1->repaint();
+    const QImage shown = Shown();
+    EXPECT_EQ(shown, Expected(150, 150, 50));
+    // The umbra's single column follows the axis: 462 before, 512 now.
+    const int row = BaseY(512) - 10;
+    EXPECT_EQ(shown.pixel(512, row), qRgb(0, 0, 0));
+    EXPECT_NE(shown.pixel(462, row), qRgb(0, 0, 0));
+}
+
+TEST_F(FormMainTest, TooSmallAClientAreaScrolls) {
+    Show();
+    form->resize(80, 40);
+    QApplication::processEvents();
+    EXPECT_EQ(form->widget()->size(), QSize(100, 50));
+    EXPECT_EQ(form->PaintBox1->size(), QSize(0, 0));
+    EXPECT_EQ(form->ScrollBarDs->geometry(), QRect(0, 0, 50, 0));
+    EXPECT_TRUE(form->horizontalScrollBar()->isVisible());
+    form->ScrollBarDs->setValue(3); // redraws an empty area without failing
+    form->resize(825, 668);
+    QApplication::processEvents();
+    EXPECT_EQ(form->PaintBox1->size(), QSize(725, 618));
+}
+
+TEST_F(FormMainTest, BuildingTheWindowNeverRedraws) {
+    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(form->ScrollBarDs->Position(), 150);
+    Show();
+    EXPECT_GE(redraws, 1); // the first paint draws the initial diagram
+}
+
+TEST_F(FormMainTest, OneRedrawPerChangeOfPosition) {
+    Show();
+    redraws = 0;
+    form->ScrollBarDs->setValue(151);
+    EXPECT_EQ(redraws, 1); // synchronously, inside the change
+    form->ScrollBarDs->setValue(151);
+    EXPECT_EQ(redraws, 1); // the same position changes nothing
+    form->ScrollBarW2l->setValue(0);
+    form->ScrollBarDl->setValue(300);
+    EXPECT_EQ(redraws, 3);
+}
+
+TEST_F(FormMainTest, DraggingAThumbRedrawsForEveryPosition) {
+    Show();
+    TScrollBar* bar = form->ScrollBarW2l;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarSlider, bar);
+    int changes = 0;
+    QObject::connect(bar, &QAbstractSlider::valueChanged, [&] { ++changes; });
+    redraws = 0;
+    QPoint at = thumb.center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, at);
+    for (int step = 0; step < 12; ++step) {
+        at += QPoint(9, 0);
+        QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_GT(bar->Position(), 50);
+    EXPECT_GE(changes, 10);
+    EXPECT_EQ(redraws, changes);
+}
+
+struct KeyCase {
+    const char* Bar;
+    Qt::Key Key;
+    int Expected;
+};
+
+TEST_F(FormMainTest, KeyboardSteps) {
+    Show();
+    const KeyCase cases[] = {
+        {"Ds", Qt::Key_Down, 151},     {"Ds", Qt::Key_Up, 150},       {"Ds", Qt::Key_PageDown, 160},
+        {"Ds", Qt::Key_PageUp, 150},   {"Ds", Qt::Key_End, 300},      {"Ds", Qt::Key_Home, 0},
+        {"Dl", Qt::Key_Up, 149},       {"Dl", Qt::Key_PageDown, 159}, {"Dl", Qt::Key_Home, 5},
+        {"Dl", Qt::Key_End, 300},      {"W2l", Qt::Key_Right, 51},    {"W2l", Qt::Key_Left, 50},
+        {"W2l", Qt::Key_PageDown, 60}, {"W2l", Qt::Key_PageUp, 50},   {"W2l", Qt::Key_End, 100},
+        {"W2l", Qt::Key_Home, 0},
+    };
+    for (const KeyCase& c : cases) {
+        TScrollBar* bar = std::string_view(c.Bar) == "Ds"   ? form->ScrollBarDs
+                          : std::string_view(c.Bar) == "Dl" ? form->ScrollBarDl
+                                                            : form->ScrollBarW2l;
+        bar->setFocus();
+        QTest::keyClick(bar, c.Key);
+        EXPECT_EQ(bar->Position(), c.Expected) << c.Bar << " key " << c.Key;
+    }
+}
+
+TEST_F(FormMainTest, RangesAndTrackClicks) {
+    Show();
+    struct {
+        TScrollBar* Bar;
+        int Min, Max, Initial, PageSize;
+        Qt::Orientation Kind;
+    } const bars[] = {{form->ScrollBarDs, 0, 300, 150, 30, Qt::Vertical},
+                      {form->ScrollBarDl, 5, 300, 150, 30, Qt::Vertical},
+                      {form->ScrollBarW2l, 0, 100, 50, 10, Qt::Horizontal}};
+    for (const auto& b : bars) {
+        EXPECT_EQ(b.Bar->minimum(), b.Min);
+        EXPECT_EQ(b.Bar->maximum(), b.Max);
+        EXPECT_EQ(b.Bar->Position(), b.Initial);
+        EXPECT_EQ(b.Bar->pageStep(), b.PageSize); // sizes the thumb
+        EXPECT_EQ(b.Bar->LargeChange(), 10);
+        EXPECT_EQ(b.Bar->singleStep(), 1);
+        EXPECT_EQ(b.Bar->orientation(), b.Kind);
+        EXPECT_EQ(b.Bar->focusPolicy(), Qt::StrongFocus);
+        // A click in the track beyond the thumb moves one large change, not one page.
+        const QPoint nearEnd = b.Kind == Qt::Vertical ? QPoint(25, b.Bar->height() - 70)
+                                                      : QPoint(b.Bar->width() - 70, 25);
+        QTest::mouseClick(b.Bar, Qt::LeftButton, Qt::NoModifier, nearEnd);
+        EXPECT_EQ(b.Bar->Position(), b.Initial + 10);
+        const QPoint nearStart = b.Kind == Qt::Vertical ? QPoint(25, 70) : QPoint(70, 25);
+        QTest::mouseClick(b.Bar, Qt::LeftButton, Qt::NoModifier, nearStart);
+        EXPECT_EQ(b.Bar->Position(), b.Initial);
+    }
+}
+
+TEST_F(FormMainTest, FocusOrder) {
+    Show();
+    EXPECT_EQ(QApplication::focusWidget(), form->ScrollBarDs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->ScrollBarDl);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->ScrollBarW2l);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->ScrollBarDs);
+}
+
+// A failure inside a redraw shows one message box at a time; the program goes on, and the next
+// redraw after the box has closed tries again.
+TEST_F(FormMainTest, AFailingRedrawShowsOneBoxAndTheProgramGoesOn) {
+    Show();
+    failing = true;
+    int boxes = 0;
+    QString text, caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool stayedAlone = true;
+    std::function<void()> inspect = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, inspect);
+            return;
+        }
+        ++boxes;
+        text = box->text();
+        caption = box->windowTitle();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        // Paints while the box is open fail again, but raise no second box.
+        form->PaintBox1->repaint();
+        form->ScrollBarDs->setValue(form->ScrollBarDs->Position() + 1);
+        QApplication::processEvents();
+        stayedAlone = QApplication::activeModalWidget() == box;
+        box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(0, inspect);
+    form->ScrollBarDs->setValue(10);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes, 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 5000);
+    EXPECT_TRUE(stayedAlone);
+    EXPECT_EQ(text, "Not enough memory for a bitmap of 725 by 618 pixels.");
+    EXPECT_EQ(caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+    // The next redraw tries again and fails again: a new box.
+    QTimer::singleShot(0, inspect);
+    form->ScrollBarDs->setValue(20);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes, 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 5000);
+
+    // Once the failure is gone the window draws again.
+    failing = false;
+    form->ScrollBarDs->setValue(30);
+    EXPECT_EQ(Shown(), Expected(30, 150, 50));
+}
+
+TEST(ApplicationTitle, FollowsTheProgramFileName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"dimmerlin", "dimmerlin"},
+        {"/usr/bin/dimmerlin", "dimmerlin"},
+        {"Dimmerlin.exe", "Dimmerlin"},
+        {"C:\\Programs\\SHADOW.DEMO.EXE", "Shadow"},
+        {"/opt/x.y/DimmerLin", "Dimmerlin"},
+        {".hidden", ""},
+        {"", ""},
+    };
+    for (const auto& [path, title] : cases) {
+        EXPECT_EQ(ApplicationTitle(QString::fromUtf8(path)), QString::fromUtf8(title)) << path;
+    }
+}
+
+TEST(FailureText, AppendsAFullStopAfterLaterCharacters) {
+    EXPECT_EQ(FailureText("Out of memory"), "Out of memory.");
+    EXPECT_EQ(FailureText("Out of memory."), "Out of memory.");
+    EXPECT_EQ(FailureText("Done!"), "Done!");                 // '!' comes before '.'
+    EXPECT_EQ(FailureText("size (3 by 4)"), "size (3 by 4)"); // so does ')'
+    EXPECT_EQ(FailureText("error 42"), "error 42.");          // digits come after '.'
+    EXPECT_EQ(FailureText(""), "");
+}
+
+TEST(FormLayout, KeepsItsMinimum) {
+    const FormBounds small = LayOutForm(QSize(10, 10));
+    EXPECT_EQ(small.PaintBox1, QRect(50, 0, 0, 0));
+    EXPECT_EQ(small.Panel1, QRect(0, 0, 100, 50));
+    EXPECT_EQ(small.ScrollBarW2l, QRect(50, 0, 0, 50));
+}
+
+TEST(ProgramIcon, HasSixSizesOfTheDiagram) {
+    const QIcon icon = ProgramIcon();
+    EXPECT_EQ(icon.availableSizes().size(), 6);
+    const QImage large = icon.pixmap(256, 256).toImage();
+    ASSERT_EQ(large.size(), QSize(256, 256));
+    bool hasBlue = false;
+    for (int y = 0; y < 256 && !hasBlue; ++y) {
+        for (int x = 0; x < 256 && !hasBlue; ++x) {
+            hasBlue = large.pixel(x, y) == qRgb(0, 0, 255);
+        }
+    }
+    EXPECT_TRUE(hasBlue) << "the plate";
+}
+
+} // namespace
+} // namespace dimmerlin
