@@ -9,7 +9,10 @@
 #include <QImage>
 #include <QString>
 
+#include <QBuffer>
 #include <QColor>
+#include <QList>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,6 +45,50 @@ QImage Darken(const QImage& image, int radius) {
     return result;
 }
 
+// Writes a Windows icon file holding each picture as PNG, which Windows reads from Vista on.
+bool WriteIco(const QString& path, const QList<QImage>& images) {
+    QList<QByteArray> encoded;
+    for (const QImage& image : images) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG")) {
+            return false;
+        }
+        encoded.append(png);
+    }
+    QByteArray ico;
+    auto put16 = [&](int value) {
+        ico.append(char(value & 0xFF));
+        ico.append(char((value >> 8) & 0xFF));
+    };
+    auto put32 = [&](qint64 value) {
+        put16(int(value & 0xFFFF));
+        put16(int((value >> 16) & 0xFFFF));
+    };
+    put16(0); // reserved
+    put16(1); // an icon, not a cursor
+    put16(int(images.size()));
+    qint64 offset = 6 + 16 * images.size();
+    for (qsizetype index = 0; index < images.size(); ++index) {
+        // A side of 256 is written as 0.
+        ico.append(char(images[index].width() & 0xFF));
+        ico.append(char(images[index].height() & 0xFF));
+        ico.append(char(0)); // no palette
+        ico.append(char(0));
+        put16(1);  // colour planes
+        put16(32); // bits per pixel
+        put32(encoded[index].size());
+        put32(offset);
+        offset += encoded[index].size();
+    }
+    for (const QByteArray& png : encoded) {
+        ico.append(png);
+    }
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(ico) == ico.size() && file.commit();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +105,7 @@ int main(int argc, char** argv) {
     // A lamp close to the plate keeps lamp, plate, rays and shadow within a small square.
     const TBitmap diagram = DrawShadowDiagram(725, 618, 70, 60, 40);
     const QImage square = ImageView(diagram).copy(272, 48, 300, 300);
+    QList<QImage> icons;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const int reduction = square.width() / size;
         const QImage icon =
@@ -68,6 +116,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "make-icon: cannot write %s\n", qPrintable(path));
             return 1;
         }
+        icons.append(icon);
+    }
+    const QString icoPath = folder.filePath(QStringLiteral("dimmerlin.ico"));
+    if (!WriteIco(icoPath, icons)) {
+        std::fprintf(stderr, "make-icon: cannot write %s\n", qPrintable(icoPath));
+        return 1;
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
@@ -336,6 +337,17 @@ TEST(ProgramIcon, HasSixSizesOfTheDiagram) {
         }
     }
     EXPECT_TRUE(hasBlue) << "the plate";
+}
+
+TEST(ProgramIcon, WindowsIconFileHoldsTheSameSizes) {
+    QImageReader reader(QStringLiteral(DIMMERLIN_ICON_DIR "/dimmerlin.ico"));
+    ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+    QList<int> sides;
+    for (int index = 0; index < reader.imageCount(); ++index) {
+        ASSERT_TRUE(reader.jumpToImage(index));
+        sides.append(reader.read().width());
+    }
+    EXPECT_EQ(sides, (QList<int>{16, 32, 48, 64, 128, 256}));
 }
 
 } // namespace
