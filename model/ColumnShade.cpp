@@ -1,5 +1,7 @@
 #include "ColumnShade.h"
 
+#include <algorithm>
+
 namespace dimmerlin {
 
 int LeftPenumbraLevel(int offsetFromUmbra, int width) {
@@ -36,6 +38,88 @@ TColor ColumnShade(int i, const ShadowScene& scene) {
         level += RightPenumbraLevel(i - scene.UmbraRightX, scene.OuterRightX - scene.UmbraRightX);
     }
     return GreyLevel(level);
+}
+
+} // namespace dimmerlin
+
+namespace dimmerlin {
+
+namespace {
+
+// The quotient and remainder of 255 * offset / width while offset moves by one each step, so
+// that each step costs an addition where a division would cost many times more.
+class SteppedLevel {
+public:
+    // `direction` is +1 when the offset grows from column to column, -1 when it shrinks.
+    SteppedLevel(int offset, int width, int direction)
+        : width(width), quotient(255 * offset / width), remainder(255 * offset % width),
+          quotientStep(direction * (255 / width)), remainderStep(direction * (255 % width)) {}
+
+    // The contribution, with the same correction as LeftPenumbraLevel when `extended`.
+    int Level(bool extended) const {
+        if (extended && remainder == 0 &&
+            (quotient <= 127 || (quotient % 2 == 0 && quotient <= 190))) {
+            return quotient - 1;
+        }
+        return quotient;
+    }
+
+    void Advance() {
+        quotient += quotientStep;
+        remainder += remainderStep;
+        if (remainder >= width) {
+            remainder -= width;
+            ++quotient;
+        } else if (remainder < 0) {
+            remainder += width;
+            --quotient;
+        }
+    }
+
+private:
+    int width;
+    int quotient;
+    int remainder;
+    int quotientStep;
+    int remainderStep;
+};
+
+} // namespace
+
+void ColumnShades(const ShadowScene& scene, int first, int last, TColor* out) {
+    const int leftWidth = scene.UmbraLeftX - scene.OuterLeftX;
+    const int rightWidth = scene.OuterRightX - scene.UmbraRightX;
+    // Each stepper starts at the first requested column inside its penumbra.
+    const int leftStart = std::max(first, scene.OuterLeftX + 1);
+    const int rightStart = std::max(first, scene.UmbraRightX + 1);
+    SteppedLevel left(leftStart < scene.UmbraLeftX ? scene.UmbraLeftX - leftStart : 0,
+                      std::max(leftWidth, 1), -1);
+    SteppedLevel right(rightStart < scene.OuterRightX ? rightStart - scene.UmbraRightX : 0,
+                       std::max(rightWidth, 1), +1);
+    for (int i = first; i <= last; ++i) {
+        TColor shade;
+        if (i <= scene.OuterLeftX || i >= scene.OuterRightX) {
+            shade = clWhite;
+        } else if (scene.UmbraLeftX <= i && i <= scene.UmbraRightX) {
+            shade = clBlack;
+        } else {
+            int level = 0;
+            if (i < scene.UmbraLeftX) {
+                level += left.Level(true);
+            }
+            if (i > scene.UmbraRightX) {
+                level += right.Level(false);
+            }
+            shade = GreyLevel(level);
+        }
+        *out++ = shade;
+        if (i >= leftStart && i < scene.UmbraLeftX) {
+            left.Advance();
+        }
+        if (i >= rightStart && i < scene.OuterRightX) {
+            right.Advance();
+        }
+    }
 }
 
 } // namespace dimmerlin

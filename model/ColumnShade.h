@@ -16,6 +16,11 @@ namespace dimmerlin {
 // processor; 64-bit double gives other levels.
 TColor ColumnShade(int i, const ShadowScene& scene);
 
+// ColumnShade for every column from `first` to `last`, written to out[0 .. last - first]. The
+// same colours, found by stepping each quotient from column to column instead of dividing anew,
+// since the renderer needs a whole row of them for every redraw. Requires first <= last + 1.
+void ColumnShades(const ShadowScene& scene, int first, int last, TColor* out);
+
 // The left penumbra's contribution for a column `offsetFromUmbra` = UmbraLeftX - i columns
 // outside the umbra, in a penumbra `width` = UmbraLeftX - OuterLeftX columns wide.
 // Requires 0 < offsetFromUmbra < width.

@@ -25,10 +25,13 @@ void PaintBackgroundAndBand(TBitmap& bitmap, const ShadowScene& scene) {
     const std::int64_t firstColumn = std::max(scene.OuterLeftX, 0);
     const std::int64_t lastColumn = std::min(scene.OuterRightX, width - 1);
 
-    std::vector<Pixel> shades(static_cast<std::size_t>(std::max(width, 0)));
-    for (std::int64_t i = firstColumn; i <= lastColumn; ++i) {
-        shades[static_cast<std::size_t>(i)] =
-            PixelFromColor(ColumnShade(static_cast<int>(i), scene));
+    std::vector<TColor> colours(static_cast<std::size_t>(std::max(width, 0)));
+    std::vector<Pixel> shades(colours.size());
+    if (firstColumn <= lastColumn) {
+        ColumnShades(scene, static_cast<int>(firstColumn), static_cast<int>(lastColumn),
+                     colours.data() + firstColumn);
+        std::transform(colours.begin() + firstColumn, colours.begin() + lastColumn + 1,
+                       shades.begin() + firstColumn, PixelFromColor);
     }
 
     // Rows without band pixels come in runs above and below the band; each run is filled in

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdint>
+#include <vector>
 
 namespace dimmerlin {
 namespace {
@@ -119,6 +121,37 @@ TEST(ColumnShade, PropertiesOverTheWholeDomain) {
             }
         }
     }
+}
+
+// The stepped form must give exactly ColumnShade's colours for any run of columns, starting and
+// ending anywhere: inside, outside or across the band.
+TEST(ColumnShades, EqualColumnShadeForAnyRunOfColumns) {
+    std::vector<TColor> shades;
+    for (int ds = MinDs; ds <= MaxDs; ds += 7) {
+        for (int dl = MinDl; dl <= MaxDl; dl += 11) {
+            for (int w2l = MinW2l; w2l <= MaxW2l; w2l += 9) {
+                const ShadowScene s = ComputeShadowScene(725, ds, dl, w2l);
+                const int starts[] = {s.OuterLeftX - 3,
+                                      s.OuterLeftX,
+                                      s.OuterLeftX + 1,
+                                      (s.OuterLeftX + s.UmbraLeftX) / 2,
+                                      s.UmbraRightX + 1,
+                                      s.AxisX,
+                                      0};
+                for (const int first : starts) {
+                    const int last = std::max(first, s.OuterRightX + 2) - (first % 3);
+                    shades.assign(static_cast<std::size_t>(last - first + 1), 1);
+                    ColumnShades(s, first, last, shades.data());
+                    for (int i = first; i <= last; ++i) {
+                        ASSERT_EQ(shades[static_cast<std::size_t>(i - first)], ColumnShade(i, s))
+                            << "Ds " << ds << " Dl " << dl << " W2l " << w2l << " from " << first
+                            << " column " << i;
+                    }
+                }
+            }
+        }
+    }
+    ColumnShades(ComputeShadowScene(725, 150, 150, 50), 10, 9, nullptr); // an empty run
 }
 
 #if LDBL_MANT_DIG == 64

@@ -7,13 +7,22 @@
 namespace dimmerlin {
 
 TScrollBar::TScrollBar(const ScrollBarSettings& settings, QWidget* parent)
-    : QScrollBar(settings.Kind, parent), largeChange(settings.LargeChange) {
+    : QScrollBar(settings.Kind, parent), name(QString::fromUtf8(settings.Name)),
+      largeChange(settings.LargeChange) {
+    setAccessibleName(name);
+    setAccessibleDescription(QString::fromUtf8(settings.Description));
     setFocusPolicy(Qt::StrongFocus);
     setRange(settings.Min, settings.Max);
     setPageStep(settings.PageSize);
     setValue(settings.Position);
     setSingleStep(settings.SmallChange);
     connect(this, &QAbstractSlider::actionTriggered, this, &TScrollBar::CorrectPageStep);
+    connect(this, &QAbstractSlider::valueChanged, this, &TScrollBar::UpdateToolTip);
+    UpdateToolTip();
+}
+
+void TScrollBar::UpdateToolTip() {
+    setToolTip(QStringLiteral("%1: %2").arg(name).arg(value()));
 }
 
 void TScrollBar::CorrectPageStep(int action) {

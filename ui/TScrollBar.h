@@ -7,6 +7,8 @@ namespace dimmerlin {
 // The fixed settings of one scroll bar, applied range first, then page size, then position, so
 // that a position is never clamped to a range that is about to change.
 struct ScrollBarSettings {
+    const char* Name;        // what the bar sets, for screen readers and its tooltip
+    const char* Description; // the quantity and its range, for screen readers
     Qt::Orientation Kind;
     int Min;
     int Max;
@@ -22,6 +24,9 @@ struct ScrollBarSettings {
 // by click. The keys work alike on both kinds of bar: Up and Left (Right in a right-to-left
 // layout) move toward Min, Down and Right toward Max, by SmallChange; Page Up and Page Down by
 // LargeChange; Home and End go to Min and Max.
+//
+// Screen readers hear the bar's name and description; its tooltip gives the name and the current
+// position, kept current as the bar moves.
 class TScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -35,7 +40,9 @@ protected:
 
 private:
     void CorrectPageStep(int action);
+    void UpdateToolTip();
 
+    QString name;
     int largeChange;
 };
 

@@ -1,6 +1,7 @@
 #include "uMain.h"
 
 #include "ApplicationTitle.h"
+#include "BitmapImage.h"
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
 #include "FormLayout.h"
@@ -9,9 +10,12 @@
 #include "TPanel.h"
 #include "TScrollBar.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
+#include <QShortcut>
 
 #include <exception>
 
@@ -24,9 +28,33 @@ namespace {
 constexpr QPoint DesignedPosition{854, 78};
 constexpr QSize DesignedClientSize{825, 668};
 
-constexpr ScrollBarSettings DsSettings{Qt::Vertical, MinDs, MaxDs, 30, 150, 1, 10};
-constexpr ScrollBarSettings DlSettings{Qt::Vertical, MinDl, MaxDl, 30, 150, 1, 10};
-constexpr ScrollBarSettings W2lSettings{Qt::Horizontal, MinW2l, MaxW2l, 10, 50, 1, 10};
+constexpr ScrollBarSettings DsSettings{"Plate to screen distance",
+                                       "Distance from the plate to the screen, 0 to 300",
+                                       Qt::Vertical,
+                                       MinDs,
+                                       MaxDs,
+                                       30,
+                                       150,
+                                       1,
+                                       10};
+constexpr ScrollBarSettings DlSettings{"Lamp to plate distance",
+                                       "Distance from the lamp to the plate, 5 to 300",
+                                       Qt::Vertical,
+                                       MinDl,
+                                       MaxDl,
+                                       30,
+                                       150,
+                                       1,
+                                       10};
+constexpr ScrollBarSettings W2lSettings{"Lamp half-width",
+                                        "Half-width of the lamp, 0 to 100; 0 is a point lamp",
+                                        Qt::Horizontal,
+                                        MinW2l,
+                                        MaxW2l,
+                                        10,
+                                        50,
+                                        1,
+                                        10};
 
 QFont DesignedFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -69,6 +97,10 @@ TFormMain::TFormMain(DiagramPainter painter)
         connect(bar, &QAbstractSlider::valueChanged, this, [this, bar] { ScrollBarDsChange(bar); });
     }
 
+    // Ctrl+C copies the picture as shown, for pasting into slides.
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &TFormMain::CopyDiagram);
+
     setTabOrder(ScrollBarDs, ScrollBarDl);
     setTabOrder(ScrollBarDl, ScrollBarW2l);
     ScrollBarDs->setFocus();
@@ -90,10 +122,23 @@ void TFormMain::ScrollBarDsChange(QObject*) {
         return;
     }
     try {
-        const TBitmap bitmap =
-            painter(PaintBox1->width(), PaintBox1->height(), ScrollBarDs->Position(),
-                    ScrollBarDl->Position(), ScrollBarW2l->Position());
-        PaintBox1->Draw(0, 0, bitmap);
+        PaintBox1->Draw(0, 0, PaintDiagram());
+    } catch (const std::exception& failure) {
+        failures->Report(QString::fromLocal8Bit(failure.what()));
+    }
+}
+
+TBitmap TFormMain::PaintDiagram() const {
+    return painter(PaintBox1->width(), PaintBox1->height(), ScrollBarDs->Position(),
+                   ScrollBarDl->Position(), ScrollBarW2l->Position());
+}
+
+void TFormMain::CopyDiagram() {
+    try {
+        const TBitmap bitmap = PaintDiagram();
+        if (bitmap.Width() > 0 && bitmap.Height() > 0) {
+            QGuiApplication::clipboard()->setImage(ImageView(bitmap).copy());
+        }
     } catch (const std::exception& failure) {
         failures->Report(QString::fromLocal8Bit(failure.what()));
     }

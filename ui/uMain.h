@@ -20,7 +20,8 @@ using DiagramPainter = std::function<TBitmap(int Width, int Height, int Ds, int 
 // panel below. Its only state is the positions of the three bars; every change of one, and
 // every paint of the drawing area, redraws the whole diagram from them.
 //
-// The window scrolls its client area when that is smaller than the layout's minimum.
+// The window scrolls its client area when that is smaller than the layout's minimum. Ctrl+C
+// copies the picture, exactly as shown, to the clipboard.
 class TFormMain : public QScrollArea {
     Q_OBJECT
 public:
@@ -39,6 +40,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The diagram for the drawing area's size and the bars' positions, read afresh.
+    TBitmap PaintDiagram() const;
+    void CopyDiagram();
+
     QWidget* client;
     DiagramPainter painter;
     FailureReporter* failures;

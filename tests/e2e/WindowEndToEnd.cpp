@@ -86,12 +86,14 @@ void Check(bool condition, const char* what) {
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: WindowEndToEnd PATH-TO-dimmerlin\n");
+    // With --screenshot the window is only photographed once it shows the initial diagram.
+    const bool screenshot = argc == 4 && std::strcmp(argv[1], "--screenshot") == 0;
+    if (argc != 2 && !screenshot) {
+        std::fprintf(stderr, "usage: WindowEndToEnd [--screenshot OUT.png] PATH-TO-dimmerlin\n");
         return 2;
     }
     QProcess program;
-    program.start(QString::fromLocal8Bit(argv[1]), {});
+    program.start(QString::fromLocal8Bit(argv[argc - 1]), {});
     if (!program.waitForStarted(10000)) {
         std::fprintf(stderr, "cannot start %s\n", argv[1]);
         return 1;
@@ -109,6 +111,13 @@ int main(int argc, char** argv) {
     Xdotool({"windowfocus", "--sync", id});
 
     Check(ShowsScene(window, {150, 150, 50}), "the initial diagram");
+    if (screenshot) {
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+        Check(shot.save(QString::fromLocal8Bit(argv[2]), "PNG"), "the screenshot is saved");
+        RequestClose(window);
+        program.waitForFinished(10000);
+        return failures == 0 ? 0 : 1;
+    }
     Xdotool({"key", "End"});
     Check(ShowsScene(window, {300, 150, 50}), "End moves the plate-to-screen bar to 300");
     Xdotool({"key", "Tab", "Home"});

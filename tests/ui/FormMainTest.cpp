@@ -10,7 +10,9 @@
 #include "uMain.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QScreen>
@@ -292,6 +294,45 @@ TEST_F(FormMainTest, AFailingRedrawShowsOneBoxAndTheProgramGoesOn) {
     failing = false;
     form->ScrollBarDs->setValue(30);
     EXPECT_EQ(Shown(), Expected(30, 150, 50));
+}
+
+TEST_F(FormMainTest, BarsTellScreenReadersAndTooltipsWhatTheySet) {
+    Show();
+    struct {
+        TScrollBar* Bar;
+        const char* Name;
+        const char* Description;
+        int MoveTo;
+    } const bars[] = {
+        {form->ScrollBarDs, "Plate to screen distance",
+         "Distance from the plate to the screen, 0 to 300", 7},
+        {form->ScrollBarDl, "Lamp to plate distance",
+         "Distance from the lamp to the plate, 5 to 300", 299},
+        {form->ScrollBarW2l, "Lamp half-width",
+         "Half-width of the lamp, 0 to 100; 0 is a point lamp", 0},
+    };
+    for (const auto& b : bars) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(b.Bar);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), b.Name);
+        EXPECT_EQ(accessible->text(QAccessible::Description), b.Description);
+        EXPECT_EQ(b.Bar->toolTip(), QStringLiteral("%1: %2").arg(b.Name).arg(b.Bar->Position()));
+        QTest::keyClick(b.Bar, Qt::Key_Down);
+        b.Bar->setValue(b.MoveTo);
+        EXPECT_EQ(b.Bar->toolTip(), QStringLiteral("%1: %2").arg(b.Name).arg(b.MoveTo));
+    }
+}
+
+TEST_F(FormMainTest, CtrlCCopiesThePictureAsShown) {
+    Show();
+    form->ScrollBarW2l->setValue(17);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form->ScrollBarDl, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(copied, Expected(150, 150, 17));
+    EXPECT_EQ(copied, Shown());
+    EXPECT_EQ(form->ScrollBarDl->Position(), 150); // the keys moved nothing
 }
 
 TEST(ApplicationTitle, FollowsTheProgramFileName) {
