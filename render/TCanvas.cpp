@@ -41,40 +41,6 @@ Int128 CeilDiv(Int128 numerator, Int128 denominator) {
     return -FloorDiv(-numerator, denominator);
 }
 
-// The smallest t in [low, high] for which a predicate that is false, then true, holds; high + 1
-// if none.
-template <typename Predicate>
-std::int64_t FirstTrue(std::int64_t low, std::int64_t high, Predicate holds) {
-    std::int64_t result = high + 1;
-    while (low <= high) {
-        const std::int64_t middle = low + (high - low) / 2;
-        if (holds(middle)) {
-            result = middle;
-            high = middle - 1;
-        } else {
-            low = middle + 1;
-        }
-    }
-    return result;
-}
-
-// The largest t in [low, high] for which a predicate that is true, then false, holds; low - 1
-// if none.
-template <typename Predicate>
-std::int64_t LastTrue(std::int64_t low, std::int64_t high, Predicate holds) {
-    std::int64_t result = low - 1;
-    while (low <= high) {
-        const std::int64_t middle = low + (high - low) / 2;
-        if (holds(middle)) {
-            result = middle;
-            low = middle + 1;
-        } else {
-            high = middle - 1;
-        }
-    }
-    return result;
-}
-
 // Sets the pixels from..to (inclusive) of row y, clipped to the bitmap.
 void FillSpan(TBitmap& bitmap, std::int64_t y, std::int64_t from, std::int64_t to, Pixel value) {
     if (y < 0 || y >= bitmap.Height()) {
@@ -92,8 +58,7 @@ void FillSpan(TBitmap& bitmap, std::int64_t y, std::int64_t from, std::int64_t t
 // The segment from (x0, y0) to (x1, y1) without its end pixel. Along the major axis every
 // position gets one pixel, the minor coordinate rounded half up from the endpoint with the
 // smaller major coordinate; that choice of endpoint makes the pixels independent of the
-// direction of drawing. Only the visible part of the segment is stepped through: its first and
-// last visible positions are found by bisection, since the minor coordinate is monotone.
+// direction of drawing. Only the visible part of the segment is stepped through.
 void DrawSegment(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                  std::int64_t y1, Pixel value) {
     if (x0 == x1 && y0 == y1) {
@@ -114,22 +79,31 @@ void DrawSegment(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int64_t
 
     const Int128 denominator = Int128{2} * du;
     auto numeratorAt = [&](std::int64_t t) { return Int128{2} * (t - u0) * dv + du; };
-    auto minorAt = [&](std::int64_t t) {
-        return v0 + static_cast<std::int64_t>(FloorDiv(numeratorAt(t), denominator));
-    };
 
     std::int64_t first = std::max<std::int64_t>(u0, 0);
     std::int64_t last = std::min<std::int64_t>(u1, uLimit - 1);
     if (first > last) {
         return;
     }
-    if (dv >= 0) {
-        first = FirstTrue(first, last, [&](std::int64_t t) { return minorAt(t) >= 0; });
-        last = LastTrue(first, last, [&](std::int64_t t) { return minorAt(t) < vLimit; });
-    } else {
-        first = FirstTrue(first, last, [&](std::int64_t t) { return minorAt(t) < vLimit; });
-        last = LastTrue(first, last, [&](std::int64_t t) { return minorAt(t) >= 0; });
+    // The minor coordinate is monotone in t, so the rows (or columns) inside the bitmap bound a
+    // single run of t, found in closed form from v(t) >= 0 and v(t) <= vLimit - 1.
+    Int128 low = first, high = last;
+    const Int128 twoDu = Int128{2} * du;
+    if (dv > 0) {
+        low = std::max(low, u0 + CeilDiv(-twoDu * v0 - du, Int128{2} * dv));
+        high = std::min(high, u0 + FloorDiv(twoDu * (vLimit - v0) - du - 1, Int128{2} * dv));
+    } else if (dv < 0) {
+        const Int128 twoDescent = Int128{-2} * dv;
+        low = std::max(low, u0 + CeilDiv(du + 1 - twoDu * (vLimit - v0), twoDescent));
+        high = std::min(high, u0 + FloorDiv(twoDu * v0 + du, twoDescent));
+    } else if (v0 < 0 || v0 >= vLimit) {
+        return;
     }
+    if (low > high) {
+        return;
+    }
+    first = static_cast<std::int64_t>(low);
+    last = static_cast<std::int64_t>(high);
     if (first > last) {
         return;
     }
