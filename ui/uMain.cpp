@@ -18,6 +18,7 @@
 #include <QShortcut>
 
 #include <exception>
+#include <utility>
 
 namespace dimmerlin {
 
@@ -28,33 +29,36 @@ namespace {
 constexpr QPoint DesignedPosition{854, 78};
 constexpr QSize DesignedClientSize{825, 668};
 
-constexpr ScrollBarSettings DsSettings{"Plate to screen distance",
-                                       "Distance from the plate to the screen, 0 to 300",
-                                       Qt::Vertical,
-                                       MinDs,
-                                       MaxDs,
-                                       30,
-                                       150,
-                                       1,
-                                       10};
-constexpr ScrollBarSettings DlSettings{"Lamp to plate distance",
-                                       "Distance from the lamp to the plate, 5 to 300",
-                                       Qt::Vertical,
-                                       MinDl,
-                                       MaxDl,
-                                       30,
-                                       150,
-                                       1,
-                                       10};
-constexpr ScrollBarSettings W2lSettings{"Lamp half-width",
-                                        "Half-width of the lamp, 0 to 100; 0 is a point lamp",
-                                        Qt::Horizontal,
-                                        MinW2l,
-                                        MaxW2l,
-                                        10,
-                                        50,
-                                        1,
-                                        10};
+constexpr ScrollBarSettings DsSettings{.Name = "Plate to screen distance",
+                                       .Description =
+                                           "Distance from the plate to the screen, 0 to 300",
+                                       .Kind = Qt::Vertical,
+                                       .Min = MinDs,
+                                       .Max = MaxDs,
+                                       .PageSize = 30,
+                                       .Position = 150,
+                                       .SmallChange = 1,
+                                       .LargeChange = 10};
+constexpr ScrollBarSettings DlSettings{.Name = "Lamp to plate distance",
+                                       .Description =
+                                           "Distance from the lamp to the plate, 5 to 300",
+                                       .Kind = Qt::Vertical,
+                                       .Min = MinDl,
+                                       .Max = MaxDl,
+                                       .PageSize = 30,
+                                       .Position = 150,
+                                       .SmallChange = 1,
+                                       .LargeChange = 10};
+constexpr ScrollBarSettings W2lSettings{.Name = "Lamp half-width",
+                                        .Description =
+                                            "Half-width of the lamp, 0 to 100; 0 is a point lamp",
+                                        .Kind = Qt::Horizontal,
+                                        .Min = MinW2l,
+                                        .Max = MaxW2l,
+                                        .PageSize = 10,
+                                        .Position = 50,
+                                        .SmallChange = 1,
+                                        .LargeChange = 10};
 
 QFont DesignedFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -65,8 +69,8 @@ QFont DesignedFont() {
 
 } // namespace
 
-TFormMain::TFormMain(DiagramPainter painter)
-    : painter(painter ? std::move(painter) : DiagramPainter(DrawShadowDiagram)) {
+TFormMain::TFormMain(DiagramPainter diagramPainter)
+    : painter(diagramPainter ? std::move(diagramPainter) : DiagramPainter(DrawShadowDiagram)) {
     setWindowTitle(QStringLiteral("Dimmerlin"));
     setFont(DesignedFont());
     setFrameShape(QFrame::NoFrame);

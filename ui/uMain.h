@@ -25,7 +25,8 @@ using DiagramPainter = std::function<TBitmap(int Width, int Height, int Ds, int 
 class TFormMain : public QScrollArea {
     Q_OBJECT
 public:
-    explicit TFormMain(DiagramPainter painter = nullptr);
+    // Paints with DrawShadowDiagram unless given another painter.
+    explicit TFormMain(DiagramPainter diagramPainter = nullptr);
 
     TPanel* Panel1;
     TScrollBar* ScrollBarDs;
