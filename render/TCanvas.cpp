@@ -77,9 +77,6 @@ void DrawSegment(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int64_t
     const std::int64_t uLimit = xMajor ? bitmap.Width() : bitmap.Height();
     const std::int64_t vLimit = xMajor ? bitmap.Height() : bitmap.Width();
 
-    const Int128 denominator = Int128{2} * du;
-    auto numeratorAt = [&](std::int64_t t) { return Int128{2} * (t - u0) * dv + du; };
-
     std::int64_t first = std::max<std::int64_t>(u0, 0);
     std::int64_t last = std::min<std::int64_t>(u1, uLimit - 1);
     if (first > last) {
@@ -104,17 +101,14 @@ void DrawSegment(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int64_t
     }
     first = static_cast<std::int64_t>(low);
     last = static_cast<std::int64_t>(high);
-    if (first > last) {
-        return;
-    }
 
-    // Step with the remainder of the rounding division; |dv| <= du, so the minor coordinate
-    // moves by at most one per step. The left-out end pixel is one of the two ends of the run.
-    const Int128 startNumerator = numeratorAt(first);
-    const Int128 startQuotient = FloorDiv(startNumerator, denominator);
+    // v(t) = v0 + floor((2 (t - u0) dv + du) / (2 du)). Step with the remainder of that
+    // division; |dv| <= du, so the minor coordinate moves by at most one per step. The left-out
+    // end pixel, where visible, is one of the two ends of the run.
+    const Int128 startNumerator = Int128{2} * (first - u0) * dv + du;
+    const Int128 startQuotient = FloorDiv(startNumerator, twoDu);
     const std::int64_t startV = v0 + static_cast<std::int64_t>(startQuotient);
-    std::int64_t remainder =
-        static_cast<std::int64_t>(startNumerator - startQuotient * denominator);
+    std::int64_t remainder = static_cast<std::int64_t>(startNumerator - startQuotient * twoDu);
     const std::int64_t step = 2 * dv;
     const std::int64_t modulus = 2 * du;
     const std::ptrdiff_t width = bitmap.Width();
