@@ -4,18 +4,25 @@
 
 namespace dimmerlin {
 
-int LeftPenumbraLevel(int offsetFromUmbra, int width) {
-    // The extended evaluation is Trunc((1 - (width - offset) / width) * 255). Where the exact
-    // value is a whole number m, the rounded quotient and difference leave the product just
-    // below m for every m up to 127 and for the even m up to 190, so truncation gives m - 1.
-    // Everywhere else the rounding errors cannot cross an integer and the exact floor holds.
-    const int product = 255 * offsetFromUmbra;
-    const int level = product / width;
-    const bool exact = product % width == 0;
-    if (exact && (level <= 127 || (level % 2 == 0 && level <= 190))) {
-        return level - 1;
+namespace {
+
+// The left contribution from the exact quotient of 255 * offset by the width. The extended
+// evaluation is Trunc((1 - (width - offset) / width) * 255). Where the exact value is a whole
+// number m, the rounded quotient and difference leave the product just below m for every m up
+// to 127 and for the even m up to 190, so truncation gives m - 1. Everywhere else the rounding
+// errors cannot cross an integer and the exact floor holds.
+int ExtendedLeftLevel(int quotient, int remainder) {
+    if (remainder == 0 && (quotient <= 127 || (quotient % 2 == 0 && quotient <= 190))) {
+        return quotient - 1;
     }
-    return level;
+    return quotient;
+}
+
+} // namespace
+
+int LeftPenumbraLevel(int offsetFromUmbra, int width) {
+    const int product = 255 * offsetFromUmbra;
+    return ExtendedLeftLevel(product / width, product % width);
 }
 
 int RightPenumbraLevel(int offsetFromUmbra, int width) {
@@ -40,10 +47,6 @@ TColor ColumnShade(int i, const ShadowScene& scene) {
     return GreyLevel(level);
 }
 
-} // namespace dimmerlin
-
-namespace dimmerlin {
-
 namespace {
 
 // The quotient and remainder of 255 * offset / width while offset moves by one each step, so
@@ -55,14 +58,8 @@ public:
         : width(width), quotient(255 * offset / width), remainder(255 * offset % width),
           quotientStep(direction * (255 / width)), remainderStep(direction * (255 % width)) {}
 
-    // The contribution, with the same correction as LeftPenumbraLevel when `extended`.
-    int Level(bool extended) const {
-        if (extended && remainder == 0 &&
-            (quotient <= 127 || (quotient % 2 == 0 && quotient <= 190))) {
-            return quotient - 1;
-        }
-        return quotient;
-    }
+    int LeftLevel() const { return ExtendedLeftLevel(quotient, remainder); }
+    int RightLevel() const { return quotient; }
 
     void Advance() {
         quotient += quotientStep;
@@ -105,10 +102,10 @@ void ColumnShades(const ShadowScene& scene, int first, int last, TColor* out) {
         } else {
             int level = 0;
             if (i < scene.UmbraLeftX) {
-                level += left.Level(true);
+                level += left.LeftLevel();
             }
             if (i > scene.UmbraRightX) {
-                level += right.Level(false);
+                level += right.RightLevel();
             }
             shade = GreyLevel(level);
         }
