@@ -100,8 +100,8 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
                                     ? std::nullopt
                                     : ParseNumber(value->substr(cross + 1), 1, MaxPictureSide);
             if (!width || !height) {
-                error = "--size takes WIDTHxHEIGHT, each a whole number from 1 to 16384, not '" +
-                        std::string(*value) + "'";
+                error = "--size takes WIDTHxHEIGHT, each a whole number from 1 to " +
+                        std::to_string(MaxPictureSide) + ", not '" + std::string(*value) + "'";
             } else {
                 options.Width = *width;
                 options.Height = *height;
@@ -125,7 +125,8 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         return {std::nullopt, "the enlarged picture would be " +
                                   std::to_string(options.Width * options.Scale) + "x" +
                                   std::to_string(options.Height * options.Scale) +
-                                  " pixels; it may be at most 16384 pixels a side"};
+                                  " pixels; it may be at most " + std::to_string(MaxPictureSide) +
+                                  " pixels a side"};
     }
     return {options, {}};
 }

@@ -66,18 +66,20 @@ int main(int argc, char** argv) {
 
     // The picture goes to a temporary file beside the target and replaces it only when
     // complete, so a failed run leaves neither a partial file nor an empty one.
-    const QString path = QString::fromLocal8Bit(options.Output.c_str());
-    QSaveFile output(path);
+    const auto cannotWrite = [&](const QString& reason) {
+        return Fail("cannot write '" + options.Output + "': " + reason.toStdString());
+    };
+    QSaveFile output(QString::fromLocal8Bit(options.Output.c_str()));
     if (!output.open(QIODevice::WriteOnly)) {
-        return Fail("cannot write '" + options.Output + "': " + output.errorString().toStdString());
+        return cannotWrite(output.errorString());
     }
     QImageWriter writer(&output, "png");
     if (!writer.write(image)) {
         output.cancelWriting();
-        return Fail("cannot write '" + options.Output + "': " + writer.errorString().toStdString());
+        return cannotWrite(writer.errorString());
     }
     if (!output.commit()) {
-        return Fail("cannot write '" + options.Output + "': " + output.errorString().toStdString());
+        return cannotWrite(output.errorString());
     }
     return 0;
 }

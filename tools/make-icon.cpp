@@ -5,14 +5,13 @@
 #include "BitmapImage.h"
 #include "DrawShadowDiagram.h"
 
-#include <QDir>
-#include <QImage>
-#include <QString>
-
 #include <QBuffer>
 #include <QColor>
+#include <QDir>
+#include <QImage>
 #include <QList>
 #include <QSaveFile>
+#include <QString>
 
 #include <algorithm>
 #include <cstdio>
@@ -93,8 +92,17 @@ bool WriteIco(const QString& path, const QList<QImage>& images) {
 
 int main(int argc, char** argv) {
     using namespace dimmerlin;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-icon OUTPUT-FOLDER\n");
+    QList<int> sizes;
+    for (int index = 2; index < argc; ++index) {
+        bool number = false;
+        sizes.append(QString::fromLocal8Bit(argv[index]).toInt(&number));
+        if (!number || sizes.back() < 1 || sizes.back() > 256) {
+            sizes.clear();
+            break;
+        }
+    }
+    if (sizes.isEmpty()) {
+        std::fprintf(stderr, "usage: make-icon OUTPUT-FOLDER SIZE... (each 1 to 256)\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -106,7 +114,7 @@ int main(int argc, char** argv) {
     const TBitmap diagram = DrawShadowDiagram(725, 618, 70, 60, 40);
     const QImage square = ImageView(diagram).copy(272, 48, 300, 300);
     QList<QImage> icons;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : sizes) {
         const int reduction = square.width() / size;
         const QImage icon =
             Darken(square, reduction / 4)
