@@ -16,6 +16,10 @@ std::string SizeText(int width, int height) {
 
 } // namespace
 
+BitmapAllocationError::BitmapAllocationError(int Width, int Height)
+    : std::runtime_error("Not enough memory for a bitmap of " + SizeText(Width, Height)),
+      Width(Width), Height(Height) {}
+
 TBitmap::TBitmap(int Width, int Height, UninitializedTag) : width(Width), height(Height) {
     if (Width < 0 || Height < 0) {
         throw std::invalid_argument("A bitmap cannot have a negative size (" +
@@ -29,11 +33,11 @@ TBitmap::TBitmap(int Width, int Height, UninitializedTag) : width(Width), height
     // reported like any other allocation that fails.
     if (count >
         static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max()) / sizeof(Pixel)) {
-        throw BitmapAllocationError("Not enough memory for a bitmap of " + SizeText(Width, Height));
+        throw BitmapAllocationError(Width, Height);
     }
     pixels.reset(new (std::nothrow) Pixel[static_cast<std::size_t>(count)]);
     if (!pixels) {
-        throw BitmapAllocationError("Not enough memory for a bitmap of " + SizeText(Width, Height));
+        throw BitmapAllocationError(Width, Height);
     }
 }
 

@@ -17,10 +17,14 @@ constexpr Pixel PixelFromColor(TColor color) {
     return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
 }
 
-// Raised when the pixels of a bitmap cannot be allocated. The message names the size.
+// Raised when the pixels of a bitmap cannot be allocated. The English message names the size;
+// the size is also kept as numbers, so that a window can say the same in its user's language.
 class BitmapAllocationError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    BitmapAllocationError(int Width, int Height);
+
+    int Width;
+    int Height;
 };
 
 // An owning raster of Width by Height pixels, rows stored top to bottom without padding.

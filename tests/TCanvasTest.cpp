@@ -54,6 +54,8 @@ TEST(TBitmap, ImpossibleSizesFailWithAMessage) {
     } catch (const BitmapAllocationError& error) {
         EXPECT_STREQ(error.what(),
                      "Not enough memory for a bitmap of 2147483647 by 2147483647 pixels");
+        EXPECT_EQ(error.Width, INT_MAX);
+        EXPECT_EQ(error.Height, INT_MAX);
     }
     EXPECT_THROW(TBitmap(-1, 5), std::invalid_argument);
 }

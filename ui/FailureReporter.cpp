@@ -1,10 +1,13 @@
 #include "FailureReporter.h"
 
 #include "ApplicationTitle.h"
+#include "TBitmap.h"
 
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+
+#include <new>
 
 namespace dimmerlin {
 
@@ -17,6 +20,18 @@ void FailureReporter::Report(const QString& message) {
     }
     busy = true;
     QTimer::singleShot(0, this, [this, message] { Show(message); });
+}
+
+QString FailureReporter::MessageOf(const std::exception& failure) {
+    if (const auto* bitmap = dynamic_cast<const BitmapAllocationError*>(&failure)) {
+        return tr("Not enough memory for a bitmap of %1 by %2 pixels")
+            .arg(bitmap->Width)
+            .arg(bitmap->Height);
+    }
+    if (dynamic_cast<const std::bad_alloc*>(&failure)) {
+        return tr("Not enough memory");
+    }
+    return QString::fromLocal8Bit(failure.what());
 }
 
 void FailureReporter::Show(const QString& message) {

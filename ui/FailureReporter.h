@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <exception>
+
 namespace dimmerlin {
 
 // Shows a failure raised inside an event handler the way a desktop program's default handler
@@ -19,6 +21,11 @@ public:
     FailureReporter(const QString& title, QObject* parent);
 
     void Report(const QString& message);
+    void Report(const std::exception& failure) { Report(MessageOf(failure)); }
+
+    // A failure's message in the user's language where we know the failure: the bitmap that
+    // could not be made, memory that ran out. Other failures keep the text they carry.
+    static QString MessageOf(const std::exception& failure);
 
     bool IsBusy() const { return busy; }
 

@@ -7,10 +7,10 @@
 namespace dimmerlin {
 
 TScrollBar::TScrollBar(const ScrollBarSettings& settings, QWidget* parent)
-    : QScrollBar(settings.Kind, parent), name(QString::fromUtf8(settings.Name)),
+    : QScrollBar(settings.Kind, parent), name(tr(settings.Name)),
       largeChange(settings.LargeChange) {
     setAccessibleName(name);
-    setAccessibleDescription(QString::fromUtf8(settings.Description));
+    setAccessibleDescription(tr(settings.Description));
     setFocusPolicy(Qt::StrongFocus);
     setRange(settings.Min, settings.Max);
     setPageStep(settings.PageSize);
@@ -22,7 +22,8 @@ TScrollBar::TScrollBar(const ScrollBarSettings& settings, QWidget* parent)
 }
 
 void TScrollBar::UpdateToolTip() {
-    setToolTip(QStringLiteral("%1: %2").arg(name).arg(value()));
+    //: A bar's tooltip: what the bar sets, then its current position.
+    setToolTip(tr("%1: %2").arg(name).arg(value()));
 }
 
 void TScrollBar::CorrectPageStep(int action) {

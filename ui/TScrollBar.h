@@ -7,6 +7,8 @@ namespace dimmerlin {
 // The fixed settings of one scroll bar, applied range first, then page size, then position, so
 // that a position is never clamped to a range that is about to change.
 struct ScrollBarSettings {
+    // Source texts, translated by the bar in its own context: mark them with
+    // QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", ...).
     const char* Name;        // what the bar sets, for screen readers and its tooltip
     const char* Description; // the quantity and its range, for screen readers
     Qt::Orientation Kind;

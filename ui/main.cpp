@@ -1,4 +1,5 @@
 #include "ProgramIcon.h"
+#include "ProgramLanguage.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     }
 #endif
     QApplication application(argc, argv);
+    dimmerlin::InstallTranslations(application);
     application.setWindowIcon(dimmerlin::ProgramIcon());
     dimmerlin::TFormMain window;
     dimmerlin::FormMain = &window;

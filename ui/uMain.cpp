@@ -1,5 +1,6 @@
 #include "uMain.h"
 
+#include "AccessibleRoles.h"
 #include "ApplicationTitle.h"
 #include "BitmapImage.h"
 #include "DrawShadowDiagram.h"
@@ -29,36 +30,39 @@ namespace {
 constexpr QPoint DesignedPosition{854, 78};
 constexpr QSize DesignedClientSize{825, 668};
 
-constexpr ScrollBarSettings DsSettings{.Name = "Plate to screen distance",
-                                       .Description =
-                                           "Distance from the plate to the screen, 0 to 300",
-                                       .Kind = Qt::Vertical,
-                                       .Min = MinDs,
-                                       .Max = MaxDs,
-                                       .PageSize = 30,
-                                       .Position = 150,
-                                       .SmallChange = 1,
-                                       .LargeChange = 10};
-constexpr ScrollBarSettings DlSettings{.Name = "Lamp to plate distance",
-                                       .Description =
-                                           "Distance from the lamp to the plate, 5 to 300",
-                                       .Kind = Qt::Vertical,
-                                       .Min = MinDl,
-                                       .Max = MaxDl,
-                                       .PageSize = 30,
-                                       .Position = 150,
-                                       .SmallChange = 1,
-                                       .LargeChange = 10};
-constexpr ScrollBarSettings W2lSettings{.Name = "Lamp half-width",
-                                        .Description =
-                                            "Half-width of the lamp, 0 to 100; 0 is a point lamp",
-                                        .Kind = Qt::Horizontal,
-                                        .Min = MinW2l,
-                                        .Max = MaxW2l,
-                                        .PageSize = 10,
-                                        .Position = 50,
-                                        .SmallChange = 1,
-                                        .LargeChange = 10};
+constexpr ScrollBarSettings DsSettings{
+    .Name = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Plate to screen distance"),
+    .Description = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
+                                     "Distance from the plate to the screen, 0 to 300"),
+    .Kind = Qt::Vertical,
+    .Min = MinDs,
+    .Max = MaxDs,
+    .PageSize = 30,
+    .Position = 150,
+    .SmallChange = 1,
+    .LargeChange = 10};
+constexpr ScrollBarSettings DlSettings{
+    .Name = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp to plate distance"),
+    .Description =
+        QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Distance from the lamp to the plate, 5 to 300"),
+    .Kind = Qt::Vertical,
+    .Min = MinDl,
+    .Max = MaxDl,
+    .PageSize = 30,
+    .Position = 150,
+    .SmallChange = 1,
+    .LargeChange = 10};
+constexpr ScrollBarSettings W2lSettings{
+    .Name = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp half-width"),
+    .Description = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
+                                     "Half-width of the lamp, 0 to 100; 0 is a point lamp"),
+    .Kind = Qt::Horizontal,
+    .Min = MinW2l,
+    .Max = MaxW2l,
+    .PageSize = 10,
+    .Position = 50,
+    .SmallChange = 1,
+    .LargeChange = 10};
 
 QFont DesignedFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -71,6 +75,7 @@ QFont DesignedFont() {
 
 TFormMain::TFormMain(DiagramPainter diagramPainter)
     : painter(diagramPainter ? std::move(diagramPainter) : DiagramPainter(DrawShadowDiagram)) {
+    InstallAccessibleRoles();
     setWindowTitle(QStringLiteral("Dimmerlin"));
     setFont(DesignedFont());
     setFrameShape(QFrame::NoFrame);
@@ -88,6 +93,9 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     // Each bar gets its range, page size and position before its handler is connected, so
     // building the window never redraws.
     PaintBox1 = new TPaintBox(client);
+    //: What a screen reader calls the drawing area. The glossary of this language's physics
+    //: terms is kept in this message's translator comment.
+    PaintBox1->setAccessibleName(tr("Shadow diagram"));
     ScrollBarDs = new TScrollBar(DsSettings, client);
     ScrollBarDl = new TScrollBar(DlSettings, client);
     Panel1 = new TPanel(QStringLiteral("Panel1"), client);
@@ -128,7 +136,7 @@ void TFormMain::ScrollBarDsChange(QObject*) {
     try {
         PaintBox1->Draw(0, 0, PaintDiagram());
     } catch (const std::exception& failure) {
-        failures->Report(QString::fromLocal8Bit(failure.what()));
+        failures->Report(failure);
     }
 }
 
@@ -144,7 +152,7 @@ void TFormMain::CopyDiagram() {
             QGuiApplication::clipboard()->setImage(ImageView(bitmap).copy());
         }
     } catch (const std::exception& failure) {
-        failures->Report(QString::fromLocal8Bit(failure.what()));
+        failures->Report(failure);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "ApplicationTitle.h"
 #include "BitmapImage.h"
 #include "DrawShadowDiagram.h"
+#include "FailureReporter.h"
 #include "FormLayout.h"
 #include "ProgramIcon.h"
+#include "ProgramLanguage.h"
 #include "ShadowScene.h"
 #include "TPaintBox.h"
 #include "TPanel.h"
@@ -37,9 +39,7 @@ protected:
         form = std::make_unique<TFormMain>([this](int w, int h, int ds, int dl, int w2l) {
             ++redraws;
             if (failing) {
-                throw BitmapAllocationError("Not enough memory for a bitmap of " +
-                                            std::to_string(w) + " by " + std::to_string(h) +
-                                            " pixels");
+                throw BitmapAllocationError(w, h);
             }
             return DrawShadowDiagram(w, h, ds, dl, w2l);
         });
@@ -333,6 +333,50 @@ TEST_F(FormMainTest, CtrlCCopiesThePictureAsShown) {
     EXPECT_EQ(copied, Expected(150, 150, 17));
     EXPECT_EQ(copied, Shown());
     EXPECT_EQ(form->ScrollBarDl->Position(), 150); // the keys moved nothing
+}
+
+// Screen readers meet a window named like its caption, and a picture.
+TEST_F(FormMainTest, ScreenReadersMeetAWindowAndAPicture) {
+    Show();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Dimmerlin");
+    QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(form->PaintBox1);
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_EQ(diagram->role(), QAccessible::Graphic);
+    EXPECT_EQ(diagram->text(QAccessible::Name), "Shadow diagram");
+    // The bars keep Qt's own description of a scroll bar, with its value.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->ScrollBarDl);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::ScrollBar);
+    ASSERT_NE(bar->valueInterface(), nullptr);
+    bar->valueInterface()->setCurrentValue(42);
+    EXPECT_EQ(form->ScrollBarDl->Position(), 42);
+    EXPECT_EQ(Shown(), Expected(150, 42, 50)); // redrawn as by a key
+}
+
+TEST(FailureReporter, NamesTheFailuresItKnows) {
+    EXPECT_EQ(FailureReporter::MessageOf(BitmapAllocationError(30000, 20000)),
+              "Not enough memory for a bitmap of 30000 by 20000 pixels");
+    EXPECT_EQ(FailureReporter::MessageOf(std::bad_alloc()), "Not enough memory");
+    EXPECT_EQ(FailureReporter::MessageOf(std::runtime_error("Disk full")), "Disk full");
+}
+
+TEST(ChooseLanguage, TakesTheFirstLanguageItSpeaks) {
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"de-DE", "de"}, "de"},
+        {{"fr_CA.UTF-8"}, "fr"},
+        {{"es-419"}, "es"},
+        {{"pt-BR", "pt", "es"}, "es"}, // an unknown language is passed over
+        {{"en-GB", "de"}, "en"},       // English is spoken too, and comes first
+        {{"C"}, "en"},
+        {{"sr@latin", "de"}, "de"},
+        {{}, "en"},
+    };
+    for (const auto& [preferred, expected] : cases) {
+        EXPECT_EQ(ChooseLanguage(preferred), expected) << preferred.join(' ').toStdString();
+    }
 }
 
 TEST(ApplicationTitle, FollowsTheProgramFileName) {

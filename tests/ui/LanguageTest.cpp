@@ -1,0 +1,182 @@
+// The window in the language of the locale it was started with. CTest runs this program once per
+// locale (see tests/CMakeLists.txt); its one argument is the language the locale must give.
+
+#include "ApplicationTitle.h"
+#include "DrawShadowDiagram.h"
+#include "ProgramLanguage.h"
+#include "TPaintBox.h"
+#include "TScrollBar.h"
+#include "uMain.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace dimmerlin {
+namespace {
+
+std::string expectedLanguage;
+QString chosenLanguage;
+
+// What a user reads in one language, written out here rather than taken from the translations.
+struct LanguageTexts {
+    const char* Code;
+    const char* BarNames[3];
+    const char* BarDescriptions[3];
+    const char* ToolTipSeparator;
+    const char* Diagram;
+    const char* Failure;
+    const char* Ok;
+    const char* Cancel; // one of Qt's own texts that differs from English in every language
+};
+
+const LanguageTexts Languages[] = {
+    {"en",
+     {"Plate to screen distance", "Lamp to plate distance", "Lamp half-width"},
+     {"Distance from the plate to the screen, 0 to 300",
+      "Distance from the lamp to the plate, 5 to 300",
+      "Half-width of the lamp, 0 to 100; 0 is a point lamp"},
+     ": ",
+     "Shadow diagram",
+     "Not enough memory for a bitmap of 725 by 618 pixels.",
+     "OK",
+     "Cancel"},
+    {"de",
+     {"Abstand zwischen Platte und Schirm", "Abstand zwischen Lampe und Platte",
+      "Halbe Breite der Lampe"},
+     {"Abstand von der Platte zum Schirm, 0 bis 300", "Abstand von der Lampe zur Platte, 5 bis 300",
+      "Halbe Breite der Lampe, 0 bis 100; 0 ist eine punktförmige Lichtquelle"},
+     ": ",
+     "Schattendiagramm",
+     "Nicht genügend Arbeitsspeicher für ein Bild von 725 × 618 Pixeln.",
+     "OK",
+     "Abbrechen"},
+    {"fr",
+     {"Distance entre la plaque et l’écran", "Distance entre la lampe et la plaque",
+      "Demi-largeur de la lampe"},
+     {"Distance de la plaque à l’écran, de 0 à 300", "Distance de la lampe à la plaque, de 5 à 300",
+      "Demi-largeur de la lampe, de 0 à 100\u00a0; 0 donne une source ponctuelle"},
+     "\u00a0: ",
+     "Schéma de l’ombre",
+     "Mémoire insuffisante pour une image de 725 × 618 pixels.",
+     "OK",
+     "Annuler"},
+    {"es",
+     {"Distancia entre la placa y la pantalla", "Distancia entre la lámpara y la placa",
+      "Semiancho de la lámpara"},
+     {"Distancia de la placa a la pantalla, de 0 a 300",
+      "Distancia de la lámpara a la placa, de 5 a 300",
+      "Semiancho de la lámpara, de 0 a 100; 0 es una fuente puntual"},
+     ": ",
+     "Diagrama de la sombra",
+     "Memoria insuficiente para una imagen de 725 × 618 píxeles.",
+     "Aceptar",
+     "Cancelar"},
+};
+
+const LanguageTexts& Expected() {
+    for (const LanguageTexts& texts : Languages) {
+        if (expectedLanguage == texts.Code) {
+            return texts;
+        }
+    }
+    ADD_FAILURE() << "no texts for " << expectedLanguage;
+    return Languages[0];
+}
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+class LanguageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TFormMain>([this](int w, int h, int ds, int dl, int w2l) {
+            if (failing) {
+                throw BitmapAllocationError(w, h);
+            }
+            return DrawShadowDiagram(w, h, ds, dl, w2l);
+        });
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    std::unique_ptr<TFormMain> form;
+    bool failing = false;
+};
+
+TEST_F(LanguageTest, TheLocaleChoosesTheLanguage) {
+    EXPECT_EQ(chosenLanguage.toStdString(), expectedLanguage);
+}
+
+TEST_F(LanguageTest, ScreenReadersAndTooltipsSpeakIt) {
+    const LanguageTexts& texts = Expected();
+    TScrollBar* const bars[] = {form->ScrollBarDs, form->ScrollBarDl, form->ScrollBarW2l};
+    for (int index = 0; index < 3; ++index) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bars[index]);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), Text(texts.BarNames[index]));
+        EXPECT_EQ(accessible->text(QAccessible::Description), Text(texts.BarDescriptions[index]));
+        bars[index]->setValue(7);
+        EXPECT_EQ(bars[index]->toolTip(),
+                  Text(texts.BarNames[index]) + Text(texts.ToolTipSeparator) + "7");
+    }
+    QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(form->PaintBox1);
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_EQ(diagram->text(QAccessible::Name), Text(texts.Diagram));
+    // A name, in every language.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name),
+              "Dimmerlin");
+}
+
+TEST_F(LanguageTest, TheFailureBoxSpeaksIt) {
+    const LanguageTexts& texts = Expected();
+    failing = true;
+    QString text, caption, ok;
+    bool seen = false;
+    std::function<void()> inspect = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, inspect);
+            return;
+        }
+        seen = true;
+        text = box->text();
+        caption = box->windowTitle();
+        ok = box->button(QMessageBox::Ok)->text();
+        box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(0, inspect);
+    form->ScrollBarDs->setValue(10);
+    QTRY_VERIFY_WITH_TIMEOUT(seen, 5000);
+    EXPECT_EQ(text, Text(texts.Failure));
+    EXPECT_EQ(ok.remove(QLatin1Char('&')), Text(texts.Ok));
+    EXPECT_EQ(caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), Text(texts.Cancel));
+}
+
+} // namespace
+} // namespace dimmerlin
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s LANGUAGE (the language the locale must give)\n", argv[0]);
+        return 2;
+    }
+    dimmerlin::expectedLanguage = argv[1];
+    dimmerlin::chosenLanguage = dimmerlin::InstallTranslations(application);
+    return RUN_ALL_TESTS();
+}

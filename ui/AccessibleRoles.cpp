@@ -1,0 +1,33 @@
+#include "AccessibleRoles.h"
+
+#include "TPaintBox.h"
+#include "uMain.h"
+
+#include <QAccessibleWidget>
+
+namespace dimmerlin {
+
+namespace {
+
+QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
+    // Qt asks for the most derived class first, so the casts meet our own classes only.
+    if (auto* form = qobject_cast<TFormMain*>(object)) {
+        return new QAccessibleWidget(form, QAccessible::Window);
+    }
+    if (auto* paintBox = qobject_cast<TPaintBox*>(object)) {
+        return new QAccessibleWidget(paintBox, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(AccessibleFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace dimmerlin

@@ -1,0 +1,48 @@
+#include "ProgramLanguage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+
+namespace dimmerlin {
+
+namespace {
+
+// "de-AT", "de_AT.UTF-8" and "de" all name German.
+QString LanguageCode(const QString& name) {
+    const qsizetype end = name.indexOf(QRegularExpression(QStringLiteral("[-_.@]")));
+    return name.left(end).toLower();
+}
+
+} // namespace
+
+QString ChooseLanguage(const QStringList& preferred) {
+    for (const QString& name : preferred) {
+        const QString code = LanguageCode(name);
+        if (code == QLatin1String("en") || TranslatedLanguages.contains(code)) {
+            return code;
+        }
+    }
+    return QStringLiteral("en");
+}
+
+QString InstallTranslations(QCoreApplication& application) {
+    const QString language = ChooseLanguage(QLocale::system().uiLanguages());
+    if (language == QLatin1String("en")) {
+        return language;
+    }
+    auto* ours = new QTranslator(&application);
+    if (ours->load(QStringLiteral(":/i18n/dimmerlin_") + language)) {
+        QCoreApplication::installTranslator(ours);
+    }
+    auto* qts = new QTranslator(&application);
+    if (qts->load(QStringLiteral("qtbase_") + language,
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qts);
+    }
+    return language;
+}
+
+} // namespace dimmerlin

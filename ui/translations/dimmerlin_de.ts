@@ -1,0 +1,56 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>dimmerlin::FailureReporter</name>
+    <message>
+        <source>Not enough memory for a bitmap of %1 by %2 pixels</source>
+        <translation>Nicht genügend Arbeitsspeicher für ein Bild von %1 × %2 Pixeln</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::TFormMain</name>
+    <message>
+        <source>Shadow diagram</source>
+        <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
+        <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle; limiting rays = Randstrahlen; half-width = halbe Breite; distance = Abstand; bitmap = Bild. Anrede: keine (die Texte nennen nur Größen).</translatorcomment>
+        <translation>Schattendiagramm</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::TScrollBar</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A bar&apos;s tooltip: what the bar sets, then its current position.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Plate to screen distance</source>
+        <translation>Abstand zwischen Platte und Schirm</translation>
+    </message>
+    <message>
+        <source>Distance from the plate to the screen, 0 to 300</source>
+        <translation>Abstand von der Platte zum Schirm, 0 bis 300</translation>
+    </message>
+    <message>
+        <source>Lamp to plate distance</source>
+        <translation>Abstand zwischen Lampe und Platte</translation>
+    </message>
+    <message>
+        <source>Distance from the lamp to the plate, 5 to 300</source>
+        <translation>Abstand von der Lampe zur Platte, 5 bis 300</translation>
+    </message>
+    <message>
+        <source>Lamp half-width</source>
+        <translation>Halbe Breite der Lampe</translation>
+    </message>
+    <message>
+        <source>Half-width of the lamp, 0 to 100; 0 is a point lamp</source>
+        <translation>Halbe Breite der Lampe, 0 bis 100; 0 ist eine punktförmige Lichtquelle</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,56 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>dimmerlin::FailureReporter</name>
+    <message>
+        <source>Not enough memory for a bitmap of %1 by %2 pixels</source>
+        <translation>Memoria insuficiente para una imagen de %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::TFormMain</name>
+    <message>
+        <source>Shadow diagram</source>
+        <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
+        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra; penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; half-width = semiancho; distance = distancia; bitmap = imagen.</translatorcomment>
+        <translation>Diagrama de la sombra</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::TScrollBar</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A bar&apos;s tooltip: what the bar sets, then its current position.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Plate to screen distance</source>
+        <translation>Distancia entre la placa y la pantalla</translation>
+    </message>
+    <message>
+        <source>Distance from the plate to the screen, 0 to 300</source>
+        <translation>Distancia de la placa a la pantalla, de 0 a 300</translation>
+    </message>
+    <message>
+        <source>Lamp to plate distance</source>
+        <translation>Distancia entre la lámpara y la placa</translation>
+    </message>
+    <message>
+        <source>Distance from the lamp to the plate, 5 to 300</source>
+        <translation>Distancia de la lámpara a la placa, de 5 a 300</translation>
+    </message>
+    <message>
+        <source>Lamp half-width</source>
+        <translation>Semiancho de la lámpara</translation>
+    </message>
+    <message>
+        <source>Half-width of the lamp, 0 to 100; 0 is a point lamp</source>
+        <translation>Semiancho de la lámpara, de 0 a 100; 0 es una fuente puntual</translation>
+    </message>
+</context>
+</TS>
