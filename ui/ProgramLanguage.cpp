@@ -1,10 +1,13 @@
 #include "ProgramLanguage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
+
+#include <cstring>
 
 namespace dimmerlin {
 
@@ -18,10 +21,19 @@ QString LanguageCode(const QString& name) {
 
 } // namespace
 
-QString ChooseLanguage(const QStringList& preferred) {
+QStringList BuiltInLanguages() {
+    QStringList languages;
+    for (const QString& file : QDir(QStringLiteral(":/i18n"))
+                                   .entryList({QStringLiteral("dimmerlin_*.qm")}, QDir::Files)) {
+        languages.append(file.mid(int(std::strlen("dimmerlin_")), 2));
+    }
+    return languages;
+}
+
+QString ChooseLanguage(const QStringList& preferred, const QStringList& spoken) {
     for (const QString& name : preferred) {
         const QString code = LanguageCode(name);
-        if (code == QLatin1String("en") || TranslatedLanguages.contains(code)) {
+        if (code == QLatin1String("en") || spoken.contains(code)) {
             return code;
         }
     }
@@ -29,7 +41,7 @@ QString ChooseLanguage(const QStringList& preferred) {
 }
 
 QString InstallTranslations(QCoreApplication& application) {
-    const QString language = ChooseLanguage(QLocale::system().uiLanguages());
+    const QString language = ChooseLanguage(QLocale::system().uiLanguages(), BuiltInLanguages());
     if (language == QLatin1String("en")) {
         return language;
     }

@@ -375,8 +375,13 @@ TEST(ChooseLanguage, TakesTheFirstLanguageItSpeaks) {
         {{}, "en"},
     };
     for (const auto& [preferred, expected] : cases) {
-        EXPECT_EQ(ChooseLanguage(preferred), expected) << preferred.join(' ').toStdString();
+        EXPECT_EQ(ChooseLanguage(preferred, {"de", "es", "fr"}), expected)
+            << preferred.join(' ').toStdString();
     }
+}
+
+TEST(BuiltInLanguages, AreThoseTranslated) {
+    EXPECT_EQ(BuiltInLanguages(), QStringList({"de", "es", "fr"}));
 }
 
 TEST(ApplicationTitle, FollowsTheProgramFileName) {
