@@ -5,7 +5,7 @@
     <name>dimmerlin::FailureReporter</name>
     <message>
         <source>Not enough memory for a bitmap of %1 by %2 pixels</source>
-        <translation>Nicht genügend Arbeitsspeicher für ein Bild von %1 × %2 Pixeln</translation>
+        <translation>Nicht genügend Arbeitsspeicher für ein Bild von %1&#xa0;×&#xa0;%2 Pixeln</translation>
     </message>
     <message>
         <source>Not enough memory</source>
@@ -17,7 +17,7 @@
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle; limiting rays = Randstrahlen; half-width = halbe Breite; distance = Abstand; bitmap = Bild. Anrede: keine (die Texte nennen nur Größen).</translatorcomment>
+        <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle; limiting rays = Randstrahlen; half-width = halbe Breite; distance = Abstand; bitmap = Bild. Anrede in Meldungen: Sie. Um das Malzeichen × geschützte Leerzeichen.</translatorcomment>
         <translation>Schattendiagramm</translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
     <name>dimmerlin::FailureReporter</name>
     <message>
         <source>Not enough memory for a bitmap of %1 by %2 pixels</source>
-        <translation>Memoria insuficiente para una imagen de %1 × %2 píxeles</translation>
+        <translation>Memoria insuficiente para una imagen de %1&#xa0;×&#xa0;%2 píxeles</translation>
     </message>
     <message>
         <source>Not enough memory</source>
@@ -17,7 +17,7 @@
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra; penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; half-width = semiancho; distance = distancia; bitmap = imagen.</translatorcomment>
+        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra; penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; half-width = semiancho; distance = distancia; bitmap = imagen. Espacios de no separación alrededor de «×».</translatorcomment>
         <translation>Diagrama de la sombra</translation>
     </message>
 </context>

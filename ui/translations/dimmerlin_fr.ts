@@ -5,7 +5,7 @@
     <name>dimmerlin::FailureReporter</name>
     <message>
         <source>Not enough memory for a bitmap of %1 by %2 pixels</source>
-        <translation>Mémoire insuffisante pour une image de %1 × %2 pixels</translation>
+        <translation>Mémoire insuffisante pour une image de %1&#xa0;×&#xa0;%2 pixels</translation>
     </message>
     <message>
         <source>Not enough memory</source>
@@ -17,7 +17,7 @@
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (ombre portée) ; penumbra = pénombre ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image. Typographie : espace insécable avant « : » et « ; ».</translatorcomment>
+        <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (ombre portée) ; penumbra = pénombre ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image. Typographie : espace insécable avant « : » et « ; » et autour de « × ».</translatorcomment>
         <translation>Schéma de l’ombre</translation>
     </message>
 </context>
