@@ -10,7 +10,8 @@ namespace dimmerlin {
 namespace {
 
 QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
-    // Qt asks for the most derived class first, so the casts meet our own classes only.
+    // Qt calls this for each class of an object, most derived first; the casts answer at the
+    // first call for our two classes and leave every other object to Qt's own interfaces.
     if (auto* form = qobject_cast<TFormMain*>(object)) {
         return new QAccessibleWidget(form, QAccessible::Window);
     }

@@ -7,8 +7,6 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
-#include <cstring>
-
 namespace dimmerlin {
 
 namespace {
@@ -22,10 +20,12 @@ QString LanguageCode(const QString& name) {
 } // namespace
 
 QStringList BuiltInLanguages() {
+    const QString prefix = QStringLiteral("dimmerlin_");
+    const QString suffix = QStringLiteral(".qm");
     QStringList languages;
-    for (const QString& file : QDir(QStringLiteral(":/i18n"))
-                                   .entryList({QStringLiteral("dimmerlin_*.qm")}, QDir::Files)) {
-        languages.append(file.mid(int(std::strlen("dimmerlin_")), 2));
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n")).entryList({prefix + "*" + suffix}, QDir::Files)) {
+        languages.append(file.mid(prefix.size()).chopped(suffix.size()));
     }
     return languages;
 }
