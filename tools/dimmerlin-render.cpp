@@ -1,15 +1,13 @@
 // Paints the diagram into a PNG file, for worksheets and slides.
 
-#include "BitmapImage.h"
 #include "DrawShadowDiagram.h"
+#include "OutputFile.h"
+#include "PngWriter.h"
 #include "RenderOptions.h"
-
-#include <QFile>
-#include <QImageWriter>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,48 +36,20 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    QImage image;
+    // The target is opened first, so that a name that cannot be written fails at once and not
+    // after a large picture has been painted. The picture is written row by row, enlarged as it
+    // goes, so the bitmap is the only copy of it in memory.
     try {
+        OutputFile output(options.Output);
         const TBitmap bitmap =
             DrawShadowDiagram(options.Width, options.Height, options.Ds, options.Dl, options.W2l);
-        image = ScaledImage(bitmap, options.Scale);
+        WritePng(bitmap, output, options.Scale);
+        output.Commit();
+    } catch (const std::bad_alloc&) {
+        return Fail("not enough memory for a picture of " + std::to_string(options.Width) + " by " +
+                    std::to_string(options.Height) + " pixels");
     } catch (const std::exception& error) {
         return Fail(error.what());
-    }
-    if (image.isNull()) {
-        return Fail("not enough memory for a picture of " +
-                    std::to_string(options.Width * options.Scale) + " by " +
-                    std::to_string(options.Height * options.Scale) + " pixels");
-    }
-
-    if (options.Output == "-") {
-        QFile output;
-        if (!output.open(stdout, QIODevice::WriteOnly)) {
-            return Fail("cannot write to standard output: " + output.errorString().toStdString());
-        }
-        QImageWriter writer(&output, "png");
-        if (!writer.write(image) || !output.flush()) {
-            return Fail("cannot write to standard output: " + writer.errorString().toStdString());
-        }
-        return 0;
-    }
-
-    // The picture goes to a temporary file beside the target and replaces it only when
-    // complete, so a failed run leaves neither a partial file nor an empty one.
-    const auto cannotWrite = [&](const QString& reason) {
-        return Fail("cannot write '" + options.Output + "': " + reason.toStdString());
-    };
-    QSaveFile output(QString::fromLocal8Bit(options.Output.c_str()));
-    if (!output.open(QIODevice::WriteOnly)) {
-        return cannotWrite(output.errorString());
-    }
-    QImageWriter writer(&output, "png");
-    if (!writer.write(image)) {
-        output.cancelWriting();
-        return cannotWrite(writer.errorString());
-    }
-    if (!output.commit()) {
-        return cannotWrite(output.errorString());
     }
     return 0;
 }
