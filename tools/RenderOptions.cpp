@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <vector>
 
@@ -32,7 +34,8 @@ std::string RangeError(std::string_view option, int low, int high, std::string_v
 // The texts as given; CLI11 only splits them off the command line, and the checks below turn
 // them into numbers so that every message names the option, its range and the value given.
 struct RawOptions {
-    std::optional<std::string> Ds, Dl, W2l, Size, Scale, Output;
+    std::optional<std::string> Ds, Dl, W2l, Size, Scale, Output, Sweep;
+    bool Report = false;
     bool Help = false;
 };
 
@@ -57,24 +60,47 @@ std::string ParseMessage(const CLI::App& app, const CLI::ParseError& error) {
     return what;
 }
 
+// Whether the file name ends in the extension, in any mix of capitals.
+bool HasExtension(std::string_view name, std::string_view extension) {
+    if (name.size() < extension.size()) {
+        return false;
+    }
+    const std::string_view end = name.substr(name.size() - extension.size());
+    return std::equal(end.begin(), end.end(), extension.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
 } // namespace
 
 std::string RenderUsage() {
     return R"(Usage: dimmerlin-render [OPTION]... -o FILE.png
-Paints the soft-shadow diagram of Dimmerlin, exactly as the window shows it, into a PNG file.
+       dimmerlin-render [OPTION]... --report [-o FILE.json]
+       dimmerlin-render [OPTION]... --sweep NAME=FROM:TO:STEP [-o FILE.csv | -o FILE.png]
+Paints the soft-shadow diagram of Dimmerlin, exactly as the window shows it, into a PNG file,
+or writes the shadow's measures in pixels.
 
   --ds N        distance from the plate to the screen, 0..300 (default 150)
   --dl N        distance from the lamp to the plate, 5..300 (default 150)
   --w2l N       half-width of the lamp, 0..100; 0 is a point lamp (default 50)
   --size WxH    size of the drawing area in pixels, each 1..16384 (default 725x618,
-                the window's drawing area at its designed size)
+                the window's drawing area at its designed size); for a plot, its size
+                (default 800x500, at least 320x200)
   --scale K     enlarge every pixel to K by K pixels, 1..8, so that a printed picture
                 stays sharp (default 1); the result may be at most 16384 pixels a side
-  -o FILE.png   where to write the picture; - writes it to standard output
+  -o FILE       where to write; - writes to standard output
+  --report      write the shadow's measures as JSON instead of the picture: the case,
+                the umbra, penumbra, shadow and overlap widths and the shadow's height;
+                to standard output unless -o names a file
+  --sweep NAME=FROM:TO:STEP
+                step one input (NAME ds, dl or w2l) from FROM to TO by STEP (negative
+                to step downward) and write the measures for each value: a CSV table
+                with a header row (-o FILE.csv, or standard output without -o), or a
+                line chart of the widths (-o FILE.png)
   --help        show this help and exit
 
 A failed run leaves no file behind. Exit status: 0 on success, 2 on bad arguments or
-when the picture cannot be written.
+when the output cannot be written.
 )";
 }
 
@@ -92,6 +118,8 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
     app.add_option("--size", raw.Size);
     app.add_option("--scale", raw.Scale);
     app.add_option("-o,--output", raw.Output);
+    app.add_flag("--report", raw.Report);
+    app.add_option("--sweep", raw.Sweep);
 
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -147,10 +175,49 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
     if (raw.Output && raw.Output->empty()) {
         return {std::nullopt, "-o needs a file name, or - for standard output"};
     }
-    if (!raw.Output) {
-        return {std::nullopt, "no output given; add -o FILE.png, or -o - for standard output"};
+    if (raw.Report && raw.Sweep) {
+        return {std::nullopt, "--report and --sweep cannot be combined; a sweep's table already "
+                              "holds the measures"};
     }
-    options.Output = *raw.Output;
+    if (raw.Sweep) {
+        const ParsedSweepRange sweep = ParseSweepRange("--sweep", *raw.Sweep, MaxSweepRows);
+        if (!sweep.Range) {
+            return {std::nullopt, sweep.Error};
+        }
+        options.Sweep = sweep.Range;
+        options.Product = RenderProduct::SweepTable;
+        const std::string_view name = raw.Output.value_or("-");
+        if (HasExtension(name, ".png")) {
+            options.Product = RenderProduct::SweepPlot;
+        } else if (name != "-" && !HasExtension(name, ".csv")) {
+            return {std::nullopt, "--sweep writes a table to FILE.csv or a plot to FILE.png, not "
+                                  "to '" +
+                                      std::string(name) + "'"};
+        }
+    } else if (raw.Report) {
+        options.Product = RenderProduct::Report;
+    }
+    if (raw.Output) {
+        options.Output = *raw.Output;
+    } else if (options.Product == RenderProduct::Picture) {
+        return {std::nullopt, "no output given; add -o FILE.png, or -o - for standard output"};
+    } else {
+        options.Output = "-";
+    }
+    if (options.Product != RenderProduct::Picture && raw.Scale) {
+        return {std::nullopt, "--scale enlarges only the diagram's picture; leave it out of " +
+                                  std::string(raw.Report ? "--report" : "--sweep")};
+    }
+    if (options.Product == RenderProduct::SweepPlot) {
+        if (!raw.Size) {
+            options.Width = DefaultPlotWidth;
+            options.Height = DefaultPlotHeight;
+        } else if (options.Width < MinPlotWidth || options.Height < MinPlotHeight) {
+            return {std::nullopt, "a plot needs at least " + std::to_string(MinPlotWidth) + "x" +
+                                      std::to_string(MinPlotHeight) +
+                                      " pixels for its labels, not " + *raw.Size};
+        }
+    }
     if (static_cast<long long>(options.Width) * options.Scale > MaxPictureSide ||
         static_cast<long long>(options.Height) * options.Scale > MaxPictureSide) {
         return {std::nullopt, "the enlarged picture would be " +
@@ -160,6 +227,23 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
                                   " pixels a side"};
     }
     return {options, {}};
+}
+
+RenderOptions WithSweptValue(RenderOptions options, int value) {
+    if (options.Sweep) {
+        switch (options.Sweep->Input) {
+        case SweptInput::Ds:
+            options.Ds = value;
+            break;
+        case SweptInput::Dl:
+            options.Dl = value;
+            break;
+        case SweptInput::W2l:
+            options.W2l = value;
+            break;
+        }
+    }
+    return options;
 }
 
 } // namespace dimmerlin
