@@ -2,7 +2,12 @@
 
 #include "ShadowScene.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <vector>
 
 namespace dimmerlin {
 
@@ -26,99 +31,192 @@ std::string RangeError(std::string_view option, int low, int high, std::string_v
            std::to_string(high) + ", not '" + std::string(given) + "'";
 }
 
+// The texts as given; CLI11 only splits them off the command line, and the checks below turn
+// them into numbers so that every message names the option, its range and the value given.
+struct RawOptions {
+    std::optional<std::string> Ds, Dl, W2l, Size, Scale, Output, Sweep;
+    bool Report = false;
+    bool Help = false;
+};
+
+struct NumberOption {
+    const char* Name;
+    const std::optional<std::string>& Given;
+    int& Field;
+    int Low;
+    int High;
+};
+
+std::string ParseMessage(const CLI::App& app, const CLI::ParseError& error) {
+    const std::string what = error.what();
+    for (const CLI::Option* option : app.get_options()) {
+        if (what.starts_with(option->get_name() + ":")) {
+            if (option->check_name("-o")) {
+                return "-o needs a file name, or - for standard output";
+            }
+            return option->get_name() + " needs a value; see --help";
+        }
+    }
+    return what;
+}
+
+// Whether the file name ends in the extension, in any mix of capitals.
+bool HasExtension(std::string_view name, std::string_view extension) {
+    if (name.size() < extension.size()) {
+        return false;
+    }
+    const std::string_view end = name.substr(name.size() - extension.size());
+    return std::equal(end.begin(), end.end(), extension.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
 } // namespace
 
 std::string RenderUsage() {
     return R"(Usage: dimmerlin-render [OPTION]... -o FILE.png
-Paints the soft-shadow diagram of Dimmerlin, exactly as the window shows it, into a PNG file.
+       dimmerlin-render [OPTION]... --report [-o FILE.json]
+       dimmerlin-render [OPTION]... --sweep NAME=FROM:TO:STEP [-o FILE.csv | -o FILE.png]
+Paints the soft-shadow diagram of Dimmerlin, exactly as the window shows it, into a PNG file,
+or writes the shadow's measures in pixels.
 
   --ds N        distance from the plate to the screen, 0..300 (default 150)
   --dl N        distance from the lamp to the plate, 5..300 (default 150)
   --w2l N       half-width of the lamp, 0..100; 0 is a point lamp (default 50)
   --size WxH    size of the drawing area in pixels, each 1..16384 (default 725x618,
-                the window's drawing area at its designed size)
+                the window's drawing area at its designed size); for a plot, its size
+                (default 800x500, at least 320x200)
   --scale K     enlarge every pixel to K by K pixels, 1..8, so that a printed picture
                 stays sharp (default 1); the result may be at most 16384 pixels a side
-  -o FILE.png   where to write the picture; - writes it to standard output
+  -o FILE       where to write; - writes to standard output
+  --report      write the shadow's measures as JSON instead of the picture: the case,
+                the umbra, penumbra, shadow and overlap widths and the shadow's height;
+                to standard output unless -o names a file
+  --sweep NAME=FROM:TO:STEP
+                step one input (NAME ds, dl or w2l) from FROM to TO by STEP (negative
+                to step downward) and write the measures for each value: a CSV table
+                with a header row (-o FILE.csv, or standard output without -o), or a
+                line chart of the widths (-o FILE.png)
   --help        show this help and exit
 
 A failed run leaves no file behind. Exit status: 0 on success, 2 on bad arguments or
-when the picture cannot be written.
+when the output cannot be written.
 )";
 }
 
 ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
-    RenderOptions options;
-    bool haveOutput = false;
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        std::string_view name = arguments[index];
-        std::optional<std::string_view> value;
-        if (name.starts_with("--") && name.find('=') != std::string_view::npos) {
-            value = name.substr(name.find('=') + 1);
-            name = name.substr(0, name.find('='));
-        }
-        if (name == "--help" || name == "-h") {
-            options.Help = true;
-            return {options, {}};
-        }
-        const bool known = name == "--ds" || name == "--dl" || name == "--w2l" ||
-                           name == "--size" || name == "--scale" || name == "-o" ||
-                           name == "--output";
-        if (!known) {
-            return {std::nullopt,
-                    "unknown option '" + std::string(arguments[index]) + "'; see --help"};
-        }
-        if (!value) {
-            if (index + 1 >= arguments.size()) {
-                return {std::nullopt, std::string(name) + " needs a value; see --help"};
-            }
-            value = arguments[++index];
-        }
-        auto number = [&](int& field, int low, int high) -> std::optional<std::string> {
-            const auto parsed = ParseNumber(*value, low, high);
-            if (!parsed) {
-                return RangeError(name, low, high, *value);
-            }
-            field = *parsed;
-            return std::nullopt;
-        };
-        std::optional<std::string> error;
-        if (name == "--ds") {
-            error = number(options.Ds, MinDs, MaxDs);
-        } else if (name == "--dl") {
-            error = number(options.Dl, MinDl, MaxDl);
-        } else if (name == "--w2l") {
-            error = number(options.W2l, MinW2l, MaxW2l);
-        } else if (name == "--scale") {
-            error = number(options.Scale, 1, MaxScale);
-        } else if (name == "--size") {
-            const std::size_t cross = value->find('x');
-            const auto width = cross == std::string_view::npos
-                                   ? std::nullopt
-                                   : ParseNumber(value->substr(0, cross), 1, MaxPictureSide);
-            const auto height = cross == std::string_view::npos
-                                    ? std::nullopt
-                                    : ParseNumber(value->substr(cross + 1), 1, MaxPictureSide);
-            if (!width || !height) {
-                error = "--size takes WIDTHxHEIGHT, each a whole number from 1 to " +
-                        std::to_string(MaxPictureSide) + ", not '" + std::string(*value) + "'";
-            } else {
-                options.Width = *width;
-                options.Height = *height;
-            }
-        } else {
-            if (value->empty()) {
-                error = std::string(name) + " needs a file name, or - for standard output";
-            }
-            options.Output = std::string(*value);
-            haveOutput = true;
-        }
-        if (error) {
-            return {std::nullopt, *error};
-        }
+    RawOptions raw;
+    CLI::App app("dimmerlin-render", "dimmerlin-render");
+    app.set_help_flag();
+    app.allow_extras();
+    // A repeated option takes its last value, as in most command-line tools.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_flag("-h,--help", raw.Help);
+    app.add_option("--ds", raw.Ds);
+    app.add_option("--dl", raw.Dl);
+    app.add_option("--w2l", raw.W2l);
+    app.add_option("--size", raw.Size);
+    app.add_option("--scale", raw.Scale);
+    app.add_option("-o,--output", raw.Output);
+    app.add_flag("--report", raw.Report);
+    app.add_option("--sweep", raw.Sweep);
+
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(std::move(reversed));
+    } catch (const CLI::ParseError& error) {
+        return {std::nullopt, ParseMessage(app, error)};
     }
-    if (!haveOutput) {
+    RenderOptions options;
+    if (raw.Help) {
+        options.Help = true;
+        return {options, {}};
+    }
+    const NumberOption numbers[] = {
+        {"--ds", raw.Ds, options.Ds, MinDs, MaxDs},
+        {"--dl", raw.Dl, options.Dl, MinDl, MaxDl},
+        {"--w2l", raw.W2l, options.W2l, MinW2l, MaxW2l},
+        {"--scale", raw.Scale, options.Scale, 1, MaxScale},
+    };
+    for (const NumberOption& number : numbers) {
+        if (!number.Given) {
+            continue;
+        }
+        const auto parsed = ParseNumber(*number.Given, number.Low, number.High);
+        if (!parsed) {
+            return {std::nullopt, RangeError(number.Name, number.Low, number.High, *number.Given)};
+        }
+        number.Field = *parsed;
+    }
+    if (raw.Size) {
+        const std::string_view value = *raw.Size;
+        const std::size_t cross = value.find('x');
+        const auto width = cross == std::string_view::npos
+                               ? std::nullopt
+                               : ParseNumber(value.substr(0, cross), 1, MaxPictureSide);
+        const auto height = cross == std::string_view::npos
+                                ? std::nullopt
+                                : ParseNumber(value.substr(cross + 1), 1, MaxPictureSide);
+        if (!width || !height) {
+            return {std::nullopt, "--size takes WIDTHxHEIGHT, each a whole number from 1 to " +
+                                      std::to_string(MaxPictureSide) + ", not '" +
+                                      std::string(value) + "'"};
+        }
+        options.Width = *width;
+        options.Height = *height;
+    }
+    if (const std::vector<std::string> unknown = app.remaining(); !unknown.empty()) {
+        const std::string& first = unknown.front();
+        return {std::nullopt,
+                (first.starts_with('-') ? "unknown option '" : "unexpected argument '") + first +
+                    "'; see --help"};
+    }
+    if (raw.Output && raw.Output->empty()) {
+        return {std::nullopt, "-o needs a file name, or - for standard output"};
+    }
+    if (raw.Report && raw.Sweep) {
+        return {std::nullopt, "--report and --sweep cannot be combined; a sweep's table already "
+                              "holds the measures"};
+    }
+    if (raw.Sweep) {
+        const ParsedSweepRange sweep = ParseSweepRange("--sweep", *raw.Sweep, MaxSweepRows);
+        if (!sweep.Range) {
+            return {std::nullopt, sweep.Error};
+        }
+        options.Sweep = sweep.Range;
+        options.Product = RenderProduct::SweepTable;
+        const std::string_view name = raw.Output.value_or("-");
+        if (HasExtension(name, ".png")) {
+            options.Product = RenderProduct::SweepPlot;
+        } else if (name != "-" && !HasExtension(name, ".csv")) {
+            return {std::nullopt, "--sweep writes a table to FILE.csv or a plot to FILE.png, not "
+                                  "to '" +
+                                      std::string(name) + "'"};
+        }
+    } else if (raw.Report) {
+        options.Product = RenderProduct::Report;
+    }
+    if (raw.Output) {
+        options.Output = *raw.Output;
+    } else if (options.Product == RenderProduct::Picture) {
         return {std::nullopt, "no output given; add -o FILE.png, or -o - for standard output"};
+    } else {
+        options.Output = "-";
+    }
+    if (options.Product != RenderProduct::Picture && raw.Scale) {
+        return {std::nullopt, "--scale enlarges only the diagram's picture; leave it out of " +
+                                  std::string(raw.Report ? "--report" : "--sweep")};
+    }
+    if (options.Product == RenderProduct::SweepPlot) {
+        if (!raw.Size) {
+            options.Width = DefaultPlotWidth;
+            options.Height = DefaultPlotHeight;
+        } else if (options.Width < MinPlotWidth || options.Height < MinPlotHeight) {
+            return {std::nullopt, "a plot needs at least " + std::to_string(MinPlotWidth) + "x" +
+                                      std::to_string(MinPlotHeight) +
+                                      " pixels for its labels, not " + *raw.Size};
+        }
     }
     if (static_cast<long long>(options.Width) * options.Scale > MaxPictureSide ||
         static_cast<long long>(options.Height) * options.Scale > MaxPictureSide) {
@@ -129,6 +227,23 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
                                   " pixels a side"};
     }
     return {options, {}};
+}
+
+RenderOptions WithSweptValue(RenderOptions options, int value) {
+    if (options.Sweep) {
+        switch (options.Sweep->Input) {
+        case SweptInput::Ds:
+            options.Ds = value;
+            break;
+        case SweptInput::Dl:
+            options.Dl = value;
+            break;
+        case SweptInput::W2l:
+            options.W2l = value;
+            break;
+        }
+    }
+    return options;
 }
 
 } // namespace dimmerlin

@@ -1,6 +1,5 @@
 #include "AccessibleRoles.h"
 
-#include "TPaintBox.h"
 #include "uMain.h"
 
 #include <QAccessibleWidget>
@@ -10,13 +9,10 @@ namespace dimmerlin {
 namespace {
 
 QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
-    // Qt calls this for each class of an object, most derived first; the casts answer at the
-    // first call for our two classes and leave every other object to Qt's own interfaces.
+    // Qt calls this for each class of an object, most derived first; the cast answers at the
+    // first call for the window and leaves every other object to the other factories and Qt.
     if (auto* form = qobject_cast<TFormMain*>(object)) {
         return new QAccessibleWidget(form, QAccessible::Window);
-    }
-    if (auto* paintBox = qobject_cast<TPaintBox*>(object)) {
-        return new QAccessibleWidget(paintBox, QAccessible::Graphic);
     }
     return nullptr;
 }

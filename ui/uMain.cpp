@@ -6,6 +6,7 @@
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
 #include "FormLayout.h"
+#include "ShadowExplainer.h"
 #include "ShadowScene.h"
 #include "TPaintBox.h"
 #include "TPanel.h"
@@ -93,9 +94,6 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     // Each bar gets its range, page size and position before its handler is connected, so
     // building the window never redraws.
     PaintBox1 = new TPaintBox(client);
-    //: What a screen reader calls the drawing area. The glossary of this language's physics
-    //: terms is kept in this message's translator comment.
-    PaintBox1->setAccessibleName(tr("Shadow diagram"));
     ScrollBarDs = new TScrollBar(DsSettings, client);
     ScrollBarDl = new TScrollBar(DlSettings, client);
     Panel1 = new TPanel(QStringLiteral("Panel1"), client);
@@ -107,6 +105,19 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     PaintBox1->OnPaint = [this](QObject* sender) { PaintBox1Paint(sender); };
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
         connect(bar, &QAbstractSlider::valueChanged, this, [this, bar] { ScrollBarDsChange(bar); });
+    }
+
+    // The tooltip, the look back at the lamp and the screen readers' description follow the
+    // bars; none of them changes a pixel of the diagram.
+    explainer = new ShadowExplainer(
+        PaintBox1,
+        [this] {
+            return SceneInputs{PaintBox1->width(), ScrollBarDs->Position(), ScrollBarDl->Position(),
+                               ScrollBarW2l->Position()};
+        },
+        this);
+    for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
+        connect(bar, &QAbstractSlider::valueChanged, explainer, &ShadowExplainer::SceneChanged);
     }
 
     // Ctrl+C copies the picture as shown, for pasting into slides.

@@ -35,6 +35,7 @@ struct LanguageTexts {
     const char* BarDescriptions[3];
     const char* ToolTipSeparator;
     const char* Diagram;
+    const char* StartMeasures; // the drawing area's description at start
     const char* Failure;
     const char* Ok;
     const char* Cancel; // one of Qt's own texts that differs from English in every language
@@ -48,6 +49,7 @@ const LanguageTexts Languages[] = {
       "Half-width of the lamp, 0 to 100; 0 is a point lamp"},
      ": ",
      "Shadow diagram",
+     "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels",
      "Not enough memory for a bitmap of 725 by 618 pixels.",
      "OK",
      "Cancel"},
@@ -58,6 +60,8 @@ const LanguageTexts Languages[] = {
       "Halbe Breite der Lampe, 0 bis 100; 0 ist eine punktförmige Lichtquelle"},
      ": ",
      "Schattendiagramm",
+     "Die Halbschatten berühren sich gerade: kein Kernschatten; Halbschatten je 100 Pixel; "
+     "insgesamt 200 Pixel",
      "Nicht genügend Arbeitsspeicher für ein Bild von 725\u00a0×\u00a0618 Pixeln.",
      "OK",
      "Abbrechen"},
@@ -68,6 +72,8 @@ const LanguageTexts Languages[] = {
       "Demi-largeur de la lampe, de 0 à 100\u00a0; 0 donne une source ponctuelle"},
      "\u00a0: ",
      "Schéma de l’ombre",
+     "Les pénombres se touchent tout juste\u00a0: pas d’ombre\u00a0; pénombres 100 pixels "
+     "chacune\u00a0; en tout 200 pixels",
      "Mémoire insuffisante pour une image de 725\u00a0×\u00a0618 pixels.",
      "OK",
      "Annuler"},
@@ -79,6 +85,8 @@ const LanguageTexts Languages[] = {
       "Semiancho de la lámpara, de 0 a 100; 0 es una fuente puntual"},
      ": ",
      "Diagrama de la sombra",
+     "Las penumbras apenas se tocan: sin sombra; penumbras 100 píxeles cada una; en total 200 "
+     "píxeles",
      "Memoria insuficiente para una imagen de 725\u00a0×\u00a0618 píxeles.",
      "Aceptar",
      "Cancelar"},
@@ -121,6 +129,10 @@ TEST_F(LanguageTest, TheLocaleChoosesTheLanguage) {
 
 TEST_F(LanguageTest, ScreenReadersAndTooltipsSpeakIt) {
     const LanguageTexts& texts = Expected();
+    QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(form->PaintBox1);
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_EQ(diagram->text(QAccessible::Name), Text(texts.Diagram));
+    EXPECT_EQ(diagram->text(QAccessible::Description), Text(texts.StartMeasures));
     TScrollBar* const bars[] = {form->ScrollBarDs, form->ScrollBarDl, form->ScrollBarW2l};
     for (int index = 0; index < 3; ++index) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bars[index]);
@@ -131,9 +143,6 @@ TEST_F(LanguageTest, ScreenReadersAndTooltipsSpeakIt) {
         EXPECT_EQ(bars[index]->toolTip(),
                   Text(texts.BarNames[index]) + Text(texts.ToolTipSeparator) + "7");
     }
-    QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(form->PaintBox1);
-    ASSERT_NE(diagram, nullptr);
-    EXPECT_EQ(diagram->text(QAccessible::Name), Text(texts.Diagram));
     // A name, in every language.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name),
               "Dimmerlin");

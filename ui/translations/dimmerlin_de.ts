@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ShadowExplanation</name>
+    <message>
+        <source>Hard shadow: no penumbra; umbra %1 pixels</source>
+        <translation>Scharfer Schatten: kein Halbschatten; Kernschatten %1 Pixel</translation>
+    </message>
+    <message>
+        <source>Umbra %1 pixels; penumbras %2 pixels each; shadow %3 pixels</source>
+        <translation>Kernschatten %1 Pixel; Halbschatten je %2 Pixel; insgesamt %3 Pixel</translation>
+    </message>
+    <message>
+        <source>The penumbras just meet: no umbra; penumbras %1 pixels each; shadow %2 pixels</source>
+        <translation>Die Halbschatten berühren sich gerade: kein Kernschatten; Halbschatten je %1 Pixel; insgesamt %2 Pixel</translation>
+    </message>
+    <message>
+        <source>The penumbras overlap by %1 pixels: no umbra; penumbras %2 pixels each; shadow %3 pixels</source>
+        <translation>Die Halbschatten überlappen sich um %1 Pixel: kein Kernschatten; Halbschatten je %2 Pixel; insgesamt %3 Pixel</translation>
+    </message>
+    <message>
+        <source>Lit: the whole lamp is seen</source>
+        <translation>Beleuchtet: die ganze Lampe ist zu sehen</translation>
+    </message>
+    <message>
+        <source>Umbra: the plate hides the whole lamp</source>
+        <translation>Kernschatten: die Platte verdeckt die ganze Lampe</translation>
+    </message>
+    <message>
+        <source>Penumbra: this point sees %1 % of the lamp</source>
+        <translation>Halbschatten: dieser Punkt sieht %1&#xa0;% der Lampe</translation>
+    </message>
+    <message>
+        <source>Both penumbras: this point sees %1 % of the lamp, at both ends</source>
+        <translation>Beide Halbschatten: dieser Punkt sieht %1&#xa0;% der Lampe, an beiden Enden</translation>
+    </message>
+    <message>
+        <source>The point lamp is seen</source>
+        <translation>Punktlampe sichtbar</translation>
+    </message>
+    <message>
+        <source>The point lamp is hidden</source>
+        <translation>Punktlampe verdeckt</translation>
+    </message>
+    <message>
+        <source>%1 % of the lamp seen</source>
+        <translation>%1&#xa0;% der Lampe sichtbar</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::FailureReporter</name>
     <message>
         <source>Not enough memory for a bitmap of %1 by %2 pixels</source>
@@ -13,11 +60,18 @@
     </message>
 </context>
 <context>
-    <name>dimmerlin::TFormMain</name>
+    <name>dimmerlin::LampInset</name>
+    <message>
+        <source>The lamp seen from the screen</source>
+        <translation>Die Lampe, vom Schirm aus gesehen</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::ShadowExplainer</name>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle; limiting rays = Randstrahlen; half-width = halbe Breite; distance = Abstand; bitmap = Bild. Anrede in Meldungen: Sie. Um das Malzeichen × geschützte Leerzeichen.</translatorcomment>
+        <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle (kurz: Punktlampe); limiting rays = Randstrahlen; half-width = halbe Breite; distance = Abstand; bitmap = Bild. Anrede in Meldungen: Sie. Prozent mit geschütztem Leerzeichen: 40 %. Um das Malzeichen × geschützte Leerzeichen.</translatorcomment>
         <translation>Schattendiagramm</translation>
     </message>
 </context>

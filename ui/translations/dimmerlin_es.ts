@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ShadowExplanation</name>
+    <message>
+        <source>Hard shadow: no penumbra; umbra %1 pixels</source>
+        <translation>Sombra nítida, sin penumbra: sombra de %1 píxeles</translation>
+    </message>
+    <message>
+        <source>Umbra %1 pixels; penumbras %2 pixels each; shadow %3 pixels</source>
+        <translation>Sombra %1 píxeles; penumbras %2 píxeles cada una; en total %3 píxeles</translation>
+    </message>
+    <message>
+        <source>The penumbras just meet: no umbra; penumbras %1 pixels each; shadow %2 pixels</source>
+        <translation>Las penumbras apenas se tocan: sin sombra; penumbras %1 píxeles cada una; en total %2 píxeles</translation>
+    </message>
+    <message>
+        <source>The penumbras overlap by %1 pixels: no umbra; penumbras %2 pixels each; shadow %3 pixels</source>
+        <translation>Las penumbras se solapan %1 píxeles: sin sombra; penumbras %2 píxeles cada una; en total %3 píxeles</translation>
+    </message>
+    <message>
+        <source>Lit: the whole lamp is seen</source>
+        <translation>Iluminado: se ve toda la lámpara</translation>
+    </message>
+    <message>
+        <source>Umbra: the plate hides the whole lamp</source>
+        <translation>Sombra: la placa oculta toda la lámpara</translation>
+    </message>
+    <message>
+        <source>Penumbra: this point sees %1 % of the lamp</source>
+        <translation>Penumbra: este punto ve el %1&#xa0;% de la lámpara</translation>
+    </message>
+    <message>
+        <source>Both penumbras: this point sees %1 % of the lamp, at both ends</source>
+        <translation>Ambas penumbras: este punto ve el %1&#xa0;% de la lámpara, por ambos extremos</translation>
+    </message>
+    <message>
+        <source>The point lamp is seen</source>
+        <translation>Fuente puntual visible</translation>
+    </message>
+    <message>
+        <source>The point lamp is hidden</source>
+        <translation>Fuente puntual oculta</translation>
+    </message>
+    <message>
+        <source>%1 % of the lamp seen</source>
+        <translation>%1&#xa0;% de la lámpara visible</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::FailureReporter</name>
     <message>
         <source>Not enough memory for a bitmap of %1 by %2 pixels</source>
@@ -13,11 +60,18 @@
     </message>
 </context>
 <context>
-    <name>dimmerlin::TFormMain</name>
+    <name>dimmerlin::LampInset</name>
+    <message>
+        <source>The lamp seen from the screen</source>
+        <translation>La lámpara vista desde la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::ShadowExplainer</name>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra; penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; half-width = semiancho; distance = distancia; bitmap = imagen. Espacios de no separación alrededor de «×».</translatorcomment>
+        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra; penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; half-width = semiancho; distance = distancia; bitmap = imagen. Espacios de no separación alrededor de «×». Porcentaje con espacio de no separación: «el 40 %».</translatorcomment>
         <translation>Diagrama de la sombra</translation>
     </message>
 </context>

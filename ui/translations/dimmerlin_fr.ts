@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ShadowExplanation</name>
+    <message>
+        <source>Hard shadow: no penumbra; umbra %1 pixels</source>
+        <translation>Ombre nette, sans pénombre&#xa0;: ombre de %1 pixels</translation>
+    </message>
+    <message>
+        <source>Umbra %1 pixels; penumbras %2 pixels each; shadow %3 pixels</source>
+        <translation>Ombre %1 pixels&#xa0;; pénombres %2 pixels chacune&#xa0;; en tout %3 pixels</translation>
+    </message>
+    <message>
+        <source>The penumbras just meet: no umbra; penumbras %1 pixels each; shadow %2 pixels</source>
+        <translation>Les pénombres se touchent tout juste&#xa0;: pas d’ombre&#xa0;; pénombres %1 pixels chacune&#xa0;; en tout %2 pixels</translation>
+    </message>
+    <message>
+        <source>The penumbras overlap by %1 pixels: no umbra; penumbras %2 pixels each; shadow %3 pixels</source>
+        <translation>Les pénombres se chevauchent sur %1 pixels&#xa0;: pas d’ombre&#xa0;; pénombres %2 pixels chacune&#xa0;; en tout %3 pixels</translation>
+    </message>
+    <message>
+        <source>Lit: the whole lamp is seen</source>
+        <translation>Éclairé&#xa0;: toute la lampe est visible</translation>
+    </message>
+    <message>
+        <source>Umbra: the plate hides the whole lamp</source>
+        <translation>Ombre&#xa0;: la plaque cache toute la lampe</translation>
+    </message>
+    <message>
+        <source>Penumbra: this point sees %1 % of the lamp</source>
+        <translation>Pénombre&#xa0;: ce point voit %1&#xa0;% de la lampe</translation>
+    </message>
+    <message>
+        <source>Both penumbras: this point sees %1 % of the lamp, at both ends</source>
+        <translation>Les deux pénombres&#xa0;: ce point voit %1&#xa0;% de la lampe, aux deux extrémités</translation>
+    </message>
+    <message>
+        <source>The point lamp is seen</source>
+        <translation>Source ponctuelle visible</translation>
+    </message>
+    <message>
+        <source>The point lamp is hidden</source>
+        <translation>Source ponctuelle cachée</translation>
+    </message>
+    <message>
+        <source>%1 % of the lamp seen</source>
+        <translation>%1&#xa0;% de la lampe visible</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::FailureReporter</name>
     <message>
         <source>Not enough memory for a bitmap of %1 by %2 pixels</source>
@@ -13,11 +60,18 @@
     </message>
 </context>
 <context>
-    <name>dimmerlin::TFormMain</name>
+    <name>dimmerlin::LampInset</name>
+    <message>
+        <source>The lamp seen from the screen</source>
+        <translation>La lampe vue depuis l’écran</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::ShadowExplainer</name>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (ombre portée) ; penumbra = pénombre ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image. Typographie : espace insécable avant « : » et « ; » et autour de « × ».</translatorcomment>
+        <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (ombre portée) ; penumbra = pénombre ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image. Typographie : espace insécable avant « : » et « ; » et autour de « × », avant « % ».</translatorcomment>
         <translation>Schéma de l’ombre</translation>
     </message>
 </context>
