@@ -14,9 +14,12 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -75,11 +78,58 @@ void RequestClose(WId window) {
     xcb_flush(connection);
 }
 
+int checks = 0;
 int failures = 0;
 
 void Check(bool condition, const char* what) {
     std::printf("%s: %s\n", condition ? "ok" : "FAILED", what);
+    ++checks;
     failures += condition ? 0 : 1;
+}
+
+QImage Picture(WId window) {
+    return QGuiApplication::primaryScreen()->grabWindow(window).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+// Waits until the window shows something other than `before`.
+QImage NextPicture(WId window, const QImage& before) {
+    QElapsedTimer timer;
+    timer.start();
+    QImage shown = Picture(window);
+    while (shown == before && timer.elapsed() < 5000) {
+        QThread::msleep(50);
+        shown = Picture(window);
+    }
+    return shown;
+}
+
+// Whether every pixel that differs between the two pictures lies in one of `regions`, and each
+// region holds at least one of them.
+bool ChangedExactlyIn(const QImage& a, const QImage& b, std::initializer_list<QRect> regions) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    std::vector<bool> touched(regions.size(), false);
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) {
+                continue;
+            }
+            bool inside = false;
+            std::size_t index = 0;
+            for (const QRect& region : regions) {
+                if (region.contains(x, y)) {
+                    touched[index] = inside = true;
+                }
+                ++index;
+            }
+            if (!inside) {
+                return false;
+            }
+        }
+    }
+    return std::find(touched.begin(), touched.end(), false) == touched.end();
 }
 
 } // namespace
@@ -118,6 +168,21 @@ int main(int argc, char** argv) {
         program.waitForFinished(10000);
         return failures == 0 ? 0 : 1;
     }
+    // Each Tab moves the focus ring from one bar to the next; nothing else changes.
+    const QRect ds(0, 0, 50, 618), dl(775, 0, 50, 618), w2l(50, 618, 725, 50);
+    const QImage focusOnDs = Picture(window);
+    Xdotool({"key", "Tab"});
+    const QImage focusOnDl = NextPicture(window, focusOnDs);
+    Check(ChangedExactlyIn(focusOnDs, focusOnDl, {ds, dl}),
+          "Tab: the focus shown moves from the left bar to the right one, nothing else changes");
+    Xdotool({"key", "Tab"});
+    const QImage focusOnW2l = NextPicture(window, focusOnDl);
+    Check(ChangedExactlyIn(focusOnDl, focusOnW2l, {dl, w2l}),
+          "Tab: the focus shown moves from the right bar to the bottom one");
+    Xdotool({"key", "Tab"});
+    Check(NextPicture(window, focusOnW2l) == focusOnDs,
+          "Tab: the focus is back on the left bar, as at start");
+
     Xdotool({"key", "End"});
     Check(ShowsScene(window, {300, 150, 50}), "End moves the plate-to-screen bar to 300");
     Xdotool({"key", "Tab", "Home"});
@@ -134,6 +199,6 @@ int main(int argc, char** argv) {
     if (program.state() != QProcess::NotRunning) {
         program.kill();
     }
-    std::printf("%d passed, %d failed\n", 7 - failures, failures);
+    std::printf("%d passed, %d failed\n", checks - failures, failures);
     return failures == 0 ? 0 : 1;
 }
