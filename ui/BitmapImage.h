@@ -15,4 +15,9 @@ QImage ImageView(const TBitmap&& bitmap) = delete;
 // A new image with every pixel of the bitmap enlarged to scale by scale pixels.
 QImage ScaledImage(const TBitmap& bitmap, int scale);
 
+// The same enlargement written into `target`, which keeps its memory when it already has the
+// right size and format; every pixel of it is written. Throws BitmapAllocationError when a new
+// image cannot be allocated.
+void EnlargeInto(QImage& target, const TBitmap& bitmap, int scale);
+
 } // namespace dimmerlin

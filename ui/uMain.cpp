@@ -133,8 +133,9 @@ void TFormMain::ScrollBarDsChange(QObject*) {
 }
 
 TBitmap TFormMain::PaintDiagram() const {
-    return painter(PaintBox1->width(), PaintBox1->height(), ScrollBarDs->Position(),
-                   ScrollBarDl->Position(), ScrollBarW2l->Position());
+    const QSize size = PaintBox1->DiagramSize();
+    return painter(size.width(), size.height(), ScrollBarDs->Position(), ScrollBarDl->Position(),
+                   ScrollBarW2l->Position());
 }
 
 void TFormMain::CopyDiagram() {
