@@ -5,6 +5,7 @@
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
 #include "FormLayout.h"
+#include "ScreenPlacement.h"
 #include "ShadowScene.h"
 #include "TPaintBox.h"
 #include "TPanel.h"
@@ -109,8 +110,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     setTabOrder(ScrollBarDl, ScrollBarW2l);
     ScrollBarDs->setFocus();
 
-    resize(DesignedClientSize);
-    move(DesignedPosition);
+    PlaceOnScreen(*this, DesignedPosition, DesignedClientSize);
 }
 
 void TFormMain::PaintBox1Paint(QObject* Sender) {

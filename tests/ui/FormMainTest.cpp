@@ -3,6 +3,7 @@
 #include "DrawShadowDiagram.h"
 #include "FormLayout.h"
 #include "ProgramIcon.h"
+#include "ScreenPlacement.h"
 #include "ScrollBarStyle.h"
 #include "ShadowScene.h"
 #include "TPaintBox.h"
@@ -470,6 +471,33 @@ TEST(FormLayout, KeepsItsMinimum) {
     EXPECT_EQ(small.PaintBox1, QRect(50, 0, 0, 0));
     EXPECT_EQ(small.Panel1, QRect(0, 0, 100, 50));
     EXPECT_EQ(small.ScrollBarW2l, QRect(50, 0, 0, 50));
+}
+
+TEST_F(FormMainTest, OpensAtItsDesignedPlaceWhereThatFits) {
+    Show();
+    EXPECT_EQ(form->pos(), QPoint(854, 78));
+    EXPECT_EQ(form->viewport()->size(), QSize(825, 668));
+}
+
+TEST(FitOnScreen, KeepsTheDesignWhereItFitsAndOtherwiseMovesAndShrinksJustEnough) {
+    const QRect designed(854, 78, 841, 707);
+    const struct {
+        const char* Screen;
+        QRect Available;
+        QRect Expected;
+    } cases[] = {
+        {"designed desktop", QRect(0, 0, 1920, 1080), designed},
+        {"exactly large enough", QRect(0, 0, 1695, 785), designed},
+        {"one pixel too narrow", QRect(0, 0, 1694, 785), QRect(853, 78, 841, 707)},
+        {"a panel on the left", QRect(900, 0, 1020, 1080), QRect(900, 78, 841, 707)},
+        {"1280 by 800", QRect(0, 0, 1280, 800), QRect(439, 78, 841, 707)},
+        {"factor 2 on 1920 by 1080", QRect(0, 0, 960, 540), QRect(119, 0, 841, 540)},
+        {"smaller than the window", QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)},
+        {"second screen left of the first", QRect(-1280, 0, 1280, 1024), QRect(-841, 78, 841, 707)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FitOnScreen(designed, c.Available), c.Expected) << c.Screen;
+    }
 }
 
 TEST(ProgramIcon, HasSixSizesOfTheDiagram) {
