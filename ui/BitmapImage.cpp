@@ -38,19 +38,37 @@ void EnlargeRow(Pixel* target, const Pixel* source, int width, int scale) {
     }
 }
 
-// Requires an RGB32 image of exactly scale times the bitmap's size.
-void Enlarge(QImage& image, const TBitmap& bitmap, int scale) {
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        auto* first = reinterpret_cast<Pixel*>(image.scanLine(y * scale));
-        EnlargeRow(first, bitmap.Row(y), bitmap.Width(), scale);
-        for (int repeat = 1; repeat < scale; ++repeat) {
-            std::copy_n(first, image.width(),
-                        reinterpret_cast<Pixel*>(image.scanLine(y * scale + repeat)));
+} // namespace
+
+void EnlargeOnto(uchar* bits, qsizetype bytesPerLine, const QRect& clip, QPoint at,
+                 const TBitmap& bitmap, int scale) {
+    const QRect target =
+        QRect(at, QSize(bitmap.Width() * scale, bitmap.Height() * scale)).intersected(clip);
+    if (target.isEmpty()) {
+        return;
+    }
+    const bool wholeRows = target.left() == at.x() && target.width() == bitmap.Width() * scale;
+    int previousSource = -1;
+    const Pixel* previousRow = nullptr;
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        auto* row = reinterpret_cast<Pixel*>(bits + y * bytesPerLine);
+        const int sourceY = (y - at.y()) / scale;
+        if (sourceY == previousSource) {
+            std::copy_n(previousRow + target.left(), target.width(), row + target.left());
+            continue;
         }
+        const Pixel* source = bitmap.Row(sourceY);
+        if (wholeRows) {
+            EnlargeRow(row + at.x(), source, bitmap.Width(), scale);
+        } else {
+            for (int x = target.left(); x <= target.right(); ++x) {
+                row[x] = source[(x - at.x()) / scale];
+            }
+        }
+        previousSource = sourceY;
+        previousRow = row;
     }
 }
-
-} // namespace
 
 QImage ImageView(const TBitmap& bitmap) {
     if (bitmap.Width() == 0 || bitmap.Height() == 0) {
@@ -66,7 +84,7 @@ QImage ScaledImage(const TBitmap& bitmap, int scale) {
     }
     QImage image(bitmap.Width() * scale, bitmap.Height() * scale, QImage::Format_RGB32);
     if (!image.isNull()) {
-        Enlarge(image, bitmap, scale);
+        EnlargeOnto(image.bits(), image.bytesPerLine(), image.rect(), QPoint(0, 0), bitmap, scale);
     }
     return image;
 }
@@ -82,7 +100,7 @@ void EnlargeInto(QImage& target, const TBitmap& bitmap, int scale) {
                                         std::to_string(size.height()) + " pixels");
         }
     }
-    Enlarge(target, bitmap, scale);
+    EnlargeOnto(target.bits(), target.bytesPerLine(), target.rect(), QPoint(0, 0), bitmap, scale);
 }
 
 } // namespace dimmerlin

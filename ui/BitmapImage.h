@@ -20,4 +20,9 @@ QImage ScaledImage(const TBitmap& bitmap, int scale);
 // image cannot be allocated.
 void EnlargeInto(QImage& target, const TBitmap& bitmap, int scale);
 
+// Writes the bitmap, each pixel enlarged to scale by scale, into raw RGB32 rows with its top-left
+// corner at `at`, touching only the pixels inside `clip`, which must lie within the rows.
+void EnlargeOnto(uchar* bits, qsizetype bytesPerLine, const QRect& clip, QPoint at,
+                 const TBitmap& bitmap, int scale);
+
 } // namespace dimmerlin

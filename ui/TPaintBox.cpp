@@ -2,6 +2,7 @@
 
 #include "BitmapImage.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -40,7 +41,9 @@ void TPaintBox::Draw(int x, int y, const TBitmap& bitmap) {
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    if (ratio == 1) {
+    if (DrawIntoBackingStore(x, y, bitmap)) {
+        // done
+    } else if (ratio == 1) {
         painter->drawImage(x, y, ImageView(bitmap));
     } else {
         // Painting in device pixels makes the copy a plain blit: Qt would otherwise resample
@@ -57,6 +60,42 @@ void TPaintBox::Draw(int x, int y, const TBitmap& bitmap) {
         painter->restore();
     }
     drawn = true;
+}
+
+bool TPaintBox::DrawIntoBackingStore(int x, int y, const TBitmap& bitmap) {
+    QPaintEngine* engine = painter->paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || engine->type() != QPaintEngine::Raster ||
+        device->devType() != QInternal::Image) {
+        return false;
+    }
+    auto* store = static_cast<QImage*>(device);
+    if ((store->format() != QImage::Format_RGB32 &&
+         store->format() != QImage::Format_ARGB32_Premultiplied) ||
+        !store->isDetached()) {
+        return false;
+    }
+    // Our pixels are opaque 0xFFRRGGBB, valid in both formats. Only a plain placement at a whole
+    // device pixel, with a rectangular clip, is written directly.
+    const QTransform toDevice = painter->deviceTransform();
+    const QPointF origin = toDevice.map(QPointF(0, 0));
+    const QPoint deviceOrigin = origin.toPoint();
+    if (toDevice.type() > QTransform::TxScale || origin != QPointF(deviceOrigin)) {
+        return false;
+    }
+    const QRegion clip = engine->systemClip();
+    if (clip.rectCount() > 1) {
+        return false;
+    }
+    const int enlargement = Enlargement();
+    const QSize diagram = DiagramSize();
+    QRect allowed = store->rect().intersected(QRect(deviceOrigin, diagram * enlargement));
+    if (!clip.isEmpty()) {
+        allowed &= clip.boundingRect();
+    }
+    EnlargeOnto(const_cast<uchar*>(store->constBits()), store->bytesPerLine(), allowed,
+                deviceOrigin + QPoint(x, y) * enlargement, bitmap, enlargement);
+    return true;
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {

@@ -41,6 +41,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Writes the enlarged diagram straight into the window's backing store, where Qt paints
+    // into one that can be addressed so: that saves copying every device pixel once more.
+    // False, having written nothing, where it cannot.
+    bool DrawIntoBackingStore(int x, int y, const TBitmap& bitmap);
+
     QPainter* painter = nullptr;
     bool drawn = false;
     // The enlargement of the last diagram, kept while its size stays the same; each Draw
