@@ -122,15 +122,27 @@ void BM_WindowStep(benchmark::State& state, double factor) {
         return;
     }
     TScrollBar* bar = w->Form->ScrollBarDs;
+    // Memory is read at the start, after 1,000 steps (once allocators have settled), and at the
+    // end; steady memory shows as no growth after the first 1,000.
     const long residentBefore = ResidentKilobytes();
+    long residentSettled = 0;
+    long steps = 0;
     for (auto _ : state) {
         if (!Step(*w, bar)) {
             state.SkipWithError("the scroll bar was not repainted");
             return;
         }
+        if (++steps == 1000) {
+            residentSettled = ResidentKilobytes();
+        }
     }
-    state.counters["RSS_kB"] = static_cast<double>(ResidentKilobytes());
-    state.counters["RSS_growth_kB"] = static_cast<double>(ResidentKilobytes() - residentBefore);
+    const long residentAfter = ResidentKilobytes();
+    state.counters["RSS_kB"] = static_cast<double>(residentAfter);
+    state.counters["RSS_growth_kB"] = static_cast<double>(residentAfter - residentBefore);
+    if (residentSettled > 0) {
+        state.counters["RSS_growth_after_1000_kB"] =
+            static_cast<double>(residentAfter - residentSettled);
+    }
 }
 BENCHMARK_CAPTURE(BM_WindowStep, 1x, 1.0)->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_WindowStep, 2x, 2.0)->MeasureProcessCPUTime();
