@@ -46,8 +46,9 @@ test-sanitize:
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The window benchmarks need an X server: a private Xvfb, large enough for the window at factor 2.
 bench: build-tested
-	$(BUILD)/bench/dimmerlin-bench
+	XVFB_SCREEN=3840x2160x24 tests/e2e/with-xvfb $(BUILD)/bench/dimmerlin-bench
 
 package: build
 	@scripts/install-deps package
