@@ -433,6 +433,7 @@
         }
 
         ShowFailure(message) {
+            this.Canvas.removeAttribute('aria-busy');
             if (this.Failure.textContent !== message) {
                 this.Failure.textContent = message;
             }
