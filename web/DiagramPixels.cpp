@@ -5,9 +5,12 @@
 #include "DrawShadowDiagram.h"
 
 #include <emscripten/emscripten.h>
+#include <wasm_simd128.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -18,14 +21,20 @@ using namespace dimmerlin;
 TBitmap diagram;
 
 // The bitmap keeps 0xFFRRGGBB words, which little-endian memory holds as blue, green, red,
-// alpha; a canvas wants red first. Swapping the two bytes in place keeps the one copy of the
-// pixels, and a loop this plain compiles to vector instructions.
+// alpha; a canvas wants red first. The bytes are reordered in place, sixteen at a time, so the
+// pixels are never copied.
 void SwapRedAndBlue(TBitmap& bitmap) {
-    Pixel* pixels = bitmap.Row(0);
-    const std::int64_t count = std::int64_t{bitmap.Width()} * bitmap.Height();
-    for (std::int64_t index = 0; index < count; ++index) {
-        const Pixel pixel = pixels[index];
-        pixels[index] = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+    auto* bytes = reinterpret_cast<unsigned char*>(bitmap.Row(0));
+    const std::size_t size =
+        static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height()) * 4;
+    std::size_t index = 0;
+    for (; index + 16 <= size; index += 16) {
+        const v128_t pixels = wasm_v128_load(bytes + index);
+        wasm_v128_store(bytes + index, wasm_i8x16_shuffle(pixels, pixels, 2, 1, 0, 3, 6, 5, 4, 7,
+                                                          10, 9, 8, 11, 14, 13, 12, 15));
+    }
+    for (; index < size; index += 4) {
+        std::swap(bytes[index], bytes[index + 2]);
     }
 }
 

@@ -122,16 +122,22 @@
             return Math.round((this.position - settings.Min) * free / (settings.Max - settings.Min));
         }
 
+        // The thumb moves by a transform, which needs no new layout of the page, so that
+        // moving a bar costs little beside the redraw; its length changes only with the track.
         LayOutThumb() {
             const style = this.Thumb.style;
-            const offset = this.ThumbOffset() + 'px';
             const length = this.ThumbLength() + 'px';
+            const offset = this.ThumbOffset() + 'px';
             if (this.Settings.Vertical) {
-                style.top = offset;
-                style.height = length;
+                if (style.height !== length) {
+                    style.height = length;
+                }
+                style.transform = 'translateY(' + offset + ')';
             } else {
-                style.left = offset;
-                style.width = length;
+                if (style.width !== length) {
+                    style.width = length;
+                }
+                style.transform = 'translateX(' + offset + ')';
             }
         }
 

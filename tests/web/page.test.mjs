@@ -138,7 +138,9 @@ async function BarGeometry(page, id) {
             increase: box(bar.querySelector('.increase')),
             free: vertical ? track.clientHeight - thumb.offsetHeight
                 : track.clientWidth - thumb.offsetWidth,
-            thumbOffset: vertical ? thumb.offsetTop : thumb.offsetLeft,
+            thumbOffset: vertical
+                ? thumb.getBoundingClientRect().y - track.getBoundingClientRect().y
+                : thumb.getBoundingClientRect().x - track.getBoundingClientRect().x,
         };
     }, id);
 }
