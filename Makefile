@@ -10,7 +10,7 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
 .PHONY: all build run build-tested test test-release test-sanitize bench package install clean \
-	web web-test-tools
+	web web-test-tools bench-web
 
 all: build
 
@@ -70,6 +70,10 @@ tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/pack
 
 bench: build-tested
 	$(BUILD)/bench/dimmerlin-bench
+
+# The page's redraw in Chromium against the bare hand-over of an image to its canvas.
+bench-web: web web-test-tools
+	node bench/web/page-speed.mjs $(WEB_BUILD)/dimmerlin.html
 
 package: build
 	@scripts/install-deps package

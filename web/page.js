@@ -48,6 +48,7 @@
             this.position = settings.Position;
             this.Element = document.getElementById(settings.Id);
             this.BuildParts();
+            this.MeasureTrack();
             this.WireKeys();
             this.WirePointer();
             this.Show();
@@ -104,8 +105,16 @@
             this.LayOutThumb();
         }
 
+        // The track's length is read only when the page's size changes, not on every move,
+        // since reading a size after the thumb has moved would make the browser lay the page
+        // out again inside the input event.
+        MeasureTrack() {
+            this.trackLength = this.Settings.Vertical ? this.Track.clientHeight
+                : this.Track.clientWidth;
+        }
+
         TrackLength() {
-            return this.Settings.Vertical ? this.Track.clientHeight : this.Track.clientWidth;
+            return this.trackLength;
         }
 
         ThumbLength() {
@@ -337,13 +346,23 @@
             window.addEventListener('hashchange', () => this.ApplyAddress(true));
             // A new size of the drawing area redraws at that size, and the bars' thumbs follow
             // their tracks.
+            this.MeasureArea();
             new ResizeObserver(() => {
+                this.MeasureArea();
                 for (const bar of this.Bars) {
+                    bar.MeasureTrack();
                     bar.LayOutThumb();
                 }
                 this.ScrollBarDsChange();
             }).observe(document.getElementById('FormMain'));
             this.ScrollBarDs.Element.focus({ preventScroll: true });
+        }
+
+        // The drawing area's size, read when it changes (the page's layout is current then)
+        // rather than in every redraw.
+        MeasureArea() {
+            this.areaWidth = this.PaintBox1.clientWidth;
+            this.areaHeight = this.PaintBox1.clientHeight;
         }
 
         // The renderer arrives after the page is shown; the first redraw waits for it.
@@ -413,8 +432,8 @@
             if (!module) {
                 return;
             }
-            const width = this.PaintBox1.clientWidth;
-            const height = this.PaintBox1.clientHeight;
+            const width = this.areaWidth;
+            const height = this.areaHeight;
             const canvas = this.Canvas;
             if (canvas.width !== width || canvas.height !== height) {
                 canvas.width = width;

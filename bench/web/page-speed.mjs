@@ -3,7 +3,7 @@
 //   node bench/web/page-speed.mjs [build-web/dimmerlin.html]
 // A redraw here is what one key press on a bar does: the renderer paints the picture, the
 // canvas takes its pixels, and the bar, its tooltip and the picture's text follow. Batches of
-// redraws and of bare hand-overs alternate, and the medians are reported.
+// redraws and of bare hand-overs alternate.
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
@@ -30,19 +30,20 @@ const browser = await puppeteer.launch({
 });
 
 // Runs in the page: alternates batches of redraws (a key down, then a key up, on the focused
-// bar) and of bare hand-overs of a prepared image, and returns the median time of each in
-// microseconds.
+// bar) and of bare hand-overs of a prepared image, and returns the median and the best batch of
+// each, in microseconds per redraw or hand-over. On a busy machine the best batches say more
+// about the page than the medians.
 async function Measure(page) {
     return page.evaluate(() => {
         const batch = 100;
-        const rounds = 15;
+        const rounds = 30;
         const canvas = document.getElementById('Diagram');
         const context = canvas.getContext('2d');
         const prepared = context.getImageData(0, 0, canvas.width, canvas.height);
         const bar = document.activeElement;
         const press = (key) => bar.dispatchEvent(new KeyboardEvent('keydown',
             { key, bubbles: true, cancelable: true }));
-        const median = (times) => times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
+        const median = (times) => [...times].sort((a, b) => a - b)[Math.floor(times.length / 2)];
         const redraws = [];
         const floors = [];
         for (let round = 0; round < rounds + 1; ++round) {
@@ -63,7 +64,7 @@ async function Measure(page) {
             }
         }
         return { width: canvas.width, height: canvas.height, redraw: median(redraws),
-            floor: median(floors) };
+            floor: median(floors), bestRedraw: Math.min(...redraws), bestFloor: Math.min(...floors) };
     });
 }
 
@@ -79,9 +80,11 @@ try {
         await page.goto(pathToFileURL(pagePath).href + hash);
         await page.waitForSelector('#Diagram:not([aria-busy])');
         const result = await Measure(page);
-        console.log(`${name}, ${result.width} by ${result.height}: redraw ` +
-            `${result.redraw.toFixed(0)} µs, hand-over of a prepared image ` +
-            `${result.floor.toFixed(0)} µs, ratio ${(result.redraw / result.floor).toFixed(2)}`);
+        const line = (redraw, floor) => `redraw ${redraw.toFixed(0)} µs, hand-over of a ` +
+            `prepared image ${floor.toFixed(0)} µs, ratio ${(redraw / floor).toFixed(2)}`;
+        console.log(`${name}, ${result.width} by ${result.height}:\n` +
+            `  median: ${line(result.redraw, result.floor)}\n` +
+            `  best:   ${line(result.bestRedraw, result.bestFloor)}`);
         await page.close();
     }
 } finally {
