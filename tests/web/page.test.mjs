@@ -221,7 +221,7 @@ test('a thumb drag redraws at every reported position and reaches the end', asyn
     await ClosePage(page);
 });
 
-test('a click in the track moves by 10, a click on an arrow by 1', async () => {
+test('a click in the track moves by 10, on an arrow by 1, a wheel notch by 3', async () => {
     const page = await OpenPage();
     const clicks = [
         ['ScrollBarDs', 'below', [160, 150, 50]], ['ScrollBarDs', 'above', [150, 150, 50]],
@@ -249,6 +249,17 @@ test('a click in the track moves by 10, a click on an arrow by 1', async () => {
         await ExpectPicture(page, values, `a click ${where} on ${id}`);
         assert.equal(await Focused(page), id);
     }
+    // A notch of the wheel over a bar moves it by 3, as in the window; the page stays put.
+    for (const [id, delta, values] of [['ScrollBarDl', 100, [150, 144, 59]],
+        ['ScrollBarW2l', -100, [150, 144, 56]]]) {
+        const bar = await BarGeometry(page, id);
+        await page.mouse.move(bar.track.centerX, bar.track.centerY);
+        await page.mouse.wheel({ deltaY: delta });
+        await page.waitForFunction((id, value) => document.getElementById(id)
+            .getAttribute('aria-valuenow') === String(value), {}, id, values[Bars.indexOf(id)]);
+        await ExpectPicture(page, values, `a wheel notch on ${id}`);
+    }
+    assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY]), [0, 0]);
     await ClosePage(page);
 });
 
