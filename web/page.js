@@ -473,6 +473,9 @@
         return;
     }
     DimmerlinModule().then((module) => form.AttachModule(module), (error) => {
-        form.ShowFailure('Dimmerlin could not start its renderer: ' + error + '.');
+        // Most likely a browser from before WebAssembly's SIMD and exceptions.
+        console.error(error);
+        form.ShowFailure('This browser cannot run Dimmerlin\'s renderer. Please open the page ' +
+            'in a current browser.');
     });
 })();

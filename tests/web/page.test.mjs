@@ -425,3 +425,26 @@ test('screen readers hear each bar\'s name, range and value, and the picture\'s 
         assert.deepEqual(focused, ['Plate to screen distance']);
         await ClosePage(page);
     });
+
+test('a browser that cannot run the renderer shows a message instead of a broken page',
+    async () => {
+        const page = await browser.newPage();
+        // As in a browser without WebAssembly's SIMD or exceptions: compiling the module fails.
+        await page.evaluateOnNewDocument(() => {
+            WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('SIMD'));
+        });
+        await page.goto(PageUrl);
+        await page.waitForSelector('#Diagram:not([aria-busy])');
+        const shown = await page.evaluate(() => ({
+            canvas: document.getElementById('Diagram').hidden,
+            failure: document.getElementById('Failure').hidden,
+            text: document.getElementById('Failure').textContent,
+        }));
+        assert.deepEqual(shown, { canvas: true, failure: false,
+            text: 'This browser cannot run Dimmerlin\'s renderer. Please open the page in a ' +
+                'current browser.' });
+        // The bars still work.
+        await page.keyboard.press('End');
+        assert.deepEqual(await Values(page), [300, 150, 50]);
+        await page.close();
+    });
