@@ -34,11 +34,18 @@ const PageUrl = pathToFileURL(PagePath).href;
 const DesignedViewport = { width: 825, height: 668 };
 const Bars = ['ScrollBarDs', 'ScrollBarDl', 'ScrollBarW2l'];
 
-// Opens the page at `hash` and waits for its first picture. Every error the page reports is
-// collected, and each test ends by checking that there were none.
+// Opens the page at `hash` and waits for its first picture. Every error the page reports, and
+// every request it makes beyond the file, is collected; each test ends by checking that there
+// were none.
 async function OpenPage(hash = '', viewport = DesignedViewport) {
     const page = await browser.newPage();
     page.errors = [];
+    // The page is one file: it asks for nothing beyond itself and the data it carries.
+    page.on('request', (request) => {
+        if (!/^(file|data):/.test(request.url())) {
+            page.errors.push(`a request for ${request.url()}`);
+        }
+    });
     page.on('pageerror', (error) => page.errors.push(String(error)));
     page.on('console', (message) => {
         if (message.type() === 'error') {
