@@ -6,6 +6,7 @@
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
 #include "FormLayout.h"
+#include "ScreenPlacement.h"
 #include "ShadowExplainer.h"
 #include "ShadowScene.h"
 #include "TPaintBox.h"
@@ -128,8 +129,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     setTabOrder(ScrollBarDl, ScrollBarW2l);
     ScrollBarDs->setFocus();
 
-    resize(DesignedClientSize);
-    move(DesignedPosition);
+    PlaceOnScreen(*this, DesignedPosition, DesignedClientSize);
 }
 
 void TFormMain::PaintBox1Paint(QObject* Sender) {
@@ -152,8 +152,9 @@ void TFormMain::ScrollBarDsChange(QObject*) {
 }
 
 TBitmap TFormMain::PaintDiagram() const {
-    return painter(PaintBox1->width(), PaintBox1->height(), ScrollBarDs->Position(),
-                   ScrollBarDl->Position(), ScrollBarW2l->Position());
+    const QSize size = PaintBox1->DiagramSize();
+    return painter(size.width(), size.height(), ScrollBarDs->Position(), ScrollBarDl->Position(),
+                   ScrollBarW2l->Position());
 }
 
 void TFormMain::CopyDiagram() {

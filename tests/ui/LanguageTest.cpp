@@ -36,7 +36,7 @@ struct LanguageTexts {
     const char* ToolTipSeparator;
     const char* Diagram;
     const char* StartMeasures; // the drawing area's description at start
-    const char* Failure;
+    const char* Failure;       // %1 by %2: the drawing area's size
     const char* Ok;
     const char* Cancel; // one of Qt's own texts that differs from English in every language
 };
@@ -50,7 +50,7 @@ const LanguageTexts Languages[] = {
      ": ",
      "Shadow diagram",
      "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels",
-     "Not enough memory for a bitmap of 725 by 618 pixels.",
+     "Not enough memory for a bitmap of %1 by %2 pixels.",
      "OK",
      "Cancel"},
     {"de",
@@ -62,7 +62,7 @@ const LanguageTexts Languages[] = {
      "Schattendiagramm",
      "Die Halbschatten berühren sich gerade: kein Kernschatten; Halbschatten je 100 Pixel; "
      "insgesamt 200 Pixel",
-     "Nicht genügend Arbeitsspeicher für ein Bild von 725\u00a0×\u00a0618 Pixeln.",
+     "Nicht genügend Arbeitsspeicher für ein Bild von %1\u00a0×\u00a0%2 Pixeln.",
      "OK",
      "Abbrechen"},
     {"fr",
@@ -74,7 +74,7 @@ const LanguageTexts Languages[] = {
      "Schéma de l’ombre",
      "Les pénombres se touchent tout juste\u00a0: pas d’ombre\u00a0; pénombres 100 pixels "
      "chacune\u00a0; en tout 200 pixels",
-     "Mémoire insuffisante pour une image de 725\u00a0×\u00a0618 pixels.",
+     "Mémoire insuffisante pour une image de %1\u00a0×\u00a0%2 pixels.",
      "OK",
      "Annuler"},
     {"es",
@@ -87,7 +87,7 @@ const LanguageTexts Languages[] = {
      "Diagrama de la sombra",
      "Las penumbras apenas se tocan: sin sombra; penumbras 100 píxeles cada una; en total 200 "
      "píxeles",
-     "Memoria insuficiente para una imagen de 725\u00a0×\u00a0618 píxeles.",
+     "Memoria insuficiente para una imagen de %1\u00a0×\u00a0%2 píxeles.",
      "Aceptar",
      "Cancelar"},
 };
@@ -102,8 +102,13 @@ const LanguageTexts& Expected() {
     return Languages[0];
 }
 
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
+// Texts are compared as UTF-8, which a failure prints readably.
+std::string Text(const char* utf8) {
+    return utf8;
+}
+
+std::string Text(const QString& text) {
+    return text.toStdString();
 }
 
 class LanguageTest : public testing::Test {
@@ -111,6 +116,7 @@ protected:
     void SetUp() override {
         form = std::make_unique<TFormMain>([this](int w, int h, int ds, int dl, int w2l) {
             if (failing) {
+                failedSize = QSize(w, h);
                 throw BitmapAllocationError(w, h);
             }
             return DrawShadowDiagram(w, h, ds, dl, w2l);
@@ -121,6 +127,7 @@ protected:
 
     std::unique_ptr<TFormMain> form;
     bool failing = false;
+    QSize failedSize;
 };
 
 TEST_F(LanguageTest, TheLocaleChoosesTheLanguage) {
@@ -131,16 +138,17 @@ TEST_F(LanguageTest, ScreenReadersAndTooltipsSpeakIt) {
     const LanguageTexts& texts = Expected();
     QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(form->PaintBox1);
     ASSERT_NE(diagram, nullptr);
-    EXPECT_EQ(diagram->text(QAccessible::Name), Text(texts.Diagram));
-    EXPECT_EQ(diagram->text(QAccessible::Description), Text(texts.StartMeasures));
+    EXPECT_EQ(Text(diagram->text(QAccessible::Name)), Text(texts.Diagram));
+    EXPECT_EQ(Text(diagram->text(QAccessible::Description)), Text(texts.StartMeasures));
     TScrollBar* const bars[] = {form->ScrollBarDs, form->ScrollBarDl, form->ScrollBarW2l};
     for (int index = 0; index < 3; ++index) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bars[index]);
         ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->text(QAccessible::Name), Text(texts.BarNames[index]));
-        EXPECT_EQ(accessible->text(QAccessible::Description), Text(texts.BarDescriptions[index]));
+        EXPECT_EQ(Text(accessible->text(QAccessible::Name)), Text(texts.BarNames[index]));
+        EXPECT_EQ(Text(accessible->text(QAccessible::Description)),
+                  Text(texts.BarDescriptions[index]));
         bars[index]->setValue(7);
-        EXPECT_EQ(bars[index]->toolTip(),
+        EXPECT_EQ(Text(bars[index]->toolTip()),
                   Text(texts.BarNames[index]) + Text(texts.ToolTipSeparator) + "7");
     }
     // A name, in every language.
@@ -168,10 +176,12 @@ TEST_F(LanguageTest, TheFailureBoxSpeaksIt) {
     QTimer::singleShot(0, inspect);
     form->ScrollBarDs->setValue(10);
     QTRY_VERIFY_WITH_TIMEOUT(seen, 5000);
-    EXPECT_EQ(text, Text(texts.Failure));
-    EXPECT_EQ(ok.remove(QLatin1Char('&')), Text(texts.Ok));
+    EXPECT_EQ(
+        Text(text),
+        Text(QString::fromUtf8(texts.Failure).arg(failedSize.width()).arg(failedSize.height())));
+    EXPECT_EQ(Text(ok.remove(QLatin1Char('&'))), Text(texts.Ok));
     EXPECT_EQ(caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), Text(texts.Cancel));
+    EXPECT_EQ(Text(QCoreApplication::translate("QPlatformTheme", "Cancel")), Text(texts.Cancel));
 }
 
 } // namespace
