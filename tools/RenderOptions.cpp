@@ -49,6 +49,13 @@ struct NumberOption {
 
 std::string ParseMessage(const CLI::App& app, const CLI::ParseError& error) {
     const std::string what = error.what();
+    // CLI11 reports a value given to a flag (--report=yes) as "Could not convert: NAME = VALUE".
+    constexpr std::string_view notConverted = "Could not convert: ";
+    if (const std::size_t equals = what.find(" = ");
+        what.starts_with(notConverted) && equals != std::string::npos) {
+        const std::string name = what.substr(notConverted.size(), equals - notConverted.size());
+        return name + " takes no value, not '" + what.substr(equals + 3) + "'";
+    }
     for (const CLI::Option* option : app.get_options()) {
         if (what.starts_with(option->get_name() + ":")) {
             if (option->check_name("-o")) {

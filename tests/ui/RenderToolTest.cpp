@@ -59,6 +59,7 @@ TEST_F(RenderToolTest, BadArgumentsFailWithOneLineAndLeaveNoFile) {
         {{"--ds", "--dl", "5", "-o", target},
          "--ds takes a whole number from 0 to 300, not '--dl'"},
         {{"stray", "-o", target}, "unexpected argument 'stray'"},
+        {{"--report=maybe"}, "--report takes no value, not 'maybe'"},
         {{"-o"}, "-o needs a file name"},
         {{"--sweep", "dz=0:10:1", "-o", folder.filePath("t.csv")}, "NAME one of ds, dl and w2l"},
         {{"--sweep", "dl=0:10:1", "-o", folder.filePath("t.csv")}, "dl runs from 5 to 300, so 0"},
