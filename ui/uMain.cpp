@@ -105,7 +105,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
 
     // The tooltip, the look back at the lamp and the screen readers' description follow the
     // bars; none of them changes a pixel of the diagram.
-    explainer = new ShadowExplainer(
+    auto* explainer = new ShadowExplainer(
         PaintBox1,
         [this] {
             return SceneInputs{PaintBox1->width(), ScrollBarDs->Position(), ScrollBarDl->Position(),
