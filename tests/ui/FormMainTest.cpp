@@ -429,6 +429,37 @@ TEST_F(FormMainTest, AFailureBoxEndsTheDragOfAThumb) {
     EXPECT_EQ(Shown(), Expected(150, 150, position));
 }
 
+// An arrow held down repeats its step; a failure box that opens meanwhile ends the repeat, so the
+// bar does not run on behind the box or after it.
+TEST_F(FormMainTest, AFailureBoxEndsAHeldArrow) {
+    Show();
+    TScrollBar* bar = form->ScrollBarW2l;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarAddLine, bar);
+    bool pressedBehindBox = true;
+    AnswerNextBox([&](QMessageBox*) {
+        pressedBehindBox = bar->IsPressed();
+        QTest::qWait(800); // longer than the delay before an arrow repeats
+        failing = false;
+    });
+    failing = true;
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
+    WaitForBoxes(1);
+    EXPECT_FALSE(pressedBehindBox);
+    EXPECT_EQ(bar->Position(), 51);
+    QTest::qWait(300);
+    EXPECT_EQ(bar->Position(), 51);
+    EXPECT_EQ(Shown(), Expected(150, 150, 51));
+}
+
 TEST_F(FormMainTest, BarsTellScreenReadersAndTooltipsWhatTheySet) {
     Show();
     struct {
