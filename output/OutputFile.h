@@ -44,7 +44,7 @@ public:
 private:
     void OpenStraight(bool isSocket);
     void CreateTemporary();
-    [[noreturn]] void Fail(int error) const;
+    [[noreturn]] void Fail(int error, const std::string& detail = {}) const;
 
     std::string name;
     std::string targetPath;    // where the temporary file goes on Commit, links resolved

@@ -217,6 +217,9 @@ TEST_F(OutputFileTest, FailuresSayTheSystemsReasonInOneLine) {
         {missing, "cannot write " + missing + ": No such file or directory"},
         {folder.Path(), "cannot write " + folder.Path() + ": Is a directory"},
         {"", "cannot write : No such file or directory"},
+        // It exists, but no file can be made beside it to replace it.
+        {"/proc/version", "cannot write /proc/version: No such file or directory (making the "
+                          "new file in /proc/ that replaces it)"},
         {folder / "missing/two\nlines.png",
          "cannot write " + folder.Path() + "/missing/two?lines.png: No such file or directory"},
     };
