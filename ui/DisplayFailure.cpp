@@ -38,7 +38,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     }
     everything += text;
     const QString line =
-        DisplayFailureMessage(everything, CurrentDisplayEnvironment()) + QLatin1Char('\n');
+        DisplayFailureMessage(everything, text, CurrentDisplayEnvironment()) + QLatin1Char('\n');
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     // Qt is half set up: nothing of it may run on the way out.
@@ -56,7 +56,8 @@ DisplayEnvironment CurrentDisplayEnvironment() {
             qEnvironmentVariable("QT_QPA_PLATFORM")};
 }
 
-QString DisplayFailureMessage(const QString& qtMessages, const DisplayEnvironment& environment) {
+QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,
+                              const DisplayEnvironment& environment) {
     const QString prefix = QStringLiteral("dimmerlin: ");
     const QRegularExpression missingPlugin(
         QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
@@ -89,7 +90,10 @@ QString DisplayFailureMessage(const QString& qtMessages, const DisplayEnvironmen
                                   "compositor or set DISPLAY, or ") +
                    QLatin1String(WithoutDisplay);
         }
-    } else if (!missing.isEmpty()) {
+        return prefix + QStringLiteral("no display to open the window on; set DISPLAY, or ") +
+               QLatin1String(WithoutDisplay);
+    }
+    if (!missing.isEmpty()) {
         const QRegularExpression available(
             QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"),
             QRegularExpression::MultilineOption);
@@ -102,8 +106,14 @@ QString DisplayFailureMessage(const QString& qtMessages, const DisplayEnvironmen
                QStringLiteral(" (") + source + QStringLiteral("); leave ") + source +
                QStringLiteral(" out") + choices;
     }
-    return prefix + QStringLiteral("no display to open the window on; set DISPLAY, or ") +
-           QLatin1String(WithoutDisplay);
+    if (environment.Display.isEmpty() && environment.WaylandDisplay.isEmpty() &&
+        environment.Platform.isEmpty()) {
+        return prefix + QStringLiteral("no display to open the window on; set DISPLAY, or ") +
+               QLatin1String(WithoutDisplay);
+    }
+    // Some other cause, such as a library that the platform needs: Qt's last word on it.
+    return prefix + QStringLiteral("cannot open a window: ") +
+           fatal.section(QLatin1Char('\n'), 0, 0);
 }
 
 DisplayFailureGuard::DisplayFailureGuard() {

@@ -17,8 +17,9 @@ struct DisplayEnvironment {
 DisplayEnvironment CurrentDisplayEnvironment();
 
 // The one line (without its newline) that says why the window could not open and what to try,
-// from everything Qt said while it failed to start its platform.
-QString DisplayFailureMessage(const QString& qtMessages, const DisplayEnvironment& environment);
+// from everything Qt said while it failed to start its platform and its fatal message.
+QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,
+                              const DisplayEnvironment& environment);
 
 // Holds back Qt's messages while the application object is being made. When Qt fails to start
 // its platform (a display that is set but not there, an unknown QT_QPA_PLATFORM), it would print
