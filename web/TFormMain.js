@@ -44,6 +44,14 @@ class TFormMain {
 
         this.ApplyAddress(false);
         window.addEventListener('hashchange', () => this.ApplyAddress(true));
+        // Ctrl+C (Command+C on a Mac) copies the picture as shown, for slides, as in the window.
+        document.addEventListener('keydown', (event) => {
+            if ((event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey &&
+                event.key.toLowerCase() === 'c') {
+                event.preventDefault();
+                this.CopyDiagram();
+            }
+        });
         // A new size of the drawing area redraws at that size, and the bars' thumbs follow
         // their tracks.
         this.MeasureArea();
@@ -155,6 +163,22 @@ class TFormMain {
         }
         module._FreeDiagram();
         this.ShowFailure('');
+    }
+
+    // The canvas holds exactly the renderer's pixels, and PNG keeps them.
+    CopyDiagram() {
+        const canvas = this.Canvas;
+        if (!this.Module || canvas.hidden || canvas.width === 0 || canvas.height === 0 ||
+            !navigator.clipboard || !navigator.clipboard.write ||
+            typeof ClipboardItem === 'undefined') {
+            return;
+        }
+        // The item gets the promise of the picture at once, so the key press still counts as
+        // the user's permission when the PNG is ready.
+        const picture = new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+        navigator.clipboard.write([new ClipboardItem({ 'image/png': picture })]).catch((error) => {
+            console.warn('Dimmerlin could not copy the picture: ' + error);
+        });
     }
 
     ShowFailure(message) {
