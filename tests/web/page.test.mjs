@@ -204,6 +204,19 @@ test('the keys move the focused bar as in the window, and Tab goes Ds, Dl, W2l',
     await ClosePage(page);
 });
 
+test('a change redraws inside its input event, before the event returns', async () => {
+    const page = await OpenPage();
+    const redraws = await page.evaluate(() => {
+        const before = window.pictureCount;
+        document.activeElement.dispatchEvent(new KeyboardEvent('keydown',
+            { key: 'PageDown', bubbles: true, cancelable: true }));
+        return window.pictureCount - before;
+    });
+    assert.equal(redraws, 1);
+    await ExpectPicture(page, [160, 150, 50], 'after the event');
+    await ClosePage(page);
+});
+
 test('a thumb drag redraws at every reported position and reaches the end', async () => {
     const page = await OpenPage();
     const start = await BarGeometry(page, 'ScrollBarDl');
