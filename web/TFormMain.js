@@ -34,6 +34,7 @@ class TFormMain {
         this.Canvas = document.getElementById('Diagram');
         this.Context = this.Canvas.getContext('2d', { alpha: false });
         this.Failure = document.getElementById('Failure');
+        this.failureShown = null;
         this.Bars = BarSettings.map((settings) => new TScrollBar(settings, () => {
             this.ScrollBarDsChange();
             this.UpdateAddress();
@@ -181,11 +182,15 @@ class TFormMain {
         });
     }
 
+    // Shows a message in place of the picture, or the picture again for an empty message; the
+    // page is touched only when that changes.
     ShowFailure(message) {
-        this.Canvas.removeAttribute('aria-busy');
-        if (this.Failure.textContent !== message) {
-            this.Failure.textContent = message;
+        if (message === this.failureShown) {
+            return;
         }
+        this.failureShown = message;
+        this.Canvas.removeAttribute('aria-busy');
+        this.Failure.textContent = message;
         this.Failure.hidden = message === '';
         this.Canvas.hidden = message !== '';
     }
