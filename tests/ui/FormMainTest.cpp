@@ -500,6 +500,38 @@ TEST(FitOnScreen, KeepsTheDesignWhereItFitsAndOtherwiseMovesAndShrinksJustEnough
     }
 }
 
+// Writing the enlarged diagram into a larger raster, whole or clipped, gives exactly the pixels
+// of the enlarged image there and leaves every other pixel alone.
+TEST(EnlargeOnto, WritesTheEnlargementOnlyInsideTheClip) {
+    const TBitmap bitmap = DrawShadowDiagram(61, 47, 120, 30, 0);
+    const struct {
+        int Scale;
+        QPoint At;
+        QRect Clip;
+    } cases[] = {
+        {1, QPoint(0, 0), QRect(0, 0, 200, 150)},   {2, QPoint(5, 3), QRect(0, 0, 200, 150)},
+        {3, QPoint(7, 1), QRect(0, 0, 200, 150)},   {2, QPoint(5, 3), QRect(20, 10, 31, 17)},
+        {5, QPoint(-9, -4), QRect(0, 0, 200, 150)}, {2, QPoint(5, 3), QRect()},
+    };
+    for (const auto& c : cases) {
+        QImage raster(200, 150, QImage::Format_RGB32);
+        raster.fill(qRgb(1, 2, 3));
+        EnlargeOnto(raster.bits(), raster.bytesPerLine(), c.Clip, c.At, bitmap, c.Scale);
+        const QImage enlarged = ScaledImage(bitmap, c.Scale);
+        bool same = true;
+        for (int y = 0; y < raster.height() && same; ++y) {
+            for (int x = 0; x < raster.width() && same; ++x) {
+                const QPoint inImage = QPoint(x, y) - c.At;
+                const QRgb expected = c.Clip.contains(x, y) && enlarged.rect().contains(inImage)
+                                          ? enlarged.pixel(inImage)
+                                          : qRgb(1, 2, 3);
+                same = raster.pixel(x, y) == expected;
+            }
+        }
+        EXPECT_TRUE(same) << "scale " << c.Scale << " at " << c.At.x() << "," << c.At.y();
+    }
+}
+
 TEST(ProgramIcon, HasSixSizesOfTheDiagram) {
     const QIcon icon = ProgramIcon();
     EXPECT_EQ(icon.availableSizes().size(), 6);
