@@ -403,6 +403,32 @@ TEST_F(FormMainTest, AFailingRedrawShowsOneBoxAndTheProgramGoesOn) {
     EXPECT_EQ(Shown(), Expected(30, 150, 50));
 }
 
+// The drawing area paints every pixel itself; a redraw that fails must not leave the previous
+// picture standing, as if it were the diagram of the new values.
+TEST_F(FormMainTest, AFailedRedrawLeavesTheAreaWhite) {
+    Show();
+    bool closed = false;
+    std::function<void()> closeBox = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, closeBox);
+            return;
+        }
+        box->button(QMessageBox::Ok)->click();
+        closed = true;
+    };
+    QTimer::singleShot(0, closeBox);
+    failing = true;
+    form->ScrollBarDs->setValue(10);
+    QImage white(form->PaintBox1->size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(Shown(), white);
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
+    failing = false;
+    form->ScrollBarDs->setValue(11);
+    EXPECT_EQ(Shown(), Expected(11, 150, 50));
+}
+
 TEST_F(FormMainTest, BarsTellScreenReadersAndTooltipsWhatTheySet) {
     Show();
     struct {
