@@ -193,7 +193,7 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         }
         options.Sweep = sweep.Range;
         options.Product = RenderProduct::SweepTable;
-        const std::string_view name = raw.Output.value_or("-");
+        const std::string name = raw.Output.value_or("-");
         if (HasExtension(name, ".png")) {
             options.Product = RenderProduct::SweepPlot;
         } else if (name != "-" && !HasExtension(name, ".csv")) {
