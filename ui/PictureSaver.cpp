@@ -1,0 +1,129 @@
+#include "PictureSaver.h"
+
+#include "BitmapImage.h"
+#include "ByteSink.h"
+#include "FailureReporter.h"
+#include "SvgDiagram.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <exception>
+#include <stdexcept>
+
+namespace dimmerlin {
+
+namespace {
+
+// Hands the encoder's bytes to a file that is renamed into place only when complete.
+class SaveFileSink : public ByteSink {
+public:
+    explicit SaveFileSink(QSaveFile& file) : file(file) {}
+    void Write(const void* data, std::size_t size) override {
+        if (file.write(static_cast<const char*>(data), static_cast<qint64>(size)) !=
+            static_cast<qint64>(size)) {
+            throw std::runtime_error(file.errorString().toStdString());
+        }
+    }
+
+private:
+    QSaveFile& file;
+};
+
+const char* SuffixOf(PictureFormat format) {
+    return format == PictureFormat::Svg ? "svg" : "png";
+}
+
+} // namespace
+
+std::optional<PictureFormat> PictureFormatOf(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("png")) {
+        return PictureFormat::Png;
+    }
+    if (suffix == QLatin1String("svg")) {
+        return PictureFormat::Svg;
+    }
+    return std::nullopt;
+}
+
+void WritePicture(const QString& fileName, PictureFormat format, const ShownDiagram& shown,
+                  const std::function<TBitmap()>& paint) {
+    if (shown.Width <= 0 || shown.Height <= 0) {
+        throw std::runtime_error(
+            QCoreApplication::translate("dimmerlin::PictureSaver",
+                                        "the drawing area is empty, so there is no picture")
+                .toStdString());
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw std::runtime_error(file.errorString().toStdString());
+    }
+    if (format == PictureFormat::Svg) {
+        SaveFileSink sink(file);
+        WriteShadowDiagramSvg(sink, shown.Width, shown.Height, shown.Ds, shown.Dl, shown.W2l);
+    } else {
+        const TBitmap bitmap = paint();
+        QImageWriter writer(&file, "png");
+        if (!writer.write(ImageView(bitmap))) {
+            throw std::runtime_error(file.errorString().isEmpty()
+                                         ? writer.errorString().toStdString()
+                                         : file.errorString().toStdString());
+        }
+    }
+    if (!file.commit()) {
+        throw std::runtime_error(file.errorString().toStdString());
+    }
+}
+
+PictureSaver::PictureSaver(QWidget* window, std::function<ShownDiagram()> shown,
+                           std::function<TBitmap()> paint, FailureReporter* failures)
+    : QObject(window), window(window), shown(std::move(shown)), paint(std::move(paint)),
+      failures(failures),
+      folder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)) {}
+
+void PictureSaver::Save() {
+    // The picture as shown when the user asked, whatever happens while the dialog is open.
+    const ShownDiagram diagram = shown();
+
+    const QString pngFilter = tr("PNG picture (*.png)");
+    const QString svgFilter = tr("SVG vector picture (*.svg)");
+    QFileDialog dialog(window, tr("Save Picture"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({pngFilter, svgFilter});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
+    dialog.selectFile(tr("shadow") + QStringLiteral(".png"));
+    // Choosing a type gives a name without an extension that type's extension.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(
+            QLatin1String(SuffixOf(filter == svgFilter ? PictureFormat::Svg : PictureFormat::Png)));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    QString fileName = dialog.selectedFiles().constFirst();
+    folder = QFileInfo(fileName).absolutePath();
+
+    // The extension decides; a name with another one gets the chosen type's extension added.
+    std::optional<PictureFormat> format = PictureFormatOf(fileName);
+    if (!format) {
+        format = dialog.selectedNameFilter() == svgFilter ? PictureFormat::Svg : PictureFormat::Png;
+        fileName += QLatin1Char('.') + QLatin1String(SuffixOf(*format));
+    }
+    try {
+        WritePicture(fileName, *format, diagram, paint);
+    } catch (const std::exception& failure) {
+        failures->Report(
+            tr("Cannot save the picture as %1: %2")
+                .arg(QDir::toNativeSeparators(fileName), QString::fromLocal8Bit(failure.what())));
+    }
+}
+
+} // namespace dimmerlin
