@@ -1,6 +1,7 @@
 #include "ApngEncoder.h"
 #include "DecodedPicture.h"
 #include "DrawShadowDiagram.h"
+#include "OutputTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,10 @@ TEST_P(ApngSweep, EveryFrameDecodesToTheRenderersPixels) {
     }
     encoder.Finish();
 
-    TemporaryFile file("sweep.png");
-    file.Write(sink.Bytes);
-    const DecodedPicture picture = DecodePicture(file.Path());
+    ScratchFolder folder;
+    const std::string file = folder / "sweep.png";
+    WriteFile(file, sink.Bytes);
+    const DecodedPicture picture = DecodePicture(file);
     EXPECT_EQ(picture.Format, "PNG");
     EXPECT_EQ(picture.Loop, 0);
     ASSERT_EQ(picture.Frames.size(), sweep.Frames.size());
@@ -65,9 +67,10 @@ TEST(ApngEncoder, OneFrameIsAnOrdinaryPicture) {
     pixel.SetPixel(0, 0, PixelFromColor(clRed));
     encoder.AddFrame(pixel);
     encoder.Finish();
-    TemporaryFile file("one.png");
-    file.Write(sink.Bytes);
-    const DecodedPicture picture = DecodePicture(file.Path());
+    ScratchFolder folder;
+    const std::string file = folder / "one.png";
+    WriteFile(file, sink.Bytes);
+    const DecodedPicture picture = DecodePicture(file);
     ASSERT_EQ(picture.Frames.size(), 1u);
     EXPECT_TRUE(picture.Frames[0] == pixel);
 }

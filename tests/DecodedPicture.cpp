@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 namespace dimmerlin {
@@ -42,9 +41,8 @@ std::vector<double> NumberList(const std::string& text) {
 
 } // namespace
 
-DecodedPicture DecodePicture(const std::filesystem::path& file) {
-    const std::string command =
-        std::string(DIMMERLIN_DECODE_FRAMES) + " '" + file.string() + "' 2>&1";
+DecodedPicture DecodePicture(const std::string& file) {
+    const std::string command = std::string(DIMMERLIN_DECODE_FRAMES) + " '" + file + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
         throw std::runtime_error("cannot start the decoder");
@@ -90,28 +88,6 @@ DecodedPicture DecodePicture(const std::filesystem::path& file) {
         bytes += frameBytes;
     }
     return picture;
-}
-
-TemporaryFile::TemporaryFile(const std::string& name) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dimmerlin-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    folder = pattern;
-    path = folder / name;
-}
-
-TemporaryFile::~TemporaryFile() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}
-
-void TemporaryFile::Write(const std::string& bytes) const {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
 }
 
 } // namespace dimmerlin

@@ -2,7 +2,6 @@
 
 #include "TBitmap.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,24 +18,6 @@ struct DecodedPicture {
 };
 
 // Throws std::runtime_error when the decoder fails.
-DecodedPicture DecodePicture(const std::filesystem::path& file);
-
-// A file in a fresh folder that is removed with the object.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::string& name);
-    ~TemporaryFile();
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    const std::filesystem::path& Path() const { return path; }
-    const std::filesystem::path& Folder() const { return folder; }
-
-    void Write(const std::string& bytes) const;
-
-private:
-    std::filesystem::path folder;
-    std::filesystem::path path;
-};
+DecodedPicture DecodePicture(const std::string& file);
 
 } // namespace dimmerlin

@@ -2,6 +2,7 @@
 #include "DecodedPicture.h"
 #include "DrawShadowDiagram.h"
 #include "GifPalette.h"
+#include "OutputTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,10 @@ int GreyOf(Pixel pixel) {
 TEST(GifEncoder, SweepIsExactWhereItCanBeAndOneGreyLevelOffElsewhere) {
     constexpr int Width = 1200, Height = 700;
     const std::vector<SceneValues> frames{{255, 20, 0}, {255, 20, 10}, {150, 150, 50}};
-    TemporaryFile file("sweep.gif");
-    file.Write(EncodeGif(Width, Height, frames, 10));
-    const DecodedPicture picture = DecodePicture(file.Path());
+    ScratchFolder folder;
+    const std::string file = folder / "sweep.gif";
+    WriteFile(file, EncodeGif(Width, Height, frames, 10));
+    const DecodedPicture picture = DecodePicture(file);
     EXPECT_EQ(picture.Format, "GIF");
     EXPECT_EQ(picture.Loop, 0);
     ASSERT_EQ(picture.Frames.size(), frames.size());

@@ -1,6 +1,7 @@
 #include "SvgDiagram.h"
 #include "DecodedPicture.h"
 #include "DrawShadowDiagram.h"
+#include "OutputTestSupport.h"
 #include "SceneFigures.h"
 #include "ShadowScene.h"
 #include "TCanvas.h"
@@ -128,11 +129,12 @@ TEST_P(SvgPicture, HasTheDiagramsElementsInItsPixels) {
 // from ours takes a colour that an outline of ours has within one pixel.
 TEST_P(SvgPicture, RasterisedMatchesTheRenderer) {
     const SvgCase& c = GetParam();
-    TemporaryFile svgFile("diagram.svg");
-    svgFile.Write(Svg(c));
-    const auto pngFile = svgFile.Folder() / "diagram.png";
-    const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" + pngFile.string() +
-                                "' '" + svgFile.Path().string() + "'";
+    ScratchFolder folder;
+    const std::string svgFile = folder / "diagram.svg";
+    const std::string pngFile = folder / "diagram.png";
+    WriteFile(svgFile, Svg(c));
+    const std::string command =
+        std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" + pngFile + "' '" + svgFile + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const DecodedPicture picture = DecodePicture(pngFile);
     ASSERT_EQ(picture.Frames.size(), 1u);

@@ -2,7 +2,10 @@
 
 #include "ShadowScene.h"
 
+#include <CLI/CLI.hpp>
+
 #include <charconv>
+#include <vector>
 
 namespace dimmerlin {
 
@@ -24,6 +27,34 @@ std::optional<int> ParseNumber(std::string_view text, int low, int high) {
 std::string RangeError(std::string_view option, int low, int high, std::string_view given) {
     return std::string(option) + " takes a whole number from " + std::to_string(low) + " to " +
            std::to_string(high) + ", not '" + std::string(given) + "'";
+}
+
+// The texts as given; CLI11 only splits them off the command line, and the checks below turn
+// them into numbers so that every message names the option, its range and the value given.
+struct RawOptions {
+    std::optional<std::string> Ds, Dl, W2l, Size, Scale, Output;
+    bool Help = false;
+};
+
+struct NumberOption {
+    const char* Name;
+    const std::optional<std::string>& Given;
+    int& Field;
+    int Low;
+    int High;
+};
+
+std::string ParseMessage(const CLI::App& app, const CLI::ParseError& error) {
+    const std::string what = error.what();
+    for (const CLI::Option* option : app.get_options()) {
+        if (what.starts_with(option->get_name() + ":")) {
+            if (option->check_name("-o")) {
+                return "-o needs a file name, or - for standard output";
+            }
+            return option->get_name() + " needs a value; see --help";
+        }
+    }
+    return what;
 }
 
 } // namespace
@@ -48,78 +79,78 @@ when the picture cannot be written.
 }
 
 ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
-    RenderOptions options;
-    bool haveOutput = false;
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        std::string_view name = arguments[index];
-        std::optional<std::string_view> value;
-        if (name.starts_with("--") && name.find('=') != std::string_view::npos) {
-            value = name.substr(name.find('=') + 1);
-            name = name.substr(0, name.find('='));
-        }
-        if (name == "--help" || name == "-h") {
-            options.Help = true;
-            return {options, {}};
-        }
-        const bool known = name == "--ds" || name == "--dl" || name == "--w2l" ||
-                           name == "--size" || name == "--scale" || name == "-o" ||
-                           name == "--output";
-        if (!known) {
-            return {std::nullopt,
-                    "unknown option '" + std::string(arguments[index]) + "'; see --help"};
-        }
-        if (!value) {
-            if (index + 1 >= arguments.size()) {
-                return {std::nullopt, std::string(name) + " needs a value; see --help"};
-            }
-            value = arguments[++index];
-        }
-        auto number = [&](int& field, int low, int high) -> std::optional<std::string> {
-            const auto parsed = ParseNumber(*value, low, high);
-            if (!parsed) {
-                return RangeError(name, low, high, *value);
-            }
-            field = *parsed;
-            return std::nullopt;
-        };
-        std::optional<std::string> error;
-        if (name == "--ds") {
-            error = number(options.Ds, MinDs, MaxDs);
-        } else if (name == "--dl") {
-            error = number(options.Dl, MinDl, MaxDl);
-        } else if (name == "--w2l") {
-            error = number(options.W2l, MinW2l, MaxW2l);
-        } else if (name == "--scale") {
-            error = number(options.Scale, 1, MaxScale);
-        } else if (name == "--size") {
-            const std::size_t cross = value->find('x');
-            const auto width = cross == std::string_view::npos
-                                   ? std::nullopt
-                                   : ParseNumber(value->substr(0, cross), 1, MaxPictureSide);
-            const auto height = cross == std::string_view::npos
-                                    ? std::nullopt
-                                    : ParseNumber(value->substr(cross + 1), 1, MaxPictureSide);
-            if (!width || !height) {
-                error = "--size takes WIDTHxHEIGHT, each a whole number from 1 to " +
-                        std::to_string(MaxPictureSide) + ", not '" + std::string(*value) + "'";
-            } else {
-                options.Width = *width;
-                options.Height = *height;
-            }
-        } else {
-            if (value->empty()) {
-                error = std::string(name) + " needs a file name, or - for standard output";
-            }
-            options.Output = std::string(*value);
-            haveOutput = true;
-        }
-        if (error) {
-            return {std::nullopt, *error};
-        }
+    RawOptions raw;
+    CLI::App app("dimmerlin-render", "dimmerlin-render");
+    app.set_help_flag();
+    app.allow_extras();
+    // A repeated option takes its last value, as in most command-line tools.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_flag("-h,--help", raw.Help);
+    app.add_option("--ds", raw.Ds);
+    app.add_option("--dl", raw.Dl);
+    app.add_option("--w2l", raw.W2l);
+    app.add_option("--size", raw.Size);
+    app.add_option("--scale", raw.Scale);
+    app.add_option("-o,--output", raw.Output);
+
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(std::move(reversed));
+    } catch (const CLI::ParseError& error) {
+        return {std::nullopt, ParseMessage(app, error)};
     }
-    if (!haveOutput) {
+    RenderOptions options;
+    if (raw.Help) {
+        options.Help = true;
+        return {options, {}};
+    }
+    const NumberOption numbers[] = {
+        {"--ds", raw.Ds, options.Ds, MinDs, MaxDs},
+        {"--dl", raw.Dl, options.Dl, MinDl, MaxDl},
+        {"--w2l", raw.W2l, options.W2l, MinW2l, MaxW2l},
+        {"--scale", raw.Scale, options.Scale, 1, MaxScale},
+    };
+    for (const NumberOption& number : numbers) {
+        if (!number.Given) {
+            continue;
+        }
+        const auto parsed = ParseNumber(*number.Given, number.Low, number.High);
+        if (!parsed) {
+            return {std::nullopt, RangeError(number.Name, number.Low, number.High, *number.Given)};
+        }
+        number.Field = *parsed;
+    }
+    if (raw.Size) {
+        const std::string_view value = *raw.Size;
+        const std::size_t cross = value.find('x');
+        const auto width = cross == std::string_view::npos
+                               ? std::nullopt
+                               : ParseNumber(value.substr(0, cross), 1, MaxPictureSide);
+        const auto height = cross == std::string_view::npos
+                                ? std::nullopt
+                                : ParseNumber(value.substr(cross + 1), 1, MaxPictureSide);
+        if (!width || !height) {
+            return {std::nullopt, "--size takes WIDTHxHEIGHT, each a whole number from 1 to " +
+                                      std::to_string(MaxPictureSide) + ", not '" +
+                                      std::string(value) + "'"};
+        }
+        options.Width = *width;
+        options.Height = *height;
+    }
+    if (const std::vector<std::string> unknown = app.remaining(); !unknown.empty()) {
+        const std::string& first = unknown.front();
+        return {std::nullopt,
+                (first.starts_with('-') ? "unknown option '" : "unexpected argument '") + first +
+                    "'; see --help"};
+    }
+    if (raw.Output && raw.Output->empty()) {
+        return {std::nullopt, "-o needs a file name, or - for standard output"};
+    }
+    if (!raw.Output) {
         return {std::nullopt, "no output given; add -o FILE.png, or -o - for standard output"};
     }
+    options.Output = *raw.Output;
     if (static_cast<long long>(options.Width) * options.Scale > MaxPictureSide ||
         static_cast<long long>(options.Height) * options.Scale > MaxPictureSide) {
         return {std::nullopt, "the enlarged picture would be " +

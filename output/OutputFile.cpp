@@ -1,0 +1,255 @@
+#include "OutputFile.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace dimmerlin {
+
+namespace {
+
+// Linux's own limit on the links followed in one name.
+constexpr int MaxLinkHops = 40;
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The target of a symbolic link, or an empty string with errno set.
+std::string ReadLink(const std::string& path) {
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) {
+            return {};
+        }
+        if (static_cast<std::size_t>(length) < target.size()) {
+            target.resize(static_cast<std::size_t>(length));
+            return target;
+        }
+        target.resize(target.size() * 2);
+    }
+}
+
+// The descriptor number N of a name "/dev/fd/N" or "/proc/self/fd/N", or -1.
+int DescriptorNamed(const std::string& path) {
+    for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (path.starts_with(prefix)) {
+            const char* first = path.data() + prefix.size();
+            const char* last = path.data() + path.size();
+            int number = -1;
+            const auto [end, error] = std::from_chars(first, last, number);
+            if (error == std::errc() && end == last && first != last) {
+                return number;
+            }
+        }
+    }
+    return -1;
+}
+
+// A socket cannot be opened like a file: a descriptor's name (/dev/stdout when standard output
+// is a socket) is duplicated, and a named socket is connected to. Returns -1 with errno set.
+int OpenSocket(const std::string& name) {
+    std::string path = name;
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        if (const int number = DescriptorNamed(path); number >= 0) {
+            return fcntl(number, F_DUPFD_CLOEXEC, 0);
+        }
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            break;
+        }
+        std::string target = ReadLink(path);
+        if (target.empty()) {
+            return -1;
+        }
+        path = target.starts_with('/') ? std::move(target) : FolderOf(path) + target;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socketDescriptor < 0) {
+        return -1;
+    }
+    if (connect(socketDescriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
+        0) {
+        const int error = errno;
+        close(socketDescriptor);
+        errno = error;
+        return -1;
+    }
+    return socketDescriptor;
+}
+
+} // namespace
+
+OutputFile::OutputFile(std::string name) : name(std::move(name)) {
+    if (this->name == "-") {
+        descriptor = STDOUT_FILENO;
+        return;
+    }
+    if (this->name.empty()) {
+        Fail(ENOENT);
+    }
+    struct stat info {};
+    if (stat(this->name.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {
+            Fail(EISDIR);
+        }
+        if (!S_ISREG(info.st_mode)) {
+            OpenStraight(S_ISSOCK(info.st_mode));
+            return;
+        }
+        keepsMode = true;
+        keptMode = info.st_mode & 07777;
+        keptOwner = info.st_uid;
+        keptGroup = info.st_gid;
+    } else if (errno != ENOENT) {
+        Fail(errno);
+    }
+    CreateTemporary();
+}
+
+void OutputFile::OpenStraight(bool isSocket) {
+    descriptor = isSocket ? OpenSocket(name) : open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        Fail(errno);
+    }
+    ownsDescriptor = true;
+}
+
+void OutputFile::CreateTemporary() {
+    // The temporary file goes beside the file that the name finally points to, so that the
+    // rename replaces that file and leaves any symbolic link on the way as it is.
+    targetPath = name;
+    for (int hop = 0;; ++hop) {
+        struct stat info {};
+        if (lstat(targetPath.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            break;
+        }
+        if (hop == MaxLinkHops) {
+            Fail(ELOOP);
+        }
+        std::string target = ReadLink(targetPath);
+        if (target.empty()) {
+            Fail(errno);
+        }
+        targetPath = target.starts_with('/') ? std::move(target) : FolderOf(targetPath) + target;
+    }
+
+    // A short name of our own, so that a target name near the system's length limit still
+    // leaves room for it.
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+        temporaryPath = FolderOf(targetPath) + ".dimmerlin-" + suffix + ".tmp";
+        descriptor = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            ownsDescriptor = true;
+            return;
+        }
+        if (errno != EEXIST) {
+            const int error = errno;
+            temporaryPath.clear();
+            Fail(error);
+        }
+    }
+    temporaryPath.clear();
+    Fail(EEXIST);
+}
+
+OutputFile::~OutputFile() {
+    if (ownsDescriptor && descriptor >= 0) {
+        close(descriptor);
+    }
+    if (!temporaryPath.empty() && !committed) {
+        unlink(temporaryPath.c_str());
+    }
+}
+
+void OutputFile::Write(const void* data, std::size_t size) {
+    if (committed) {
+        Fail(EBADF);
+    }
+    const char* next = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = write(descriptor, next, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail(errno);
+        }
+        next += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+void OutputFile::Commit() {
+    if (committed) {
+        return;
+    }
+    if (!temporaryPath.empty()) {
+        // The file's bytes reach the disk before its name does, so a crash between the two
+        // leaves the old file, never an empty new one.
+        if (fsync(descriptor) != 0) {
+            Fail(errno);
+        }
+        if (keepsMode) {
+            // Only root may give a file away; for anyone else the new file is theirs. The owner
+            // comes first because a change of owner clears the set-user-ID bit.
+            if (fchown(descriptor, keptOwner, keptGroup) != 0) {
+                // Anyone else may still keep the group where they belong to it; failing that,
+                // the file is theirs, which is no reason to give up.
+                const int ignored = fchown(descriptor, static_cast<uid_t>(-1), keptGroup);
+                static_cast<void>(ignored);
+            }
+            if (fchmod(descriptor, keptMode) != 0) {
+                Fail(errno);
+            }
+        }
+    }
+    if (ownsDescriptor) {
+        // Some file systems report a failed write only when the file is closed.
+        const int result = close(descriptor);
+        descriptor = -1;
+        if (result != 0 && errno != EINTR) {
+            Fail(errno);
+        }
+    }
+    if (!temporaryPath.empty() && rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
+        Fail(errno);
+    }
+    committed = true;
+}
+
+void OutputFile::Fail(int error) const {
+    // The name's bytes are shown as given, except control characters, which would break the
+    // message's one line.
+    std::string what = name == "-" ? std::string("to standard output") : name;
+    for (char& byte : what) {
+        if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F) {
+            byte = '?';
+        }
+    }
+    throw OutputFileError("cannot write " + what + ": " + std::strerror(error));
+}
+
+} // namespace dimmerlin

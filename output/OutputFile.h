@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ByteSink.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace dimmerlin {
+
+// Raised when a file cannot be opened, written or put in place. The message is one line,
+// "cannot write NAME: REASON", with the system's own reason.
+class OutputFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file that a picture or a table is written to, named by the bytes the user gave, in any
+// locale.
+//
+// - "-" is standard output, written straight.
+// - An existing target that is not a regular file (a device such as /dev/null, a FIFO, a socket,
+//   /dev/stdout) is written straight: it is never deleted or replaced.
+// - A regular file, or a name that does not exist yet, is written to a temporary file in the
+//   same folder, which Commit renames over the target: a failed or abandoned write leaves the
+//   old file untouched and no partial one. The new file keeps the replaced file's permission
+//   bits (and its owner and group where the system allows); hard links to the old file keep
+//   the old contents.
+// - A symbolic link is followed: the file it points to is replaced, the link stays a link.
+//
+// Every failure throws OutputFileError. Destroyed without Commit, the temporary file is removed.
+class OutputFile : public ByteSink {
+public:
+    explicit OutputFile(std::string name);
+    ~OutputFile() override;
+
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    void Write(const void* data, std::size_t size) override;
+
+    // Puts the written bytes in place. Nothing may be written afterwards.
+    void Commit();
+
+private:
+    void OpenStraight(bool isSocket);
+    void CreateTemporary();
+    [[noreturn]] void Fail(int error) const;
+
+    std::string name;
+    std::string targetPath;    // where the temporary file goes on Commit, links resolved
+    std::string temporaryPath; // empty when writing straight into the target
+    int descriptor = -1;
+    bool ownsDescriptor = false;
+    bool keepsMode = false;
+    unsigned keptMode = 0;
+    unsigned keptOwner = 0;
+    unsigned keptGroup = 0;
+    bool committed = false;
+};
+
+} // namespace dimmerlin

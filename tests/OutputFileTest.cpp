@@ -1,0 +1,254 @@
+#include "OutputFile.h"
+#include "OutputTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace dimmerlin {
+namespace {
+
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* directory = opendir(folder.c_str());
+    while (const dirent* entry = readdir(directory)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    closedir(directory);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct stat Status(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
+    return info;
+}
+
+void WriteAndCommit(const std::string& name, const std::string& bytes) {
+    OutputFile file(name);
+    file.Write(bytes.data(), bytes.size());
+    file.Commit();
+}
+
+std::string FailureOf(const std::string& name, const std::string& bytes) {
+    try {
+        WriteAndCommit(name, bytes);
+    } catch (const OutputFileError& error) {
+        return error.what();
+    }
+    return "no failure";
+}
+
+class OutputFileTest : public testing::Test {
+protected:
+    ScratchFolder folder;
+};
+
+TEST_F(OutputFileTest, ReplacesARegularFileOnlyOnCommitKeepingItsMode) {
+    const std::string target = folder / "picture.png";
+    for (const mode_t mode : {0444, 0640, 0755}) {
+        SCOPED_TRACE(mode);
+        WriteFile(target, "old");
+        ASSERT_EQ(chmod(target.c_str(), mode), 0);
+        const ino_t oldNode = Status(target).st_ino;
+        {
+            OutputFile file(target);
+            file.Write("new", 3);
+            EXPECT_EQ(ReadFile(target), "old");
+            file.Commit();
+        }
+        EXPECT_EQ(ReadFile(target), "new");
+        const struct stat info = Status(target);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_NE(info.st_ino, oldNode) << "replaced by a rename, not rewritten in place";
+        EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"picture.png"});
+    }
+}
+
+TEST_F(OutputFileTest, AnAbandonedWriteLeavesNoTrace) {
+    const std::string existing = folder / "existing.png";
+    WriteFile(existing, "old");
+    for (const std::string& name : {existing, folder / "new.png"}) {
+        OutputFile file(name);
+        file.Write("partial", 7);
+    }
+    EXPECT_EQ(ReadFile(existing), "old");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"existing.png"});
+}
+
+TEST_F(OutputFileTest, ANewFileGetsTheUsualModeForTheUmask) {
+    const mode_t old = umask(022);
+    WriteAndCommit(folder / "new.png", "new");
+    umask(old);
+    EXPECT_EQ(Status(folder / "new.png").st_mode & 07777, 0644u);
+}
+
+TEST_F(OutputFileTest, FollowsSymbolicLinksAndKeepsThem) {
+    ASSERT_EQ(mkdir((folder / "real").c_str(), 0755), 0);
+    WriteFile(folder / "real/picture.png", "old");
+    ASSERT_EQ(symlink("real/picture.png", (folder / "link.png").c_str()), 0);
+    ASSERT_EQ(symlink("link.png", (folder / "link-to-link.png").c_str()), 0);
+    ASSERT_EQ(symlink("real/new.png", (folder / "dangling.png").c_str()), 0);
+
+    WriteAndCommit(folder / "link-to-link.png", "new");
+    WriteAndCommit(folder / "dangling.png", "created");
+
+    EXPECT_TRUE(S_ISLNK(Status(folder / "link.png").st_mode));
+    EXPECT_TRUE(S_ISLNK(Status(folder / "link-to-link.png").st_mode));
+    EXPECT_TRUE(S_ISLNK(Status(folder / "dangling.png").st_mode));
+    EXPECT_EQ(ReadFile(folder / "real/picture.png"), "new");
+    EXPECT_EQ(ReadFile(folder / "real/new.png"), "created");
+    EXPECT_EQ(Names(folder / "real"), (std::vector<std::string>{"new.png", "picture.png"}));
+}
+
+TEST_F(OutputFileTest, WritesStraightIntoAFifoWithAReader) {
+    const std::string fifo = folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = ReadFile(fifo); });
+    const std::string bytes(200000, 'x'); // more than a pipe holds
+    WriteAndCommit(fifo, bytes);
+    reader.join();
+    EXPECT_EQ(received, bytes);
+    EXPECT_TRUE(S_ISFIFO(Status(fifo).st_mode));
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"fifo"});
+}
+
+TEST_F(OutputFileTest, WritesStraightIntoADeviceNode) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    const std::string node = folder / "null";
+    ASSERT_EQ(mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    WriteAndCommit(node, "picture");
+    const struct stat info = Status(node);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    EXPECT_EQ(info.st_rdev, makedev(1, 3));
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"null"});
+}
+
+// A socket cannot be opened as a file: standard output that is one is reached through its
+// descriptor, and a named socket is connected to.
+TEST_F(OutputFileTest, WritesStraightIntoSockets) {
+    const std::string named = folder / "socket";
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", named.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    std::string received;
+    std::thread server([&] {
+        const int connection = accept(listener, nullptr, nullptr);
+        char buffer[64];
+        for (ssize_t length; (length = read(connection, buffer, sizeof buffer)) > 0;) {
+            received.append(buffer, static_cast<std::size_t>(length));
+        }
+        close(connection);
+    });
+    WriteAndCommit(named, "to a named socket");
+    server.join();
+    close(listener);
+    EXPECT_EQ(received, "to a named socket");
+    EXPECT_TRUE(S_ISSOCK(Status(named).st_mode));
+
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    const int savedOutput = dup(STDOUT_FILENO);
+    dup2(pair[1], STDOUT_FILENO);
+    close(pair[1]);
+    std::string failure;
+    try {
+        WriteAndCommit("/dev/stdout", "to /dev/stdout");
+    } catch (const OutputFileError& error) {
+        failure = error.what();
+    }
+    dup2(savedOutput, STDOUT_FILENO);
+    close(savedOutput);
+    EXPECT_EQ(failure, "");
+    char buffer[32] = {};
+    EXPECT_EQ(read(pair[0], buffer, sizeof buffer), 14);
+    close(pair[0]);
+    EXPECT_EQ(std::string(buffer), "to /dev/stdout");
+}
+
+TEST_F(OutputFileTest, WritesStandardOutputForADash) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const int savedOutput = dup(STDOUT_FILENO);
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    close(pipeEnds[1]);
+    std::optional<std::string> failure;
+    try {
+        WriteAndCommit("-", "picture");
+    } catch (const OutputFileError& error) {
+        failure = error.what();
+    }
+    dup2(savedOutput, STDOUT_FILENO);
+    close(savedOutput);
+    char received[16] = {};
+    EXPECT_EQ(read(pipeEnds[0], received, sizeof received), 7);
+    close(pipeEnds[0]);
+    EXPECT_EQ(std::string(received), "picture");
+    EXPECT_FALSE(failure) << *failure;
+}
+
+TEST_F(OutputFileTest, KeepsTheNamesBytes) {
+    for (const std::string name : {"bad-\xff.png", "bad-\xfe.png", "\xc3\xa9t\xc3\xa9.png"}) {
+        WriteAndCommit(folder / name, name);
+        EXPECT_EQ(ReadFile(folder / name), name);
+    }
+    EXPECT_EQ(Names(folder.Path()),
+              (std::vector<std::string>{"bad-\xfe.png", "bad-\xff.png", "\xc3\xa9t\xc3\xa9.png"}));
+}
+
+struct Failure {
+    std::string Name;
+    std::string Message;
+};
+
+TEST_F(OutputFileTest, FailuresSayTheSystemsReasonInOneLine) {
+    const std::string missing = folder / "missing/picture.png";
+    const Failure cases[] = {
+        {"/dev/full", "cannot write /dev/full: No space left on device"},
+        {missing, "cannot write " + missing + ": No such file or directory"},
+        {folder.Path(), "cannot write " + folder.Path() + ": Is a directory"},
+        {"", "cannot write : No such file or directory"},
+        {folder / "missing/two\nlines.png",
+         "cannot write " + folder.Path() + "/missing/two?lines.png: No such file or directory"},
+    };
+    for (const Failure& c : cases) {
+        EXPECT_EQ(FailureOf(c.Name, "picture"), c.Message);
+    }
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{});
+}
+
+TEST_F(OutputFileTest, AFolderWithoutWritePermissionIsReportedAndUntouched) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root may write into any folder";
+    }
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0555), 0);
+    EXPECT_EQ(FailureOf(folder / "picture.png", "x"),
+              "cannot write " + folder.Path() + "/picture.png: Permission denied");
+    chmod(folder.Path().c_str(), 0755);
+}
+
+} // namespace
+} // namespace dimmerlin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TBitmap.h"
+
+#include <string>
+
+namespace dimmerlin {
+
+// A PNG decoded by libpng into the bitmap's pixel layout; an empty bitmap when the bytes are no
+// valid PNG.
+TBitmap DecodePng(const std::string& bytes);
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& Path() const { return path; }
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+
+private:
+    std::string path;
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+} // namespace dimmerlin
