@@ -1,16 +1,15 @@
 #include "PictureSaver.h"
 
-#include "BitmapImage.h"
-#include "ByteSink.h"
 #include "FailureReporter.h"
+#include "OutputFile.h"
+#include "PngWriter.h"
 #include "SvgDiagram.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -20,21 +19,6 @@
 namespace dimmerlin {
 
 namespace {
-
-// Hands the encoder's bytes to a file that is renamed into place only when complete.
-class SaveFileSink : public ByteSink {
-public:
-    explicit SaveFileSink(QSaveFile& file) : file(file) {}
-    void Write(const void* data, std::size_t size) override {
-        if (file.write(static_cast<const char*>(data), static_cast<qint64>(size)) !=
-            static_cast<qint64>(size)) {
-            throw std::runtime_error(file.errorString().toStdString());
-        }
-    }
-
-private:
-    QSaveFile& file;
-};
 
 const char* SuffixOf(PictureFormat format) {
     return format == PictureFormat::Svg ? "svg" : "png";
@@ -61,24 +45,23 @@ void WritePicture(const QString& fileName, PictureFormat format, const ShownDiag
                                         "the drawing area is empty, so there is no picture")
                 .toStdString());
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw std::runtime_error(file.errorString().toStdString());
-    }
-    if (format == PictureFormat::Svg) {
-        SaveFileSink sink(file);
-        WriteShadowDiagramSvg(sink, shown.Width, shown.Height, shown.Ds, shown.Dl, shown.W2l);
-    } else {
-        const TBitmap bitmap = paint();
-        QImageWriter writer(&file, "png");
-        if (!writer.write(ImageView(bitmap))) {
-            throw std::runtime_error(file.errorString().isEmpty()
-                                         ? writer.errorString().toStdString()
-                                         : file.errorString().toStdString());
+    // The tool's rules: a temporary file renamed into place when complete, the replaced file's
+    // permissions kept.
+    const std::string name = QFile::encodeName(fileName).toStdString();
+    try {
+        OutputFile file(name);
+        if (format == PictureFormat::Svg) {
+            WriteShadowDiagramSvg(file, shown.Width, shown.Height, shown.Ds, shown.Dl, shown.W2l);
+        } else {
+            WritePng(paint(), file);
         }
-    }
-    if (!file.commit()) {
-        throw std::runtime_error(file.errorString().toStdString());
+        file.Commit();
+    } catch (const OutputFileError& failure) {
+        // The window names the file itself; only the system's reason is wanted here.
+        const std::string prefix = "cannot write " + name + ": ";
+        const std::string message = failure.what();
+        throw std::runtime_error(message.starts_with(prefix) ? message.substr(prefix.size())
+                                                             : message);
     }
 }
 
