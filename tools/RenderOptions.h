@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PictureFileFormat.h"
+#include "SweepRange.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +20,12 @@ struct RenderOptions {
     int Scale = 1;
     std::string Output; // a file name, or "-" for standard output
     bool Help = false;
+    // Told by the output's extension; standard output gets PNG.
+    PictureFileFormat Format = PictureFileFormat::Png;
+    // An animation sweeps one input, one frame per value, the other two as set.
+    std::optional<SweepRange> Animation;
+    int FramesPerSecond = 10;
+    bool Bounce = false;
 };
 
 // The enlarged picture may be at most this many pixels in either direction.

@@ -1,7 +1,9 @@
-// Paints the diagram into a PNG file, for worksheets and slides.
+// Paints the diagram into a PNG, GIF or SVG file, for worksheets and slides, or an animation of
+// one input sweeping its range.
 
 #include "BitmapImage.h"
 #include "DrawShadowDiagram.h"
+#include "PictureFiles.h"
 #include "RenderOptions.h"
 
 #include <QFile>
@@ -35,6 +37,15 @@ int main(int argc, char** argv) {
     const RenderOptions& options = *parsed.Options;
     if (options.Help) {
         std::fputs(RenderUsage().c_str(), stdout);
+        return 0;
+    }
+
+    if (options.Animation || options.Format != PictureFileFormat::Png) {
+        try {
+            WritePictureFile(options);
+        } catch (const std::exception& error) {
+            return Fail(error.what());
+        }
         return 0;
     }
 

@@ -174,12 +174,5 @@ TEST_F(PictureSaverTest, CancellingWritesNothing) {
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
-TEST(PictureFormat, FollowsTheExtension) {
-    EXPECT_EQ(PictureFormatOf(QStringLiteral("a.png")), PictureFormat::Png);
-    EXPECT_EQ(PictureFormatOf(QStringLiteral("a.b.SVG")), PictureFormat::Svg);
-    EXPECT_EQ(PictureFormatOf(QStringLiteral("a.jpg")), std::nullopt);
-    EXPECT_EQ(PictureFormatOf(QStringLiteral("svg")), std::nullopt);
-}
-
 } // namespace
 } // namespace dimmerlin

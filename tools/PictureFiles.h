@@ -1,0 +1,15 @@
+#pragma once
+
+#include "RenderOptions.h"
+
+namespace dimmerlin {
+
+// Writes the picture the options ask for through OutputFile: an animation (animated PNG or
+// GIF), or a still SVG or GIF picture. Each frame is written as it is painted. Throws an
+// exception whose message is one line; nothing is left behind then.
+//
+// While an animation of more than a few frames is written to a file and standard error is a
+// terminal, a progress line there counts the frames.
+void WritePictureFile(const RenderOptions& options);
+
+} // namespace dimmerlin
