@@ -20,24 +20,22 @@ namespace dimmerlin {
 
 namespace {
 
-const char* SuffixOf(PictureFormat format) {
-    return format == PictureFormat::Svg ? "svg" : "png";
+const char* SuffixOf(PictureFileFormat format) {
+    return format == PictureFileFormat::Svg ? "svg" : "png";
+}
+
+// The format the window saves a name in: its extension's, when that is one the window offers.
+std::optional<PictureFileFormat> SavedFormatOf(const QString& fileName) {
+    const auto format = PictureFileFormatOf(QFile::encodeName(fileName).toStdString());
+    if (format == PictureFileFormat::Gif) {
+        return std::nullopt;
+    }
+    return format;
 }
 
 } // namespace
 
-std::optional<PictureFormat> PictureFormatOf(const QString& fileName) {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("png")) {
-        return PictureFormat::Png;
-    }
-    if (suffix == QLatin1String("svg")) {
-        return PictureFormat::Svg;
-    }
-    return std::nullopt;
-}
-
-void WritePicture(const QString& fileName, PictureFormat format, const ShownDiagram& shown,
+void WritePicture(const QString& fileName, PictureFileFormat format, const ShownDiagram& shown,
                   const std::function<TBitmap()>& paint) {
     if (shown.Width <= 0 || shown.Height <= 0) {
         throw std::runtime_error(
@@ -50,7 +48,7 @@ void WritePicture(const QString& fileName, PictureFormat format, const ShownDiag
     const std::string name = QFile::encodeName(fileName).toStdString();
     try {
         OutputFile file(name);
-        if (format == PictureFormat::Svg) {
+        if (format == PictureFileFormat::Svg) {
             WriteShadowDiagramSvg(file, shown.Width, shown.Height, shown.Ds, shown.Dl, shown.W2l);
         } else {
             WritePng(paint(), file);
@@ -85,8 +83,8 @@ void PictureSaver::Save() {
     dialog.selectFile(tr("shadow") + QStringLiteral(".png"));
     // Choosing a type gives a name without an extension that type's extension.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        dialog.setDefaultSuffix(
-            QLatin1String(SuffixOf(filter == svgFilter ? PictureFormat::Svg : PictureFormat::Png)));
+        dialog.setDefaultSuffix(QLatin1String(
+            SuffixOf(filter == svgFilter ? PictureFileFormat::Svg : PictureFileFormat::Png)));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
@@ -95,9 +93,10 @@ void PictureSaver::Save() {
     folder = QFileInfo(fileName).absolutePath();
 
     // The extension decides; a name with another one gets the chosen type's extension added.
-    std::optional<PictureFormat> format = PictureFormatOf(fileName);
+    std::optional<PictureFileFormat> format = SavedFormatOf(fileName);
     if (!format) {
-        format = dialog.selectedNameFilter() == svgFilter ? PictureFormat::Svg : PictureFormat::Png;
+        format = dialog.selectedNameFilter() == svgFilter ? PictureFileFormat::Svg
+                                                          : PictureFileFormat::Png;
         fileName += QLatin1Char('.') + QLatin1String(SuffixOf(*format));
     }
     try {

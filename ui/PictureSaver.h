@@ -1,12 +1,12 @@
 #pragma once
 
+#include "PictureFileFormat.h"
 #include "TBitmap.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -23,15 +23,11 @@ struct ShownDiagram {
     int W2l;
 };
 
-enum class PictureFormat { Png, Svg };
-
-// The format that a file name's extension asks for (.png or .svg, in any case), if any.
-std::optional<PictureFormat> PictureFormatOf(const QString& fileName);
-
-// Writes the picture to `fileName`: PNG from `paint`, pixel for pixel, or SVG from `shown`. The
+// Writes the picture to `fileName`: PNG from `paint`, pixel for pixel, or SVG from `shown`
+// (the window offers no GIF, which suits animations, not still pictures). The
 // file appears only when complete, so a failure leaves no partial file, and a file it would
 // replace stays as it was. Throws std::runtime_error with the system's reason.
-void WritePicture(const QString& fileName, PictureFormat format, const ShownDiagram& shown,
+void WritePicture(const QString& fileName, PictureFileFormat format, const ShownDiagram& shown,
                   const std::function<TBitmap()>& paint);
 
 // Ctrl+S: asks with the platform's save dialog where to keep the picture as shown, PNG unless
