@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -20,20 +19,6 @@
 
 namespace dimmerlin {
 namespace {
-
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* directory = opendir(folder.c_str());
-    while (const dirent* entry = readdir(directory)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") {
-            names.push_back(name);
-        }
-    }
-    closedir(directory);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 struct stat Status(const std::string& path) {
     struct stat info {};
@@ -176,7 +161,7 @@ TEST_F(OutputFileTest, WritesStraightIntoSockets) {
     close(pair[1]);
     std::string failure;
     try {
-        WriteAndCommit("/dev/stdout", "to /dev/stdout");
+        WriteAndCommit(StandardOutputLink(folder), "to /dev/stdout");
     } catch (const OutputFileError& error) {
         failure = error.what();
     }
@@ -226,8 +211,9 @@ struct Failure {
 
 TEST_F(OutputFileTest, FailuresSayTheSystemsReasonInOneLine) {
     const std::string missing = folder / "missing/picture.png";
+    const std::string full = FullDevice(folder);
     const Failure cases[] = {
-        {"/dev/full", "cannot write /dev/full: No space left on device"},
+        {full, "cannot write " + full + ": No space left on device"},
         {missing, "cannot write " + missing + ": No such file or directory"},
         {folder.Path(), "cannot write " + folder.Path() + ": Is a directory"},
         {"", "cannot write : No such file or directory"},
@@ -237,7 +223,9 @@ TEST_F(OutputFileTest, FailuresSayTheSystemsReasonInOneLine) {
     for (const Failure& c : cases) {
         EXPECT_EQ(FailureOf(c.Name, "picture"), c.Message);
     }
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{});
+    for (const std::string& left : Names(folder.Path())) {
+        EXPECT_EQ(left, "full") << "only the full device belongs here";
+    }
 }
 
 TEST_F(OutputFileTest, AFolderWithoutWritePermissionIsReportedAndUntouched) {

@@ -2,6 +2,12 @@
 
 #include <png.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +51,42 @@ std::string ReadFile(const std::string& path) {
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string FullDevice(const ScratchFolder& folder) {
+    if (geteuid() != 0) {
+        return "/dev/full"; // safe: only root may replace it
+    }
+    const std::string node = folder / "full";
+    if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        throw std::runtime_error("cannot make a full device in the scratch folder");
+    }
+    return node;
+}
+
+std::string StandardOutputLink(const ScratchFolder& folder) {
+    const std::string link = folder / "stdout";
+    if (symlink("/proc/self/fd/1", link.c_str()) != 0) {
+        throw std::runtime_error("cannot make a link to standard output");
+    }
+    return link;
+}
+
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* directory = opendir(folder.c_str());
+    if (!directory) {
+        return names;
+    }
+    while (const dirent* entry = readdir(directory)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    closedir(directory);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace dimmerlin

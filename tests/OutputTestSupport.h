@@ -3,6 +3,7 @@
 #include "TBitmap.h"
 
 #include <string>
+#include <vector>
 
 namespace dimmerlin {
 
@@ -27,5 +28,13 @@ private:
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
+
+// Stand-ins for /dev/full and /dev/stdout inside the folder. A tool that wrongly replaces its
+// target would, run as root, otherwise delete the system's own device node or link.
+std::string FullDevice(const ScratchFolder& folder);
+std::string StandardOutputLink(const ScratchFolder& folder);
+
+// The names in a folder, in byte order, without "." and "..".
+std::vector<std::string> Names(const std::string& folder);
 
 } // namespace dimmerlin

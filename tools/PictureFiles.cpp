@@ -3,7 +3,6 @@
 #include "Animation.h"
 #include "ApngEncoder.h"
 #include "GifEncoder.h"
-#include "OutputFile.h"
 #include "SvgDiagram.h"
 
 #include <unistd.h>
@@ -56,29 +55,27 @@ std::unique_ptr<AnimationEncoder> MakeEncoder(PictureFileFormat format, ByteSink
 
 } // namespace
 
-void WritePictureFile(const RenderOptions& options) {
+void WritePictureFile(const RenderOptions& options, ByteSink& sink) {
     const AnimationScene scene{options.Width, options.Height, options.Ds,
                                options.Dl,    options.W2l,    options.Scale};
-    OutputFile file(options.Output);
     if (options.Format == PictureFileFormat::Svg) {
-        WriteShadowDiagramSvg(file, options.Width, options.Height, options.Ds, options.Dl,
+        WriteShadowDiagramSvg(sink, options.Width, options.Height, options.Ds, options.Dl,
                               options.W2l);
     } else if (options.Animation) {
         const int frames = AnimationFrameCount(*options.Animation, options.Bounce);
         const auto encoder =
-            MakeEncoder(options.Format, file, options.Width * options.Scale,
+            MakeEncoder(options.Format, sink, options.Width * options.Scale,
                         options.Height * options.Scale, frames, options.FramesPerSecond);
         ProgressLine progress(options.Output == "-" ? 0 : frames);
         WriteAnimation(*encoder, scene, *options.Animation, options.Bounce,
                        [&](int done, int total) { progress.Show(done, total); });
     } else {
         // A still picture in an animation format: one frame.
-        const auto encoder = MakeEncoder(options.Format, file, options.Width * options.Scale,
+        const auto encoder = MakeEncoder(options.Format, sink, options.Width * options.Scale,
                                          options.Height * options.Scale, 1, 10);
         AddPaintedFrame(*encoder, scene);
         encoder->Finish();
     }
-    file.Commit();
 }
 
 } // namespace dimmerlin

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <vector>
 
@@ -35,7 +37,8 @@ std::string RangeError(std::string_view option, int low, int high, std::string_v
 // The texts as given; CLI11 only splits them off the command line, and the checks below turn
 // them into numbers so that every message names the option, its range and the value given.
 struct RawOptions {
-    std::optional<std::string> Ds, Dl, W2l, Size, Scale, Output, Animate, Fps;
+    std::optional<std::string> Ds, Dl, W2l, Size, Scale, Output, Sweep, Animate, Fps;
+    bool Report = false;
     bool Help = false;
     bool Bounce = false;
 };
@@ -59,6 +62,17 @@ std::string ParseMessage(const CLI::App& app, const CLI::ParseError& error) {
         }
     }
     return what;
+}
+
+// Whether the file name ends in the extension, in any mix of capitals.
+bool HasExtension(std::string_view name, std::string_view extension) {
+    if (name.size() < extension.size()) {
+        return false;
+    }
+    const std::string_view end = name.substr(name.size() - extension.size());
+    return std::equal(end.begin(), end.end(), extension.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
 }
 
 // The animation, the format the output's name asks for, and the options that make sense only
@@ -118,19 +132,25 @@ std::optional<std::string> CheckPictureOptions(const RawOptions& raw, RenderOpti
 
 std::string RenderUsage() {
     return R"(Usage: dimmerlin-render [OPTION]... -o FILE.png|FILE.gif|FILE.svg
+       dimmerlin-render [OPTION]... --animate NAME=FROM:TO:STEP -o FILE.png|FILE.gif
+       dimmerlin-render [OPTION]... --report [-o FILE.json]
+       dimmerlin-render [OPTION]... --sweep NAME=FROM:TO:STEP [-o FILE.csv | -o FILE.png]
 Paints the soft-shadow diagram of Dimmerlin, exactly as the window shows it, into a picture
-file, or an animation of one input sweeping its range.
+file or an animation of one input sweeping its range, or writes the shadow's measures in
+pixels.
 
   --ds N        distance from the plate to the screen, 0..300 (default 150)
   --dl N        distance from the lamp to the plate, 5..300 (default 150)
   --w2l N       half-width of the lamp, 0..100; 0 is a point lamp (default 50)
   --size WxH    size of the drawing area in pixels, each 1..16384 (default 725x618,
-                the window's drawing area at its designed size)
+                the window's drawing area at its designed size); for a plot, its size
+                (default 800x500, at least 320x200)
   --scale K     enlarge every pixel to K by K pixels, 1..8, so that a printed picture
                 stays sharp (default 1); the result may be at most 16384 pixels a side
-  -o FILE       where to write the picture; the name's extension picks the kind:
-                .png (PNG), .gif (GIF) or .svg (SVG, a vector picture that prints sharp
-                at any size; no --scale); - writes a PNG to standard output
+  -o FILE       where to write; - writes to standard output. For the diagram, the
+                name's extension picks the kind: .png (PNG), .gif (GIF) or .svg (SVG,
+                a vector picture that prints sharp at any size; no --scale); standard
+                output gets PNG
   --animate NAME=FROM:TO:STEP
                 an animation: one frame for each value of ds, dl or w2l from FROM to TO
                 by STEP (negative to run downward), the other two as set; at most 1000
@@ -139,6 +159,14 @@ file, or an animation of one input sweeping its range.
   --fps N       frames per second of the animation, 1..60 (default 10); a GIF shows
                 each frame for at least 1/50 s
   --bounce      play the animation forward and back again
+  --report      write the shadow's measures as JSON instead of the picture: the case,
+                the umbra, penumbra, shadow and overlap widths and the shadow's height;
+                to standard output unless -o names a file
+  --sweep NAME=FROM:TO:STEP
+                step one input (NAME ds, dl or w2l) from FROM to TO by STEP (negative
+                to step downward) and write the measures for each value: a CSV table
+                with a header row (-o FILE.csv, or standard output without -o), or a
+                line chart of the widths (-o FILE.png)
   --help        show this help and exit
 
 A GIF frame holds at most 256 colours. A diagram can have 258 (white, red, blue and
@@ -146,7 +174,7 @@ A GIF frame holds at most 256 colours. A diagram can have 258 (white, red, blue 
 every other frame is exact.
 
 A failed run leaves no file behind. Exit status: 0 on success, 2 on bad arguments or
-when the picture cannot be written.
+when the output cannot be written.
 )";
 }
 
@@ -164,6 +192,8 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
     app.add_option("--size", raw.Size);
     app.add_option("--scale", raw.Scale);
     app.add_option("-o,--output", raw.Output);
+    app.add_flag("--report", raw.Report);
+    app.add_option("--sweep", raw.Sweep);
     app.add_option("--animate", raw.Animate);
     app.add_option("--fps", raw.Fps);
     app.add_flag("--bounce", raw.Bounce);
@@ -223,12 +253,57 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
     if (raw.Output && raw.Output->empty()) {
         return {std::nullopt, "-o needs a file name, or - for standard output"};
     }
-    if (!raw.Output) {
-        return {std::nullopt, "no output given; add -o FILE.png, or -o - for standard output"};
+    if (raw.Report && raw.Sweep) {
+        return {std::nullopt, "--report and --sweep cannot be combined; a sweep's table already "
+                              "holds the measures"};
     }
-    options.Output = *raw.Output;
-    if (const std::optional<std::string> error = CheckPictureOptions(raw, options)) {
-        return {std::nullopt, *error};
+    if (raw.Sweep) {
+        const ParsedSweepRange sweep = ParseSweepRange("--sweep", *raw.Sweep, MaxSweepRows);
+        if (!sweep.Range) {
+            return {std::nullopt, sweep.Error};
+        }
+        options.Sweep = sweep.Range;
+        options.Product = RenderProduct::SweepTable;
+        const std::string_view name = raw.Output.value_or("-");
+        if (HasExtension(name, ".png")) {
+            options.Product = RenderProduct::SweepPlot;
+        } else if (name != "-" && !HasExtension(name, ".csv")) {
+            return {std::nullopt, "--sweep writes a table to FILE.csv or a plot to FILE.png, not "
+                                  "to '" +
+                                      std::string(name) + "'"};
+        }
+    } else if (raw.Report) {
+        options.Product = RenderProduct::Report;
+    }
+    if (raw.Output) {
+        options.Output = *raw.Output;
+    } else if (options.Product == RenderProduct::Picture) {
+        return {std::nullopt, "no output given; add -o FILE.png, or -o - for standard output"};
+    } else {
+        options.Output = "-";
+    }
+    if (options.Product != RenderProduct::Picture && raw.Scale) {
+        return {std::nullopt, "--scale enlarges only the diagram's picture; leave it out of " +
+                                  std::string(raw.Report ? "--report" : "--sweep")};
+    }
+    if (options.Product == RenderProduct::SweepPlot) {
+        if (!raw.Size) {
+            options.Width = DefaultPlotWidth;
+            options.Height = DefaultPlotHeight;
+        } else if (options.Width < MinPlotWidth || options.Height < MinPlotHeight) {
+            return {std::nullopt, "a plot needs at least " + std::to_string(MinPlotWidth) + "x" +
+                                      std::to_string(MinPlotHeight) +
+                                      " pixels for its labels, not " + *raw.Size};
+        }
+    }
+    if (options.Product == RenderProduct::Picture) {
+        if (const std::optional<std::string> error = CheckPictureOptions(raw, options)) {
+            return {std::nullopt, *error};
+        }
+    } else if (raw.Animate || raw.Fps || raw.Bounce) {
+        return {std::nullopt, "--animate, --fps and --bounce make an animation of the diagram; "
+                              "leave them out of " +
+                                  std::string(raw.Report ? "--report" : "--sweep")};
     }
     if (static_cast<long long>(options.Width) * options.Scale > MaxPictureSide ||
         static_cast<long long>(options.Height) * options.Scale > MaxPictureSide) {
@@ -239,6 +314,23 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
                                   " pixels a side"};
     }
     return {options, {}};
+}
+
+RenderOptions WithSweptValue(RenderOptions options, int value) {
+    if (options.Sweep) {
+        switch (options.Sweep->Input) {
+        case SweptInput::Ds:
+            options.Ds = value;
+            break;
+        case SweptInput::Dl:
+            options.Dl = value;
+            break;
+        case SweptInput::W2l:
+            options.W2l = value;
+            break;
+        }
+    }
+    return options;
 }
 
 } // namespace dimmerlin

@@ -10,6 +10,10 @@
 
 namespace dimmerlin {
 
+// What dimmerlin-render writes: the diagram's picture, the scene's measures, or the measures
+// over a sweep of one input, as a table or as a plot.
+enum class RenderProduct { Picture, Report, SweepTable, SweepPlot };
+
 // What dimmerlin-render was asked to do. Every field is within its documented range.
 struct RenderOptions {
     int Ds = 150;
@@ -18,7 +22,9 @@ struct RenderOptions {
     int Width = 725;
     int Height = 618;
     int Scale = 1;
-    std::string Output; // a file name, or "-" for standard output
+    RenderProduct Product = RenderProduct::Picture;
+    std::optional<SweepRange> Sweep; // set exactly for the two sweep products
+    std::string Output;              // a file name, or "-" for standard output
     bool Help = false;
     // Told by the output's extension; standard output gets PNG.
     PictureFileFormat Format = PictureFileFormat::Png;
@@ -31,6 +37,13 @@ struct RenderOptions {
 // The enlarged picture may be at most this many pixels in either direction.
 inline constexpr int MaxPictureSide = 16384;
 inline constexpr int MaxScale = 8;
+// A sweep writes at most this many rows. Whole steps through the widest bar (Ds, 0..300) give
+// 301, so the limit only guards against a later widening of the bars' ranges.
+inline constexpr int MaxSweepRows = 1000;
+// A plot is 800 by 500 pixels unless --size says otherwise, and at least this big, so that its
+// labels fit.
+inline constexpr int DefaultPlotWidth = 800, DefaultPlotHeight = 500;
+inline constexpr int MinPlotWidth = 320, MinPlotHeight = 200;
 
 // Either the options or a one-line message that names the problem.
 struct ParsedRenderOptions {
@@ -40,6 +53,9 @@ struct ParsedRenderOptions {
 
 // Parses the arguments after the program's name.
 ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> arguments);
+
+// The options with the swept input set to `value`.
+RenderOptions WithSweptValue(RenderOptions options, int value);
 
 std::string RenderUsage();
 

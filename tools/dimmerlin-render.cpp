@@ -1,22 +1,30 @@
 // Paints the diagram into a PNG, GIF or SVG file, for worksheets and slides, or an animation of
-// one input sweeping its range.
+// one input sweeping its range; or writes the shadow's measures for one scene or a sweep of
+// scenes, for lab sheets and graphs.
 
-#include "BitmapImage.h"
 #include "DrawShadowDiagram.h"
+#include "OutputFile.h"
 #include "PictureFiles.h"
+#include "PngWriter.h"
 #include "RenderOptions.h"
+#include "ShadowReport.h"
+#include "SweepPlot.h"
 
-#include <QFile>
-#include <QImageWriter>
-#include <QSaveFile>
+#include <QGuiApplication>
+#include <QImage>
 
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+using namespace dimmerlin;
 
 constexpr int BadUsage = 2;
 
@@ -25,10 +33,70 @@ int Fail(const std::string& message) {
     return BadUsage;
 }
 
+std::string NoMemoryFor(int width, int height) {
+    return "not enough memory for a picture of " + std::to_string(width) + " by " +
+           std::to_string(height) + " pixels";
+}
+
+// Every product leaves through here. The target is opened before the product is made, so that
+// a name that cannot be written fails at once and not after a large picture has been painted;
+// a failure on the way leaves the target as it was.
+int WriteOutput(const RenderOptions& options, const std::function<void(ByteSink&)>& write) {
+    try {
+        OutputFile output(options.Output);
+        write(output);
+        output.Commit();
+    } catch (const std::bad_alloc&) {
+        return Fail(NoMemoryFor(options.Width, options.Height));
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    }
+    return 0;
+}
+
+void WriteText(ByteSink& sink, const std::string& text) {
+    sink.Write(text.data(), text.size());
+}
+
+// The picture is written row by row, enlarged as it goes, so the bitmap is the only copy of it
+// in memory.
+void WritePicture(const RenderOptions& options, ByteSink& sink) {
+    if (options.Animation || options.Format != PictureFileFormat::Png) {
+        WritePictureFile(options, sink);
+        return;
+    }
+    const TBitmap bitmap =
+        DrawShadowDiagram(options.Width, options.Height, options.Ds, options.Dl, options.W2l);
+    WritePng(bitmap, sink, options.Scale);
+}
+
+int WritePlot(const RenderOptions& options, int argc, char** argv) {
+    // The plot needs fonts, and so an application object; it shows nothing, so it never needs
+    // a display, whatever platform the environment names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notes about the environment (a missing runtime folder, say) are no concern of the
+    // plot's reader; the tool's own messages stay the only ones.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QGuiApplication application(argc, argv);
+    return WriteOutput(options, [&](ByteSink& sink) {
+        const QImage plot =
+            PlotSweep(MeasureSweep(options), options.Sweep->Input, options.Width, options.Height)
+                .convertToFormat(QImage::Format_RGB32);
+        if (plot.isNull()) {
+            throw std::bad_alloc();
+        }
+        PngWriter writer(sink, plot.width(), plot.height());
+        for (int y = 0; y < plot.height(); ++y) {
+            writer.WriteRow(std::span(reinterpret_cast<const Pixel*>(plot.constScanLine(y)),
+                                      static_cast<std::size_t>(plot.width())));
+        }
+        writer.Finish();
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    using namespace dimmerlin;
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const ParsedRenderOptions parsed = ParseRenderOptions(arguments);
     if (!parsed.Options) {
@@ -39,58 +107,18 @@ int main(int argc, char** argv) {
         std::fputs(RenderUsage().c_str(), stdout);
         return 0;
     }
-
-    if (options.Animation || options.Format != PictureFileFormat::Png) {
-        try {
-            WritePictureFile(options);
-        } catch (const std::exception& error) {
-            return Fail(error.what());
-        }
-        return 0;
-    }
-
-    QImage image;
-    try {
-        const TBitmap bitmap =
-            DrawShadowDiagram(options.Width, options.Height, options.Ds, options.Dl, options.W2l);
-        image = ScaledImage(bitmap, options.Scale);
-    } catch (const std::exception& error) {
-        return Fail(error.what());
-    }
-    if (image.isNull()) {
-        return Fail("not enough memory for a picture of " +
-                    std::to_string(options.Width * options.Scale) + " by " +
-                    std::to_string(options.Height * options.Scale) + " pixels");
-    }
-
-    if (options.Output == "-") {
-        QFile output;
-        if (!output.open(stdout, QIODevice::WriteOnly)) {
-            return Fail("cannot write to standard output: " + output.errorString().toStdString());
-        }
-        QImageWriter writer(&output, "png");
-        if (!writer.write(image) || !output.flush()) {
-            return Fail("cannot write to standard output: " + writer.errorString().toStdString());
-        }
-        return 0;
-    }
-
-    // The picture goes to a temporary file beside the target and replaces it only when
-    // complete, so a failed run leaves neither a partial file nor an empty one.
-    const auto cannotWrite = [&](const QString& reason) {
-        return Fail("cannot write '" + options.Output + "': " + reason.toStdString());
-    };
-    QSaveFile output(QString::fromLocal8Bit(options.Output.c_str()));
-    if (!output.open(QIODevice::WriteOnly)) {
-        return cannotWrite(output.errorString());
-    }
-    QImageWriter writer(&output, "png");
-    if (!writer.write(image)) {
-        output.cancelWriting();
-        return cannotWrite(writer.errorString());
-    }
-    if (!output.commit()) {
-        return cannotWrite(output.errorString());
+    switch (options.Product) {
+    case RenderProduct::Picture:
+        return WriteOutput(options, [&](ByteSink& sink) { WritePicture(options, sink); });
+    case RenderProduct::Report:
+        return WriteOutput(options, [&](ByteSink& sink) {
+            WriteText(sink, ReportJson(MeasureScene(options.Ds, options.Dl, options.W2l)));
+        });
+    case RenderProduct::SweepTable:
+        return WriteOutput(
+            options, [&](ByteSink& sink) { WriteText(sink, SweepCsv(MeasureSweep(options))); });
+    case RenderProduct::SweepPlot:
+        return WritePlot(options, argc, argv);
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "FailureReporter.h"
 #include "FormLayout.h"
 #include "PictureSaver.h"
+#include "ShadowExplainer.h"
 #include "ShadowScene.h"
 #include "TPaintBox.h"
 #include "TPanel.h"
@@ -100,6 +101,19 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     PaintBox1->OnPaint = [this](QObject* sender) { PaintBox1Paint(sender); };
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
         connect(bar, &QAbstractSlider::valueChanged, this, [this, bar] { ScrollBarDsChange(bar); });
+    }
+
+    // The tooltip, the look back at the lamp and the screen readers' description follow the
+    // bars; none of them changes a pixel of the diagram.
+    explainer = new ShadowExplainer(
+        PaintBox1,
+        [this] {
+            return SceneInputs{PaintBox1->width(), ScrollBarDs->Position(), ScrollBarDl->Position(),
+                               ScrollBarW2l->Position()};
+        },
+        this);
+    for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
+        connect(bar, &QAbstractSlider::valueChanged, explainer, &ShadowExplainer::SceneChanged);
     }
 
     // Ctrl+C copies the picture as shown, for pasting into slides.

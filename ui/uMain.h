@@ -9,6 +9,7 @@
 namespace dimmerlin {
 
 class FailureReporter;
+class ShadowExplainer;
 class TPaintBox;
 class TPanel;
 class TScrollBar;
@@ -48,6 +49,7 @@ private:
     QWidget* client;
     DiagramPainter painter;
     FailureReporter* failures;
+    ShadowExplainer* explainer;
 };
 
 // The one window of the program, while it runs.

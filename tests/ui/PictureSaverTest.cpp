@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,7 +56,11 @@ protected:
                     QTest::keyClick(types, Qt::Key_Down);
                 }
             }
-            dialog->selectFile(fileName);
+            // Typed into the name field, as a user would, once the dialog has settled.
+            QTest::qWait(100);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(fileName);
             QMetaObject::invokeMethod(dialog, "accept");
         });
         timer->start(10);

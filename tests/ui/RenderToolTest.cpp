@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,8 +19,11 @@ struct ToolRun {
     QString Error;
 };
 
-ToolRun RenderTool(const QStringList& arguments) {
+ToolRun
+RenderTool(const QStringList& arguments,
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(DIMMERLIN_RENDER_PATH), arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -56,6 +60,19 @@ TEST_F(RenderToolTest, BadArgumentsFailWithOneLineAndLeaveNoFile) {
          "--ds takes a whole number from 0 to 300, not '--dl'"},
         {{"stray", "-o", target}, "unexpected argument 'stray'"},
         {{"-o"}, "-o needs a file name"},
+        {{"--sweep", "dz=0:10:1", "-o", folder.filePath("t.csv")}, "NAME one of ds, dl and w2l"},
+        {{"--sweep", "dl=0:10:1", "-o", folder.filePath("t.csv")}, "dl runs from 5 to 300, so 0"},
+        {{"--sweep", "w2l=0:101:1", "-o", folder.filePath("t.png")}, "w2l runs from 0 to 100"},
+        {{"--sweep", "ds=0:10:0", "-o", folder.filePath("t.csv")}, "a step that goes from 0 to 10"},
+        {{"--sweep", "ds=10:0:2", "-o", folder.filePath("t.csv")}, "a step that goes from 10 to 0"},
+        {{"--sweep", "ds=0:10", "-o", folder.filePath("t.csv")}, "with three whole numbers"},
+        {{"--sweep", "ds=0:10:1", "-o", folder.filePath("t.txt")}, "a table to FILE.csv or a plot"},
+        {{"--sweep", "ds=0:10:1", "--report"}, "cannot be combined"},
+        {{"--sweep", "ds=0:10:1", "--scale", "2"}, "--scale enlarges only the diagram's picture"},
+        {{"--sweep", "ds=0:10:1", "--size", "319x200", "-o", folder.filePath("t.png")},
+         "a plot needs at least 320x200 pixels"},
+        {{"--report", "--dl", "0", "-o", folder.filePath("r.json")}, "--dl takes a whole number"},
+        {{"--report", "-o", folder.filePath("missing/r.json")}, "cannot write"},
         {{"--ds", "10"}, "no output given"},
         {{"-o", folder.filePath("missing/picture.png")}, "cannot write"},
         {{"-o", folder.path()}, "cannot write"},
@@ -106,11 +123,89 @@ TEST_F(RenderToolTest, ReplacesAnExistingFileOnlyWhenDone) {
     EXPECT_FALSE(QImage(Target()).isNull());
 }
 
+TEST_F(RenderToolTest, ReportsTheMeasuresAsJson) {
+    const ToolRun start = RenderTool({"--report"});
+    ASSERT_EQ(start.ExitCode, 0) << start.Error.toStdString();
+    EXPECT_EQ(start.Output, QByteArray(R"({
+  "ds": 150,
+  "dl": 150,
+  "w2l": 50,
+  "case": "penumbras meet",
+  "umbra_width": 0,
+  "penumbra_width": 100,
+  "shadow_width": 200,
+  "overlap_width": 0,
+  "shadow_height": 50
+}
+)"));
+    const QString target = folder.filePath(QStringLiteral("extreme.json"));
+    const ToolRun extreme =
+        RenderTool({"--report", "--ds", "300", "--dl", "5", "--w2l", "100", "-o", target});
+    ASSERT_EQ(extreme.ExitCode, 0) << extreme.Error.toStdString();
+    EXPECT_TRUE(extreme.Output.isEmpty());
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray json = written.readAll();
+    for (const char* field :
+         {"\"case\": \"penumbras overlap\"", "\"umbra_width\": 0,", "\"penumbra_width\": 12000,",
+          "\"shadow_width\": 15050,", "\"overlap_width\": 8950,", "\"shadow_height\": 1525\n"}) {
+        EXPECT_TRUE(json.contains(field)) << field;
+    }
+}
+
+TEST_F(RenderToolTest, SweepsIntoATable) {
+    const QString target = folder.filePath(QStringLiteral("table.csv"));
+    const ToolRun run = RenderTool({"--sweep", "w2l=60:0:-30", "--ds", "150", "-o", target});
+    ASSERT_EQ(run.ExitCode, 0) << run.Error.toStdString();
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(),
+              QByteArray("ds,dl,w2l,case,umbra width,penumbra width,shadow width,"
+                         "overlap width,shadow height\n"
+                         "150,150,60,penumbras overlap,0,120,220,20,50\n"
+                         "150,150,30,umbra and penumbras,40,60,160,0,50\n"
+                         "150,150,0,hard shadow,100,0,100,0,50\n"));
+    // Without -o the table goes to standard output.
+    const ToolRun toOutput = RenderTool({"--sweep", "ds=0:0:1"});
+    EXPECT_EQ(toOutput.Output.count('\n'), 2);
+    EXPECT_TRUE(toOutput.Output.endsWith("0,150,50,hard shadow,50,0,50,0,25\n"));
+}
+
+TEST_F(RenderToolTest, PlotsASweepWithoutADisplay) {
+    // A platform that needs a display, and no display: the plot must not need one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const QString target = folder.filePath(QStringLiteral("plot.png"));
+    const ToolRun run = RenderTool({"--sweep", "ds=0:300:10", "-o", target}, environment);
+    ASSERT_EQ(run.ExitCode, 0) << run.Error.toStdString();
+    EXPECT_TRUE(run.Error.isEmpty()) << run.Error.toStdString();
+    const QImage plot(target);
+    ASSERT_EQ(plot.size(), QSize(800, 500));
+    // The three lines are there, in their colours.
+    int red = 0, blue = 0;
+    for (int y = 0; y < plot.height(); ++y) {
+        for (int x = 0; x < plot.width(); ++x) {
+            const QColor colour = plot.pixelColor(x, y);
+            red += colour == QColor(200, 30, 30);
+            blue += colour == QColor(40, 90, 200);
+        }
+    }
+    EXPECT_GT(red, 500);
+    EXPECT_GT(blue, 500);
+
+    const QString small = folder.filePath(QStringLiteral("small.PNG"));
+    ASSERT_EQ(RenderTool({"--sweep", "dl=5:300:5", "--size", "320x200", "-o", small}).ExitCode, 0);
+    EXPECT_EQ(QImage(small).size(), QSize(320, 200));
+}
+
 TEST_F(RenderToolTest, HelpNamesEveryOption) {
     const ToolRun run = RenderTool({"--help"});
     EXPECT_EQ(run.ExitCode, 0);
-    for (const char* option : {"--ds", "--dl", "--w2l", "--size", "--scale", "-o", "0..300",
-                               "5..300", "0..100", "1..8", "1..16384"}) {
+    for (const char* option :
+         {"--ds", "--dl", "--w2l", "--size", "--scale", "-o", "--report", "--sweep",
+          "NAME=FROM:TO:STEP", "0..300", "5..300", "0..100", "1..8", "1..16384"}) {
         EXPECT_TRUE(run.Output.contains(option)) << option;
     }
 }

@@ -1,0 +1,236 @@
+// The picture tool's targets, run as a user would run it: names passed as raw bytes, standard
+// output redirected or closed, in the C locale.
+
+#include "DrawShadowDiagram.h"
+#include "OutputTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace dimmerlin {
+namespace {
+
+enum class StandardOutput { Pipe, DevFull, Closed };
+
+struct ToolRun {
+    int ExitCode = -1;
+    std::string Output;
+    std::string Error;
+};
+
+std::string ReadAll(int descriptor) {
+    std::string bytes;
+    char buffer[65536];
+    for (ssize_t length; (length = read(descriptor, buffer, sizeof buffer)) > 0;) {
+        bytes.append(buffer, static_cast<std::size_t>(length));
+    }
+    close(descriptor);
+    return bytes;
+}
+
+ToolRun RunTool(const std::vector<std::string>& arguments, StandardOutput standardOutput) {
+    int outputPipe[2];
+    int errorPipe[2];
+    if (pipe(outputPipe) != 0 || pipe(errorPipe) != 0) {
+        return {};
+    }
+    std::vector<char*> argv{const_cast<char*>(DIMMERLIN_RENDER_PATH)};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(errorPipe[1], STDERR_FILENO);
+        switch (standardOutput) {
+        case StandardOutput::Pipe:
+            dup2(outputPipe[1], STDOUT_FILENO);
+            break;
+        case StandardOutput::DevFull:
+            dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+            break;
+        case StandardOutput::Closed:
+            close(STDOUT_FILENO);
+            break;
+        }
+        for (const int descriptor : {outputPipe[0], outputPipe[1], errorPipe[0], errorPipe[1]}) {
+            if (descriptor > STDERR_FILENO) {
+                close(descriptor);
+            }
+        }
+        setenv("LC_ALL", "C", 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(outputPipe[1]);
+    close(errorPipe[1]);
+    ToolRun run;
+    std::thread errorReader([&] { run.Error = ReadAll(errorPipe[0]); });
+    run.Output = ReadAll(outputPipe[0]);
+    errorReader.join();
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+mode_t TypeOf(const std::string& path) {
+    struct stat info {};
+    lstat(path.c_str(), &info);
+    return info.st_mode & S_IFMT;
+}
+
+const std::vector<std::string> SmallPicture = {"--size", "60x40", "--ds", "20", "--dl", "30"};
+
+bool IsSmallPicture(const std::string& bytes) {
+    return DecodePng(bytes) == DrawShadowDiagram(60, 40, 20, 30, 50);
+}
+
+struct Target {
+    const char* Label;
+    // Prepares the scratch folder and returns the name to pass to -o.
+    std::function<std::string(const ScratchFolder&)> Prepare;
+    StandardOutput Output = StandardOutput::Pipe;
+    bool ReadTargetAsFifo = false;
+    // Checks the folder and what reached standard output or the FIFO's reader.
+    std::function<void(const ScratchFolder&, const std::string& received)> Check;
+    int ExitCode = 0;
+    std::string Error; // the whole of standard error
+};
+
+TEST(RenderToolTargetsTest, EveryKindOfTargetGetsThePictureAndKeepsItsKind) {
+    const Target targets[] = {
+        {.Label = "a regular file is replaced whole, keeping its mode",
+         .Prepare =
+             [](const ScratchFolder& folder) {
+                 WriteFile(folder / "picture.png", "old");
+                 chmod((folder / "picture.png").c_str(), 0444);
+                 return folder / "picture.png";
+             },
+         .Check =
+             [](const ScratchFolder& folder, const std::string&) {
+                 struct stat info {};
+                 stat((folder / "picture.png").c_str(), &info);
+                 EXPECT_EQ(info.st_mode & 07777, 0444u);
+                 EXPECT_TRUE(IsSmallPicture(ReadFile(folder / "picture.png")));
+             },
+         .ExitCode = 0,
+         .Error = ""},
+        {.Label = "a symbolic link is followed and stays a link",
+         .Prepare =
+             [](const ScratchFolder& folder) {
+                 WriteFile(folder / "real.png", "old");
+                 symlink("real.png", (folder / "link.png").c_str());
+                 return folder / "link.png";
+             },
+         .Check =
+             [](const ScratchFolder& folder, const std::string&) {
+                 EXPECT_EQ(TypeOf(folder / "link.png"), S_IFLNK);
+                 EXPECT_TRUE(IsSmallPicture(ReadFile(folder / "real.png")));
+             },
+         .ExitCode = 0,
+         .Error = ""},
+        {.Label = "a FIFO is written into, and its reader gets the picture",
+         .Prepare =
+             [](const ScratchFolder& folder) {
+                 mkfifo((folder / "fifo").c_str(), 0600);
+                 return folder / "fifo";
+             },
+         .ReadTargetAsFifo = true,
+         .Check =
+             [](const ScratchFolder& folder, const std::string& received) {
+                 EXPECT_EQ(TypeOf(folder / "fifo"), S_IFIFO);
+                 EXPECT_TRUE(IsSmallPicture(received));
+             },
+         .ExitCode = 0,
+         .Error = ""},
+        {.Label = "/dev/stdout into a pipe",
+         .Prepare = [](const ScratchFolder& folder) { return StandardOutputLink(folder); },
+         .Check = [](const ScratchFolder&,
+                     const std::string& received) { EXPECT_TRUE(IsSmallPicture(received)); },
+         .ExitCode = 0,
+         .Error = ""},
+        {.Label = "a name that is not UTF-8, in the C locale, is kept byte for byte",
+         .Prepare = [](const ScratchFolder& folder) { return folder / "bad-\xff.png"; },
+         .Check =
+             [](const ScratchFolder& folder, const std::string&) {
+                 EXPECT_TRUE(IsSmallPicture(ReadFile(folder / "bad-\xff.png")));
+                 EXPECT_EQ(TypeOf(folder / "bad-\xef\xbf\xbd.png"), 0u);
+             },
+         .ExitCode = 0,
+         .Error = ""},
+        {.Label = "a full device",
+         .Prepare = [](const ScratchFolder& folder) { return FullDevice(folder); },
+         .Check = [](const ScratchFolder&, const std::string&) {},
+         .ExitCode = 2,
+         .Error = "dimmerlin-render: cannot write FULL: No space left on device\n"},
+        {.Label = "standard output on a full device",
+         .Prepare = [](const ScratchFolder&) { return std::string("-"); },
+         .Output = StandardOutput::DevFull,
+         .Check = [](const ScratchFolder&, const std::string&) {},
+         .ExitCode = 2,
+         .Error = "dimmerlin-render: cannot write to standard output: No space left on device\n"},
+        {.Label = "standard output closed",
+         .Prepare = [](const ScratchFolder&) { return std::string("-"); },
+         .Output = StandardOutput::Closed,
+         .Check = [](const ScratchFolder&, const std::string&) {},
+         .ExitCode = 2,
+         .Error = "dimmerlin-render: cannot write to standard output: Bad file descriptor\n"},
+    };
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.Label);
+        ScratchFolder folder;
+        const std::string name = target.Prepare(folder);
+        // The FIFO's reader is there before the tool starts, and the small picture fits in the
+        // FIFO's buffer, so a tool that replaced the FIFO leaves the reader with nothing
+        // instead of waiting for ever.
+        const int fifoReader =
+            target.ReadTargetAsFifo ? open(name.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        std::vector<std::string> arguments = SmallPicture;
+        arguments.insert(arguments.end(), {"-o", name});
+        const ToolRun run = RunTool(arguments, target.Output);
+        const std::string fromFifo = fifoReader >= 0 ? ReadAll(fifoReader) : std::string();
+        EXPECT_EQ(run.ExitCode, target.ExitCode);
+        std::string error = target.Error;
+        if (const std::size_t at = error.find("FULL"); at != std::string::npos) {
+            error.replace(at, 4, name);
+        }
+        EXPECT_EQ(run.Error, error);
+        target.Check(folder, target.ReadTargetAsFifo ? fromFifo : run.Output);
+        for (const std::string& left : Names(folder.Path())) {
+            EXPECT_FALSE(left.starts_with(".")) << "a temporary file was left: " << left;
+        }
+    }
+}
+
+// As root, the tool once deleted the device node it was asked to write to and left a PNG in its
+// place; a node of our own stands in for /dev/null.
+TEST(RenderToolTargetsTest, ADeviceNodeIsWrittenIntoNeverReplaced) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "making a device node needs root; run the tests as root to cover this";
+    }
+    ScratchFolder folder;
+    const std::string node = folder / "null";
+    ASSERT_EQ(mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    std::vector<std::string> arguments = SmallPicture;
+    arguments.insert(arguments.end(), {"-o", node});
+    const ToolRun run = RunTool(arguments, StandardOutput::Pipe);
+    EXPECT_EQ(run.ExitCode, 0) << run.Error;
+    struct stat info {};
+    ASSERT_EQ(lstat(node.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    EXPECT_EQ(info.st_rdev, makedev(1, 3));
+}
+
+} // namespace
+} // namespace dimmerlin

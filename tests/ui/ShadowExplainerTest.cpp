@@ -1,0 +1,197 @@
+#include "ShadowExplainer.h"
+#include "BitmapImage.h"
+#include "DrawLampInset.h"
+#include "DrawShadowDiagram.h"
+#include "LampInset.h"
+#include "ShadowExplanation.h"
+#include "TPaintBox.h"
+#include "TScrollBar.h"
+#include "uMain.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace dimmerlin {
+namespace {
+
+struct ToolTipCase {
+    SceneInputs Inputs;
+    QPoint Position;
+    const char* Text;
+};
+
+TEST(ShadowExplanationTest, ToolTipTexts) {
+    const SceneInputs start{725, 150, 150, 50};
+    const ToolTipCase cases[] = {
+        // In the band of the start scene (columns 362 to 562, rows BaseY - 50 to BaseY).
+        {start, {412, 140}, "Penumbra: this point sees 50 % of the lamp"},
+        {start, {363, 140}, "Penumbra: this point sees 99 % of the lamp"},
+        {start, {512, 160}, "Penumbra: this point sees 50 % of the lamp"},
+        {start, {462, 120}, "Umbra: the plate hides the whole lamp"},
+        {start, {462, 165}, "Umbra: the plate hides the whole lamp"}, // the base line itself
+        // On the base line away from the band, just above or below it.
+        {start, {100, 73}, "Lit: the whole lamp is seen"},
+        {start, {100, 77}, "Lit: the whole lamp is seen"},
+        // Elsewhere, the measures.
+        {start,
+         {100, 300},
+         "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels"},
+        {start,
+         {462, 112},
+         "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels"},
+        {{725, 150, 150, 0}, {462, 140}, "Umbra: the plate hides the whole lamp"},
+        {{725, 150, 150, 0}, {600, 0}, "Hard shadow: no penumbra; umbra 100 pixels"},
+        {{725, 100, 50, 10},
+         {0, 600},
+         "Umbra 110 pixels; penumbras 40 pixels each; shadow 190 pixels"},
+        {{725, 300, 5, 100},
+         {462, 165},
+         "Both penumbras: this point sees 75 % of the lamp, at both ends"},
+        {{725, 300, 5, 100},
+         {462, 400},
+         "The penumbras overlap by 8950 pixels: no umbra; penumbras 12000 pixels each; shadow "
+         "15050 pixels"},
+    };
+    for (const ToolTipCase& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.Inputs.Ds << " " << c.Inputs.Dl << " " << c.Inputs.W2l << " at "
+                     << c.Position.x() << "," << c.Position.y());
+        EXPECT_EQ(ShadowExplanation::ToolTip(c.Position, c.Inputs).toStdString(), c.Text);
+    }
+}
+
+// The window on the offscreen platform.
+class ShadowExplainerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TFormMain>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QApplication::processEvents();
+    }
+
+    // The drawing area alone, as it paints itself.
+    QImage DrawingArea() const {
+        return form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // What the window shows where the drawing area is, the inset included when it is there.
+    QImage Shown() const {
+        const QPoint origin = form->PaintBox1->mapTo(form.get(), QPoint(0, 0));
+        return form->grab(QRect(origin, form->PaintBox1->size()))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    QImage Expected(int ds, int dl, int w2l) const {
+        const TBitmap bitmap =
+            DrawShadowDiagram(form->PaintBox1->width(), form->PaintBox1->height(), ds, dl, w2l);
+        return ImageView(bitmap).copy();
+    }
+
+    const LampInset* Inset() const { return form->findChild<LampInset*>(); }
+
+    std::unique_ptr<TFormMain> form;
+};
+
+TEST_F(ShadowExplainerTest, DrawingAreaIsAnImageDescribedByTheMeasures) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form->PaintBox1);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Shadow diagram");
+    EXPECT_EQ(accessible->text(QAccessible::Description),
+              "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels");
+
+    // The lamp narrows: an umbra appears between the penumbras, and screen readers hear of it.
+    // (The offscreen platform has no accessibility bridge, which Qt needs before it passes an
+    // event on; the announcement is sent together with the explainer's signal.)
+    const auto* explainer = form->findChild<ShadowExplainer*>();
+    ASSERT_NE(explainer, nullptr);
+    QSignalSpy announced(explainer, &ShadowExplainer::DescriptionChanged);
+    form->ScrollBarW2l->setValue(40);
+    const QString umbra = "Umbra 20 pixels; penumbras 80 pixels each; shadow 180 pixels";
+    EXPECT_EQ(accessible->text(QAccessible::Description), umbra);
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.front().front().toString(), umbra);
+
+    // Moves that change no measure announce nothing.
+    form->ScrollBarW2l->setValue(40);
+    form->resize(form->size() + QSize(100, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(announced.size(), 1);
+
+    form->ScrollBarW2l->setValue(0);
+    EXPECT_EQ(accessible->text(QAccessible::Description),
+              "Hard shadow: no penumbra; umbra 100 pixels");
+}
+
+TEST_F(ShadowExplainerTest, InsetFollowsTheHeldButtonAndLeavesNoTrace) {
+    const QImage diagram = Expected(150, 150, 50);
+    ASSERT_EQ(Shown(), diagram);
+    ASSERT_NE(Inset(), nullptr);
+    EXPECT_FALSE(Inset()->isVisible());
+
+    QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, QPoint(412, 140));
+    ASSERT_TRUE(Inset()->isVisible());
+    EXPECT_EQ(Inset()->Caption(), "50 % of the lamp seen");
+    EXPECT_EQ(Inset()->Picture(), DrawLampInset(LookBackAtLamp(412, 725, 150, 150, 50)));
+    const QPoint pointer = form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(412, 140));
+    EXPECT_TRUE(Inset()->geometry().left() > pointer.x() &&
+                Inset()->geometry().top() > pointer.y());
+    // The inset covers part of the window, never a pixel of the drawing area's own picture.
+    EXPECT_EQ(DrawingArea(), diagram);
+    QApplication::processEvents();
+    EXPECT_NE(Shown(), diagram);
+
+    // It follows the pointer while the button is held, and so does what it shows.
+    QTest::mouseMove(form->PaintBox1, QPoint(462, 150));
+    QApplication::processEvents();
+    EXPECT_EQ(Inset()->Caption(), "0 % of the lamp seen");
+    EXPECT_EQ(Inset()->Picture(), DrawLampInset(LookBackAtLamp(462, 725, 150, 150, 50)));
+    EXPECT_GT(Inset()->geometry().left(), pointer.x() + 49);
+
+    // Near the right and bottom edges it moves to the pointer's other side.
+    QTest::mouseMove(form->PaintBox1, QPoint(720, 610));
+    QApplication::processEvents();
+    const QPoint corner = form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(720, 610));
+    EXPECT_LT(Inset()->geometry().right(), corner.x());
+    EXPECT_LT(Inset()->geometry().bottom(), corner.y());
+
+    // A bar moved meanwhile (from the keyboard) changes what the held point sees.
+    form->ScrollBarW2l->setValue(0);
+    EXPECT_EQ(Inset()->Caption(), "The point lamp is seen");
+
+    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(720, 610));
+    QApplication::processEvents();
+    EXPECT_FALSE(Inset()->isVisible());
+    EXPECT_EQ(Shown(), Expected(150, 150, 0));
+    EXPECT_EQ(DrawingArea(), Expected(150, 150, 0));
+}
+
+TEST_F(ShadowExplainerTest, OtherButtonsShowNoInset) {
+    QTest::mousePress(form->PaintBox1, Qt::RightButton, {}, QPoint(412, 140));
+    EXPECT_FALSE(Inset()->isVisible());
+    QTest::mouseRelease(form->PaintBox1, Qt::RightButton, {}, QPoint(412, 140));
+}
+
+TEST_F(ShadowExplainerTest, ToolTipFollowsTheBars) {
+    QHelpEvent help(QEvent::ToolTip, QPoint(412, 140),
+                    form->PaintBox1->mapToGlobal(QPoint(412, 140)));
+    QApplication::sendEvent(form->PaintBox1, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Penumbra: this point sees 50 % of the lamp");
+    form->ScrollBarDl->setValue(300);
+    EXPECT_EQ(QToolTip::text(), "Penumbra: this point sees 75 % of the lamp");
+    QToolTip::hideText();
+}
+
+} // namespace
+} // namespace dimmerlin

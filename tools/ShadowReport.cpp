@@ -1,0 +1,81 @@
+#include "ShadowReport.h"
+
+#include "ShadowScene.h"
+
+namespace dimmerlin {
+
+namespace {
+
+// The measures do not depend on the drawing's width, which only moves the axis.
+constexpr int DesignedWidth = 725;
+
+} // namespace
+
+std::string_view ShadowCaseName(ShadowCase shape) {
+    switch (shape) {
+    case ShadowCase::HardShadow:
+        return "hard shadow";
+    case ShadowCase::UmbraAndPenumbras:
+        return "umbra and penumbras";
+    case ShadowCase::PenumbrasMeet:
+        return "penumbras meet";
+    case ShadowCase::PenumbrasOverlap:
+        return "penumbras overlap";
+    }
+    return {};
+}
+
+MeasuredScene MeasureScene(int Ds, int Dl, int W2l) {
+    return {Ds, Dl, W2l, MeasureShadow(ComputeShadowScene(DesignedWidth, Ds, Dl, W2l))};
+}
+
+std::vector<MeasuredScene> MeasureSweep(const RenderOptions& options) {
+    std::vector<MeasuredScene> scenes;
+    if (!options.Sweep) {
+        return scenes;
+    }
+    for (int index = 0; index < options.Sweep->Count(); ++index) {
+        const RenderOptions step = WithSweptValue(options, options.Sweep->Value(index));
+        scenes.push_back(MeasureScene(step.Ds, step.Dl, step.W2l));
+    }
+    return scenes;
+}
+
+std::string ReportJson(const MeasuredScene& scene) {
+    const ShadowMeasures& m = scene.Measures;
+    // Appended piece by piece: GCC 12 warns falsely about a literal + std::string.
+    std::string json = "{\n";
+    const auto field = [&json](std::string_view name, std::string_view value, bool last) {
+        json.append("  \"").append(name).append("\": ").append(value).append(last ? "\n" : ",\n");
+    };
+    field("ds", std::to_string(scene.Ds), false);
+    field("dl", std::to_string(scene.Dl), false);
+    field("w2l", std::to_string(scene.W2l), false);
+    field("case", std::string(1, '"').append(ShadowCaseName(m.Case)).append(1, '"'), false);
+    field("umbra_width", std::to_string(m.UmbraWidth), false);
+    field("penumbra_width", std::to_string(m.PenumbraWidth), false);
+    field("shadow_width", std::to_string(m.ShadowWidth), false);
+    field("overlap_width", std::to_string(m.OverlapWidth), false);
+    field("shadow_height", std::to_string(m.ShadowHeight), true);
+    return json.append("}\n");
+}
+
+std::string SweepCsv(const std::vector<MeasuredScene>& scenes) {
+    std::string table = "ds,dl,w2l,case,umbra width,penumbra width,shadow width,overlap width,"
+                        "shadow height\n";
+    for (const MeasuredScene& scene : scenes) {
+        const ShadowMeasures& m = scene.Measures;
+        for (const int value : {scene.Ds, scene.Dl, scene.W2l}) {
+            table += std::to_string(value) + ",";
+        }
+        table += std::string(ShadowCaseName(m.Case));
+        for (const int value :
+             {m.UmbraWidth, m.PenumbraWidth, m.ShadowWidth, m.OverlapWidth, m.ShadowHeight}) {
+            table.append(1, ',').append(std::to_string(value));
+        }
+        table += "\n";
+    }
+    return table;
+}
+
+} // namespace dimmerlin

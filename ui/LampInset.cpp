@@ -1,0 +1,44 @@
+#include "LampInset.h"
+
+#include "BitmapImage.h"
+#include "DrawLampInset.h"
+#include "ShadowExplanation.h"
+
+#include <QPainter>
+
+namespace dimmerlin {
+
+namespace {
+
+constexpr int CaptionHeight = 20;
+
+} // namespace
+
+LampInset::LampInset(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(LampInsetWidth, LampInsetHeight + CaptionHeight);
+    setAccessibleName(tr("The lamp seen from the screen"));
+    hide();
+}
+
+void LampInset::ShowView(const LampView& view, QPoint topLeft) {
+    picture = DrawLampInset(view);
+    caption = ShadowExplanation::InsetCaption(view);
+    setAccessibleDescription(caption);
+    move(topLeft);
+    raise();
+    show();
+    update();
+}
+
+void LampInset::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, ImageView(picture));
+    const QRect captionBox(0, LampInsetHeight, LampInsetWidth, CaptionHeight);
+    painter.fillRect(captionBox, QColor(255, 255, 225));
+    painter.setPen(Qt::black);
+    painter.drawRect(captionBox.adjusted(0, -1, -1, -1));
+    painter.drawText(captionBox, Qt::AlignCenter, caption);
+}
+
+} // namespace dimmerlin

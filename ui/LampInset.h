@@ -1,0 +1,33 @@
+#pragma once
+
+#include "LampView.h"
+#include "TBitmap.h"
+
+#include <QWidget>
+
+namespace dimmerlin {
+
+// A small picture of the lamp as seen from a point of the screen (painted by DrawLampInset),
+// with a line under it saying how much of the lamp is seen. It floats over the drawing area as
+// a widget of its own, so the drawing area's pixels stay those of the diagram, and it lets
+// every mouse event through to what lies below.
+class LampInset : public QWidget {
+    Q_OBJECT
+public:
+    explicit LampInset(QWidget* parent);
+
+    // Shows the view with the inset's top-left corner at `topLeft`, in the parent's pixels.
+    void ShowView(const LampView& view, QPoint topLeft);
+
+    const TBitmap& Picture() const { return picture; }
+    const QString& Caption() const { return caption; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TBitmap picture;
+    QString caption;
+};
+
+} // namespace dimmerlin

@@ -1,0 +1,153 @@
+#include "ShadowExplainer.h"
+
+#include "LampInset.h"
+#include "ShadowScene.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace dimmerlin {
+
+namespace {
+
+// Marks the drawing area for the accessibility factory below.
+constexpr char DiagramProperty[] = "dimmerlinShadowDiagram";
+
+// A plain widget tells screen readers nothing of what it is; the drawing area is a picture.
+QAccessibleInterface* DiagramAccessible(const QString&, QObject* object) {
+    if (object != nullptr && object->isWidgetType() && object->property(DiagramProperty).toBool()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+// The inset's distance from the pointer, so that it never hides the point it describes.
+constexpr QPoint InsetOffset{18, 18};
+
+} // namespace
+
+ShadowExplainer::ShadowExplainer(QWidget* diagram, InputsReader readInputs, QObject* parent)
+    : QObject(parent), diagram(diagram), readInputs(std::move(readInputs)),
+      inset(new LampInset(diagram->parentWidget())) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(DiagramAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    diagram->setProperty(DiagramProperty, true);
+    diagram->setAccessibleName(tr("Shadow diagram"));
+    UpdateDescription();
+    diagram->installEventFilter(this);
+}
+
+void ShadowExplainer::SceneChanged() {
+    UpdateDescription();
+    if (insetAt) {
+        ShowInset(*insetAt);
+    }
+    if (toolTipAt && QToolTip::isVisible()) {
+        QToolTip::showText(diagram->mapToGlobal(*toolTipAt),
+                           ShadowExplanation::ToolTip(*toolTipAt, readInputs()), diagram);
+    }
+}
+
+void ShadowExplainer::UpdateDescription() {
+    const SceneInputs inputs = readInputs();
+    const QString description = ShadowExplanation::Measures(
+        MeasureShadow(ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l)));
+    if (description == diagram->accessibleDescription()) {
+        return;
+    }
+    diagram->setAccessibleDescription(description);
+    // Qt 6.4 changes the description silently; screen readers learn of it from this event.
+    QAccessibleEvent changed(diagram, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    emit DescriptionChanged(description);
+}
+
+void ShadowExplainer::ShowInset(QPoint position) {
+    insetAt = position;
+    const SceneInputs inputs = readInputs();
+    QWidget* area = diagram->parentWidget();
+    // Beside the pointer, on whichever side keeps the inset inside the window's client area.
+    const QPoint pointer = diagram->mapTo(area, position);
+    QPoint topLeft = pointer + InsetOffset;
+    if (topLeft.x() + inset->width() > area->width()) {
+        topLeft.setX(pointer.x() - InsetOffset.x() - inset->width());
+    }
+    if (topLeft.y() + inset->height() > area->height()) {
+        topLeft.setY(pointer.y() - InsetOffset.y() - inset->height());
+    }
+    topLeft.setX(std::max(0, topLeft.x()));
+    topLeft.setY(std::max(0, topLeft.y()));
+    inset->ShowView(LookBackAtLamp(position.x(), inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l),
+                    topLeft);
+}
+
+void ShadowExplainer::HideInset() {
+    insetAt.reset();
+    inset->hide();
+}
+
+bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != diagram) {
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        if (insetAt) {
+            return true; // the inset already explains the point
+        }
+        const auto* help = static_cast<QHelpEvent*>(event);
+        toolTipAt = help->pos();
+        QToolTip::showText(help->globalPos(), ShadowExplanation::ToolTip(help->pos(), readInputs()),
+                           diagram);
+        return true;
+    }
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            QToolTip::hideText();
+            toolTipAt.reset();
+            ShowInset(mouse->position().toPoint());
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (insetAt && (mouse->buttons() & Qt::LeftButton)) {
+            ShowInset(mouse->position().toPoint());
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && insetAt) {
+            HideInset();
+            return true;
+        }
+        break;
+    }
+    case QEvent::Hide:
+        HideInset();
+        toolTipAt.reset();
+        break;
+    case QEvent::Leave:
+        toolTipAt.reset();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace dimmerlin

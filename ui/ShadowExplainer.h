@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ShadowExplanation.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace dimmerlin {
+
+class LampInset;
+
+// Explains the shadow on the drawing area, without changing a pixel of it:
+//   - the pointer's tooltip says what the point of the screen under it sees, or, away from the
+//     band and its base line, the scene's measures;
+//   - while the left mouse button is held, a LampInset next to the pointer shows the lamp as
+//     seen from the point of the screen under it, until the button is released;
+//   - for screen readers the drawing area is an image named "Shadow diagram", described by the
+//     scene's measures, and a change of the description is announced.
+// SceneChanged keeps all three current when a bar moves.
+class ShadowExplainer : public QObject {
+    Q_OBJECT
+public:
+    using InputsReader = std::function<SceneInputs()>;
+
+    // `diagram` must have a parent widget, which the inset floats in.
+    ShadowExplainer(QWidget* diagram, InputsReader readInputs, QObject* parent);
+
+    void SceneChanged();
+
+    const LampInset* Inset() const { return inset; }
+
+signals:
+    // The drawing area's description has changed, and screen readers have been told.
+    void DescriptionChanged(const QString& description);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowInset(QPoint position);
+    void HideInset();
+    void UpdateDescription();
+
+    QWidget* diagram;
+    InputsReader readInputs;
+    LampInset* inset;
+    std::optional<QPoint> insetAt;   // the pointer, in the diagram's pixels, while held
+    std::optional<QPoint> toolTipAt; // where the shown tooltip was asked for
+};
+
+} // namespace dimmerlin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "LampView.h"
+#include "ShadowMeasures.h"
+
+#include <QCoreApplication>
+#include <QPoint>
+#include <QString>
+
+namespace dimmerlin {
+
+// The drawing area's width and the three bars' positions: everything a scene depends on.
+struct SceneInputs {
+    int Width;
+    int Ds;
+    int Dl;
+    int W2l;
+};
+
+// The sentences that explain the shadow to the window's user, each through tr().
+class ShadowExplanation {
+    Q_DECLARE_TR_FUNCTIONS(ShadowExplanation)
+public:
+    // The scene's measures, for the tooltip away from the band and for screen readers:
+    // "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels".
+    static QString Measures(const ShadowMeasures& measures);
+
+    // What a point of the screen sees: "Penumbra: this point sees 37 % of the lamp".
+    static QString Column(const LampView& view);
+
+    // The line under the look back at the lamp: "37 % of the lamp seen".
+    static QString InsetCaption(const LampView& view);
+
+    // The tooltip at a point of the drawing area: what the point of the screen sees, over a
+    // column of the shadow band or over the base line, and the scene's measures elsewhere.
+    static QString ToolTip(QPoint position, const SceneInputs& inputs);
+};
+
+} // namespace dimmerlin
