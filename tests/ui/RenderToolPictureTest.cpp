@@ -121,6 +121,15 @@ TEST_F(RenderToolPictureTest, AnimationsHoldTheRenderersFrames) {
     }
 }
 
+TEST_F(RenderToolPictureTest, HelpNamesTheAnimationOptionsAndTheGifRule) {
+    const ToolRun run = RenderTool({"--help"});
+    EXPECT_EQ(run.ExitCode, 0);
+    for (const char* text : {"--animate NAME=FROM:TO:STEP", "--fps N", "--bounce", "1..60", ".gif",
+                             ".svg", "258", "one grey"}) {
+        EXPECT_TRUE(run.Output.contains(text)) << text;
+    }
+}
+
 // A device has no extension: it gets a PNG, as standard output does.
 TEST_F(RenderToolPictureTest, ADeviceGetsAPng) {
     const ToolRun run = RenderTool({"--animate", "w2l=0:10:5", "-o", "/dev/null"});
