@@ -130,6 +130,21 @@ TEST_F(RenderToolPictureTest, HelpNamesTheAnimationOptionsAndTheGifRule) {
     }
 }
 
+// On a terminal (a pseudo-terminal made by script(1)) a long animation counts its frames on one
+// line, which ends before the shell's next prompt.
+TEST_F(RenderToolPictureTest, CountsTheFramesOnATerminal) {
+    QProcess process;
+    const QString command = QStringLiteral("'%1' --animate w2l=0:100:5 --size 100x80 -o '%2'")
+                                .arg(QStringLiteral(DIMMERLIN_RENDER_PATH), Target("lamp.gif"));
+    process.start(QStringLiteral("script"), {"-qec", command, "/dev/null"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QByteArray terminal = process.readAllStandardOutput();
+    EXPECT_TRUE(terminal.contains("\rdimmerlin-render: frame 1 of 21")) << terminal.toStdString();
+    EXPECT_TRUE(terminal.endsWith("\rdimmerlin-render: frame 21 of 21\r\n"))
+        << terminal.toStdString();
+}
+
 // A device has no extension: it gets a PNG, as standard output does.
 TEST_F(RenderToolPictureTest, ADeviceGetsAPng) {
     const ToolRun run = RenderTool({"--animate", "w2l=0:10:5", "-o", "/dev/null"});
