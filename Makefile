@@ -5,10 +5,12 @@
 JOBS ?= $(shell nproc)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
+WEB_BUILD := build-web
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: all build run build-tested test test-release test-sanitize bench package install clean
+.PHONY: all build run build-tested test test-release test-sanitize bench package install clean \
+	web web-test-tools bench-web
 
 all: build
 
@@ -35,7 +37,8 @@ test:
 	$(MAKE) --no-print-directory test-release
 	$(MAKE) --no-print-directory test-sanitize
 
-test-release: build-tested
+# The page's tests run in ctest with the others; they need the page and the tools to drive it.
+test-release: build-tested web web-test-tools
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize:
@@ -46,8 +49,32 @@ test-sanitize:
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The browser page, build-web/dimmerlin.html: one self-contained file. Debian's emscripten finds
+# its JavaScript parser (node-acorn) in /usr/share/nodejs, where Debian's Node.js looks by itself;
+# NODE_PATH shows it to a Node.js from elsewhere too.
+web: export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
+web:
+	@scripts/install-deps web
+	emcmake cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# What the page's tests drive it with: Debian's Chromium, and puppeteer-core at the version that
+# tests/web/package-lock.json pins; npm downloads no browser.
+web-test-tools: tests/web/node_modules/.package-lock.json
+	@scripts/install-deps webtest
+
+tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
+	@scripts/install-deps webtest
+	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+	touch $@
+
+# The window benchmarks need an X server: a private Xvfb, large enough for the window at factor 2.
 bench: build-tested
-	$(BUILD)/bench/dimmerlin-bench
+	XVFB_SCREEN=3840x2160x24 tests/e2e/with-xvfb $(BUILD)/bench/dimmerlin-bench
+
+# The page's redraw in Chromium against the bare hand-over of an image to its canvas.
+bench-web: web web-test-tools
+	node bench/web/page-speed.mjs $(WEB_BUILD)/dimmerlin.html
 
 package: build
 	@scripts/install-deps package
@@ -57,4 +84,4 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD) tests/web/node_modules

@@ -7,6 +7,7 @@
 #include "SceneFigures.h"
 #include "ShadowScene.h"
 #include "TCanvas.h"
+#include "WindowBenchmarks.h"
 
 #include <QColor>
 #include <QImage>
@@ -153,4 +154,13 @@ BENCHMARK(BM_FillFloor);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CloseBenchmarkWindow();
+    return 0;
+}

@@ -53,6 +53,13 @@ struct NumberOption {
 
 std::string ParseMessage(const CLI::App& app, const CLI::ParseError& error) {
     const std::string what = error.what();
+    // CLI11 reports a value given to a flag (--report=yes) as "Could not convert: NAME = VALUE".
+    constexpr std::string_view notConverted = "Could not convert: ";
+    if (const std::size_t equals = what.find(" = ");
+        what.starts_with(notConverted) && equals != std::string::npos) {
+        const std::string name = what.substr(notConverted.size(), equals - notConverted.size());
+        return name + " takes no value, not '" + what.substr(equals + 3) + "'";
+    }
     for (const CLI::Option* option : app.get_options()) {
         if (what.starts_with(option->get_name() + ":")) {
             if (option->check_name("-o")) {
@@ -144,7 +151,7 @@ pixels.
   --w2l N       half-width of the lamp, 0..100; 0 is a point lamp (default 50)
   --size WxH    size of the drawing area in pixels, each 1..16384 (default 725x618,
                 the window's drawing area at its designed size); for a plot, its size
-                (default 800x500, at least 320x200)
+                (default 800x500, from 320x200 to 4096x4096)
   --scale K     enlarge every pixel to K by K pixels, 1..8, so that a printed picture
                 stays sharp (default 1); the result may be at most 16384 pixels a side
   -o FILE       where to write; - writes to standard output. For the diagram, the
@@ -290,10 +297,12 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         if (!raw.Size) {
             options.Width = DefaultPlotWidth;
             options.Height = DefaultPlotHeight;
-        } else if (options.Width < MinPlotWidth || options.Height < MinPlotHeight) {
-            return {std::nullopt, "a plot needs at least " + std::to_string(MinPlotWidth) + "x" +
-                                      std::to_string(MinPlotHeight) +
-                                      " pixels for its labels, not " + *raw.Size};
+        } else if (options.Width < MinPlotWidth || options.Height < MinPlotHeight ||
+                   options.Width > MaxPlotSide || options.Height > MaxPlotSide) {
+            return {std::nullopt, "a plot takes a size from " + std::to_string(MinPlotWidth) + "x" +
+                                      std::to_string(MinPlotHeight) + " to " +
+                                      std::to_string(MaxPlotSide) + "x" +
+                                      std::to_string(MaxPlotSide) + " pixels, not " + *raw.Size};
         }
     }
     if (options.Product == RenderProduct::Picture) {

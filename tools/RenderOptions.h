@@ -40,10 +40,11 @@ inline constexpr int MaxScale = 8;
 // A sweep writes at most this many rows. Whole steps through the widest bar (Ds, 0..300) give
 // 301, so the limit only guards against a later widening of the bars' ranges.
 inline constexpr int MaxSweepRows = 1000;
-// A plot is 800 by 500 pixels unless --size says otherwise, and at least this big, so that its
-// labels fit.
+// A plot is 800 by 500 pixels unless --size says otherwise; at least this big, so that its
+// labels fit, and at most 4096 pixels a side, which already prints sharp on a poster.
 inline constexpr int DefaultPlotWidth = 800, DefaultPlotHeight = 500;
 inline constexpr int MinPlotWidth = 320, MinPlotHeight = 200;
+inline constexpr int MaxPlotSide = 4096;
 
 // Either the options or a one-line message that names the problem.
 struct ParsedRenderOptions {

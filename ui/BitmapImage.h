@@ -15,4 +15,14 @@ QImage ImageView(const TBitmap&& bitmap) = delete;
 // A new image with every pixel of the bitmap enlarged to scale by scale pixels.
 QImage ScaledImage(const TBitmap& bitmap, int scale);
 
+// The same enlargement written into `target`, which keeps its memory when it already has the
+// right size and format; every pixel of it is written. Throws BitmapAllocationError when a new
+// image cannot be allocated.
+void EnlargeInto(QImage& target, const TBitmap& bitmap, int scale);
+
+// Writes the bitmap, each pixel enlarged to scale by scale, into raw RGB32 rows with its top-left
+// corner at `at`, touching only the pixels inside `clip`, which must lie within the rows.
+void EnlargeOnto(uchar* bits, qsizetype bytesPerLine, const QRect& clip, QPoint at,
+                 const TBitmap& bitmap, int scale);
+
 } // namespace dimmerlin

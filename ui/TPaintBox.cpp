@@ -2,22 +2,110 @@
 
 #include "BitmapImage.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace dimmerlin {
 
-TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+bool IsWhole(qreal ratio) {
+    return ratio == std::floor(ratio);
+}
+
+} // namespace
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+    // Every paint covers the whole area (with the diagram, or white when there is none), so Qt
+    // need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int TPaintBox::Enlargement() const {
+    return std::max(1, static_cast<int>(std::floor(devicePixelRatioF())));
+}
+
+QSize TPaintBox::DiagramSize() const {
+    const qreal ratio = devicePixelRatioF();
+    const int enlargement = Enlargement();
+    return QSize(static_cast<int>(std::floor(width() * ratio)) / enlargement,
+                 static_cast<int>(std::floor(height() * ratio)) / enlargement);
+}
 
 void TPaintBox::Draw(int x, int y, const TBitmap& bitmap) {
     Q_ASSERT(painter);
-    if (bitmap.Width() > 0 && bitmap.Height() > 0) {
-        painter->drawImage(x, y, ImageView(bitmap));
+    if (bitmap.Width() == 0 || bitmap.Height() == 0) {
+        return;
     }
+    const qreal ratio = devicePixelRatioF();
+    if (DrawIntoBackingStore(x, y, bitmap)) {
+        // done
+    } else if (ratio == 1) {
+        painter->drawImage(x, y, ImageView(bitmap));
+    } else {
+        // Painting in device pixels makes the copy a plain blit: Qt would otherwise resample
+        // the image to the screen's scale on every paint.
+        const int enlargement = Enlargement();
+        painter->save();
+        painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        if (enlargement == 1) {
+            painter->drawImage(x, y, ImageView(bitmap));
+        } else {
+            EnlargeInto(enlarged, bitmap, enlargement);
+            painter->drawImage(x * enlargement, y * enlargement, enlarged);
+        }
+        painter->restore();
+    }
+    drawn = true;
+}
+
+bool TPaintBox::DrawIntoBackingStore(int x, int y, const TBitmap& bitmap) {
+    QPaintEngine* engine = painter->paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || engine->type() != QPaintEngine::Raster ||
+        device->devType() != QInternal::Image) {
+        return false;
+    }
+    auto* store = static_cast<QImage*>(device);
+    if ((store->format() != QImage::Format_RGB32 &&
+         store->format() != QImage::Format_ARGB32_Premultiplied) ||
+        !store->isDetached()) {
+        return false;
+    }
+    // Our pixels are opaque 0xFFRRGGBB, valid in both formats. Only a plain placement at a whole
+    // device pixel, with a rectangular clip, is written directly.
+    const QTransform toDevice = painter->deviceTransform();
+    const QPointF origin = toDevice.map(QPointF(0, 0));
+    const QPoint deviceOrigin = origin.toPoint();
+    if (toDevice.type() > QTransform::TxScale || origin != QPointF(deviceOrigin)) {
+        return false;
+    }
+    const QRegion clip = engine->systemClip();
+    if (clip.rectCount() > 1) {
+        return false;
+    }
+    const int enlargement = Enlargement();
+    const QSize diagram = DiagramSize();
+    QRect allowed = store->rect().intersected(QRect(deviceOrigin, diagram * enlargement));
+    if (!clip.isEmpty()) {
+        allowed &= clip.boundingRect();
+    }
+    EnlargeOnto(const_cast<uchar*>(store->constBits()), store->bytesPerLine(), allowed,
+                deviceOrigin + QPoint(x, y) * enlargement, bitmap, enlargement);
+    return true;
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
     QPainter active(this);
+    // At a fractional scale the enlarged diagram leaves a sliver of device pixels uncovered.
+    if (!IsWhole(devicePixelRatioF())) {
+        active.fillRect(rect(), Qt::white);
+    }
     painter = &active;
+    drawn = false;
     // The painter lives only for this event, whatever OnPaint does.
     struct Release {
         QPainter*& Painter;
@@ -25,6 +113,10 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     } release{painter};
     if (OnPaint) {
         OnPaint(this);
+    }
+    // Without a diagram (a failed redraw) the area shows white, as the window behind it would.
+    if (!drawn) {
+        active.fillRect(rect(), Qt::white);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "TBitmap.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -12,6 +13,13 @@ namespace dimmerlin {
 
 // A drawing area with no background of its own. Whenever Qt asks it to paint, it calls OnPaint,
 // during which Draw copies bitmaps onto it; Qt lets a widget paint only then.
+//
+// On a scaled screen every diagram pixel is shown as a block of Enlargement() by Enlargement()
+// device pixels: the scale factor rounded down, so that no pixel is smoothed and every line
+// keeps one width. The diagram then measures DiagramSize(): the area's device pixels divided by
+// the enlargement. At a whole factor that is the area's own size; at 1.5 the diagram is drawn
+// 1:1 in device pixels and simply shows more of the scene. Device pixels that the enlarged
+// diagram leaves over at the right and bottom edges are white, like the window.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -21,15 +29,28 @@ public:
 
     bool IsPainting() const { return painter != nullptr; }
 
-    // Copies the whole bitmap with its top-left corner at (x, y), pixel for pixel and without
-    // converting it. Only while painting.
+    int Enlargement() const;
+    QSize DiagramSize() const;
+
+    // Copies the whole bitmap with its top-left corner at diagram pixel (x, y), each pixel
+    // enlarged to a block of Enlargement() device pixels, without smoothing or converting it.
+    // Only while painting. Throws BitmapAllocationError when the enlarged image cannot be made.
     void Draw(int x, int y, const TBitmap& bitmap);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Writes the enlarged diagram straight into the window's backing store, where Qt paints
+    // into one that can be addressed so: that saves copying every device pixel once more.
+    // False, having written nothing, where it cannot.
+    bool DrawIntoBackingStore(int x, int y, const TBitmap& bitmap);
+
     QPainter* painter = nullptr;
+    bool drawn = false;
+    // The enlargement of the last diagram, kept while its size stays the same; each Draw
+    // overwrites all of it.
+    QImage enlarged;
 };
 
 } // namespace dimmerlin

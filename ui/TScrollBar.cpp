@@ -1,5 +1,7 @@
 #include "TScrollBar.h"
 
+#include "ScrollBarStyle.h"
+
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -12,6 +14,9 @@ TScrollBar::TScrollBar(const ScrollBarSettings& settings, QWidget* parent)
     setAccessibleName(name);
     setAccessibleDescription(QString::fromUtf8(settings.Description));
     setFocusPolicy(Qt::StrongFocus);
+    // Our own painting fills every pixel of the bar, so the window need not clear it first.
+    setStyle(ScrollBarStyle::Shared());
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setRange(settings.Min, settings.Max);
     setPageStep(settings.PageSize);
     setValue(settings.Position);

@@ -6,6 +6,7 @@
 #include "FailureReporter.h"
 #include "FormLayout.h"
 #include "PictureSaver.h"
+#include "ScreenPlacement.h"
 #include "ShadowExplainer.h"
 #include "ShadowScene.h"
 #include "TPaintBox.h"
@@ -105,7 +106,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
 
     // The tooltip, the look back at the lamp and the screen readers' description follow the
     // bars; none of them changes a pixel of the diagram.
-    explainer = new ShadowExplainer(
+    auto* explainer = new ShadowExplainer(
         PaintBox1,
         [this] {
             return SceneInputs{PaintBox1->width(), ScrollBarDs->Position(), ScrollBarDl->Position(),
@@ -135,8 +136,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     setTabOrder(ScrollBarDl, ScrollBarW2l);
     ScrollBarDs->setFocus();
 
-    resize(DesignedClientSize);
-    move(DesignedPosition);
+    PlaceOnScreen(*this, DesignedPosition, DesignedClientSize);
 }
 
 void TFormMain::PaintBox1Paint(QObject* Sender) {
@@ -159,8 +159,9 @@ void TFormMain::ScrollBarDsChange(QObject*) {
 }
 
 TBitmap TFormMain::PaintDiagram() const {
-    return painter(PaintBox1->width(), PaintBox1->height(), ScrollBarDs->Position(),
-                   ScrollBarDl->Position(), ScrollBarW2l->Position());
+    const QSize size = PaintBox1->DiagramSize();
+    return painter(size.width(), size.height(), ScrollBarDs->Position(), ScrollBarDl->Position(),
+                   ScrollBarW2l->Position());
 }
 
 void TFormMain::CopyDiagram() {

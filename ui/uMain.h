@@ -9,7 +9,6 @@
 namespace dimmerlin {
 
 class FailureReporter;
-class ShadowExplainer;
 class TPaintBox;
 class TPanel;
 class TScrollBar;
@@ -49,7 +48,6 @@ private:
     QWidget* client;
     DiagramPainter painter;
     FailureReporter* failures;
-    ShadowExplainer* explainer;
 };
 
 // The one window of the program, while it runs.

@@ -3,6 +3,8 @@
 #include "DrawShadowDiagram.h"
 #include "FormLayout.h"
 #include "ProgramIcon.h"
+#include "ScreenPlacement.h"
+#include "ScrollBarStyle.h"
 #include "ShadowScene.h"
 #include "TPaintBox.h"
 #include "TPanel.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -246,6 +249,110 @@ TEST_F(FormMainTest, FocusOrder) {
     EXPECT_EQ(QApplication::focusWidget(), form->ScrollBarDs);
 }
 
+// The contrast ratio of two opaque colours, as WCAG defines it.
+double Contrast(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb c) {
+        const auto linear = [](int channel) {
+            const double v = channel / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The lowest contrast between a pixel inside `region` and a 4-neighbour outside it, within the
+// image; 0 when the region has no pixel.
+double LowestEdgeContrast(const QImage& image, const std::function<bool(int, int)>& inRegion) {
+    double lowest = 0;
+    bool found = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!inRegion(x, y)) {
+                continue;
+            }
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const int nx = x + step.x();
+                const int ny = y + step.y();
+                if (nx < 0 || ny < 0 || nx >= image.width() || ny >= image.height() ||
+                    inRegion(nx, ny)) {
+                    continue;
+                }
+                const double contrast = Contrast(image.pixel(x, y), image.pixel(nx, ny));
+                lowest = found ? std::min(lowest, contrast) : contrast;
+                found = true;
+            }
+        }
+    }
+    return lowest;
+}
+
+QRect ThumbRect(TScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                        bar);
+}
+
+bool ShowsFocusRing(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == ScrollBarStyle::FocusRing) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(FormMainTest, TheFocusedBarShowsItsFocusAndTheThumbStandsOut) {
+    Show();
+    // At start the left bar has the focus, and only it shows it.
+    EXPECT_TRUE(ShowsFocusRing(form->ScrollBarDs->grab().toImage()));
+    EXPECT_FALSE(ShowsFocusRing(form->ScrollBarDl->grab().toImage()));
+    EXPECT_FALSE(ShowsFocusRing(form->ScrollBarW2l->grab().toImage()));
+
+    for (TScrollBar* bar : {form->ScrollBarDs, form->ScrollBarDl, form->ScrollBarW2l}) {
+        for (const int position : {bar->minimum(), bar->Position(), bar->maximum()}) {
+            bar->setValue(position);
+            TScrollBar* other = bar == form->ScrollBarDs ? form->ScrollBarDl : form->ScrollBarDs;
+            other->setFocus();
+            const QImage unfocused = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            bar->setFocus();
+            const QImage focused = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const std::string where =
+                bar->accessibleName().toStdString() + " at " + std::to_string(position);
+            ASSERT_EQ(focused.size(), unfocused.size());
+
+            // The ring is what focus adds; against everything next to it, 3:1 at least.
+            EXPECT_FALSE(ShowsFocusRing(unfocused)) << where;
+            const auto inRing = [&](int x, int y) {
+                return focused.pixel(x, y) != unfocused.pixel(x, y);
+            };
+            const double ring = LowestEdgeContrast(focused, inRing);
+            EXPECT_GE(ring, 3.0) << where;
+
+            // The thumb against its track, with and without the focus.
+            const QRect thumb = ThumbRect(bar);
+            ASSERT_FALSE(thumb.isEmpty()) << where;
+            const auto inThumb = [&](int x, int y) {
+                return thumb.contains(x, y) && focused.pixel(x, y) == ScrollBarStyle::Thumb;
+            };
+            EXPECT_GE(LowestEdgeContrast(focused, inThumb), 3.0) << where;
+            EXPECT_GE(LowestEdgeContrast(unfocused, inThumb), 3.0) << where;
+        }
+    }
+}
+
 // A failure inside a redraw shows one message box at a time; the program goes on, and the next
 // redraw after the box has closed tries again.
 TEST_F(FormMainTest, AFailingRedrawShowsOneBoxAndTheProgramGoesOn) {
@@ -364,6 +471,33 @@ TEST(FormLayout, KeepsItsMinimum) {
     EXPECT_EQ(small.PaintBox1, QRect(50, 0, 0, 0));
     EXPECT_EQ(small.Panel1, QRect(0, 0, 100, 50));
     EXPECT_EQ(small.ScrollBarW2l, QRect(50, 0, 0, 50));
+}
+
+TEST_F(FormMainTest, OpensAtItsDesignedPlaceWhereThatFits) {
+    Show();
+    EXPECT_EQ(form->pos(), QPoint(854, 78));
+    EXPECT_EQ(form->viewport()->size(), QSize(825, 668));
+}
+
+TEST(FitOnScreen, KeepsTheDesignWhereItFitsAndOtherwiseMovesAndShrinksJustEnough) {
+    const QRect designed(854, 78, 841, 707);
+    const struct {
+        const char* Screen;
+        QRect Available;
+        QRect Expected;
+    } cases[] = {
+        {"designed desktop", QRect(0, 0, 1920, 1080), designed},
+        {"exactly large enough", QRect(0, 0, 1695, 785), designed},
+        {"one pixel too narrow", QRect(0, 0, 1694, 785), QRect(853, 78, 841, 707)},
+        {"a panel on the left", QRect(900, 0, 1020, 1080), QRect(900, 78, 841, 707)},
+        {"1280 by 800", QRect(0, 0, 1280, 800), QRect(439, 78, 841, 707)},
+        {"factor 2 on 1920 by 1080", QRect(0, 0, 960, 540), QRect(119, 0, 841, 540)},
+        {"smaller than the window", QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)},
+        {"second screen left of the first", QRect(-1280, 0, 1280, 1024), QRect(-841, 78, 841, 707)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FitOnScreen(designed, c.Available), c.Expected) << c.Screen;
+    }
 }
 
 TEST(ProgramIcon, HasSixSizesOfTheDiagram) {

@@ -1,0 +1,85 @@
+// The WebAssembly module under Node.js paints exactly the native renderer's pixels.
+import assert from 'node:assert/strict';
+import test from 'node:test';
+
+import { LoadModule, NativePixels, PictureDifference } from './reference.mjs';
+
+const module = await LoadModule();
+
+// The pixels the module paints, as bytes of its memory; the view is taken after the call, since
+// drawing may grow the memory.
+function ModulePixels({ Width, Height, Ds, Dl, W2l }) {
+    assert.equal(module._DrawDiagram(Width, Height, Ds, Dl, W2l), 1);
+    const bits = module._DiagramBits();
+    const pixels = module.HEAPU8.slice(bits, bits + Width * Height * 4);
+    module._FreeDiagram();
+    return pixels;
+}
+
+function Case(Width, Height, Ds, Dl, W2l, Name = '') {
+    return { Width, Height, Ds, Dl, W2l, Name };
+}
+
+// The same small random generator in every run, so that a failure can be repeated.
+function Random(seed) {
+    let state = seed >>> 0;
+    return (low, high) => {
+        state = (state + 0x6D2B79F5) >>> 0;
+        let t = state;
+        t = Math.imul(t ^ (t >>> 15), t | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        const unit = ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+        return low + Math.floor(unit * (high - low + 1));
+    };
+}
+
+const tableCases = [
+    Case(725, 618, 150, 150, 50, 'initial'),
+    Case(725, 618, 150, 150, 0, 'point lamp'),
+    Case(725, 618, 0, 150, 50, 'plate against the screen'),
+    Case(725, 618, 300, 5, 100, 'extreme: 15,051 shadow columns'),
+    Case(725, 618, 0, 5, 0, 'all at their minimum'),
+    Case(725, 618, 1, 7, 1, 'penumbra edges that cancel'),
+    Case(1, 1, 150, 150, 50, '1 by 1'),
+    Case(0, 0, 150, 150, 50, '0 by 0'),
+    Case(0, 300, 150, 150, 50, 'no width'),
+    Case(300, 0, 150, 150, 50, 'no height'),
+    Case(1900, 120, 150, 150, 50, 'wide'),
+    Case(90, 1400, 150, 150, 50, 'tall'),
+    Case(2600, 1700, 300, 300, 100, 'larger than the module\'s first memory'),
+];
+
+const random = Random(20261215);
+const randomCases = Array.from({ length: 40 }, (_, index) => Case(
+    random(0, 1000), random(0, 800), random(0, 300), random(5, 300), random(0, 100),
+    `random ${index + 1}`));
+
+test('the module paints the native pixels', async (t) => {
+    const cases = [...tableCases, ...randomCases];
+    const native = NativePixels(cases);
+    for (const [index, c] of cases.entries()) {
+        await t.test(`${c.Name}: ${c.Width} by ${c.Height}, Ds ${c.Ds}, Dl ${c.Dl}, W2l ${c.W2l}`,
+            () => {
+                assert.equal(PictureDifference(ModulePixels(c), native[index], c.Width), '');
+            });
+    }
+});
+
+test('values out of range paint nothing', () => {
+    for (const [width, height, ds, dl, w2l] of [
+        [725, 618, -1, 150, 50], [725, 618, 301, 150, 50], [725, 618, 150, 4, 50],
+        [725, 618, 150, 301, 50], [725, 618, 150, 150, -1], [725, 618, 150, 150, 101],
+        [-1, 618, 150, 150, 50], [725, -1, 150, 150, 50],
+    ]) {
+        assert.equal(module._DrawDiagram(width, height, ds, dl, w2l), 0,
+            `${width} by ${height}, Ds ${ds}, Dl ${dl}, W2l ${w2l}`);
+    }
+});
+
+test('a picture too large for the memory fails, and the next one succeeds', () => {
+    // 20,000 by 20,000 pixels need more than the module's 1 GiB; the failure is caught inside
+    // the module instead of ending it.
+    assert.equal(module._DrawDiagram(20000, 20000, 150, 150, 50), 0);
+    const initial = Case(725, 618, 150, 150, 50);
+    assert.equal(PictureDifference(ModulePixels(initial), NativePixels([initial])[0], 725), '');
+});
