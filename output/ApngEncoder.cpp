@@ -182,8 +182,9 @@ void ApngEncoder::WriteFrameControl() {
     WriteChunk("fcTL", control.data(), control.size());
 }
 
-// Sends the compressed bytes in output[4 .. 4 + size).
-void ApngEncoder::WriteImageData(const std::uint8_t* data, std::size_t size) {
+// Sends `size` compressed bytes at `data`; the four bytes in front of them are free for an fdAT
+// chunk's sequence number.
+void ApngEncoder::WriteImageData(std::uint8_t* data, std::size_t size) {
     if (size == 0) {
         return;
     }
@@ -191,7 +192,7 @@ void ApngEncoder::WriteImageData(const std::uint8_t* data, std::size_t size) {
         WriteChunk("IDAT", data, size);
         return;
     }
-    std::uint8_t* withSequence = const_cast<std::uint8_t*>(data) - 4;
+    std::uint8_t* withSequence = data - 4;
     PutUint32(withSequence, sequenceNumber++);
     WriteChunk("fdAT", withSequence, size + 4);
 }

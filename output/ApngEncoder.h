@@ -27,7 +27,7 @@ private:
 
     void WriteChunk(const char type[4], const std::uint8_t* data, std::size_t size);
     void WriteFrameControl();
-    void WriteImageData(const std::uint8_t* data, std::size_t size);
+    void WriteImageData(std::uint8_t* data, std::size_t size);
 
     ByteSink& sink;
     int width;
