@@ -1,7 +1,9 @@
 #include "FailureReporter.h"
 
 #include "ApplicationTitle.h"
+#include "TScrollBar.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -19,13 +21,28 @@ void FailureReporter::Report(const QString& message) {
     QTimer::singleShot(0, this, [this, message] { Show(message); });
 }
 
+namespace {
+
+// The box takes the mouse's release, so a bar held when it opens is released here.
+void EndHeldPresses() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* bar = qobject_cast<TScrollBar*>(widget)) {
+            bar->EndPress();
+        }
+    }
+}
+
+} // namespace
+
 void FailureReporter::Show(const QString& message) {
     // A scroll bar dragged when the failure came would otherwise keep the mouse.
     if (QWidget* grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();
     }
+    EndHeldPresses();
     QMessageBox box(QMessageBox::Critical, title, FailureText(message), QMessageBox::Ok);
     box.exec();
+    emit Closed();
     busy = false;
 }
 

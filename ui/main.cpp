@@ -1,3 +1,4 @@
+#include "DisplayFailure.h"
 #include "ProgramIcon.h"
 #include "uMain.h"
 
@@ -5,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -28,7 +30,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 #endif
+    // A display that is set but not there, or an unknown platform, ends in one line and status 1.
+    std::optional<dimmerlin::DisplayFailureGuard> displayFailure(std::in_place);
     QApplication application(argc, argv);
+    displayFailure.reset();
     application.setWindowIcon(dimmerlin::ProgramIcon());
     dimmerlin::TFormMain window;
     dimmerlin::FormMain = &window;

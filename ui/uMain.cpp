@@ -98,6 +98,9 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     setWidget(client);
 
     failures = new FailureReporter(ApplicationTitle(QCoreApplication::applicationFilePath()), this);
+    // The failed paint left the drawing area blank while the bars moved on; once the box is
+    // closed the picture is drawn again for them.
+    connect(failures, &FailureReporter::Closed, PaintBox1, [this] { PaintBox1->repaint(); });
 
     PaintBox1->OnPaint = [this](QObject* sender) { PaintBox1Paint(sender); };
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
@@ -167,9 +170,18 @@ TBitmap TFormMain::PaintDiagram() const {
 void TFormMain::CopyDiagram() {
     try {
         const TBitmap bitmap = PaintDiagram();
-        if (bitmap.Width() > 0 && bitmap.Height() > 0) {
-            QGuiApplication::clipboard()->setImage(ImageView(bitmap).copy());
+        if (bitmap.Width() == 0 || bitmap.Height() == 0) {
+            return;
         }
+        // The clipboard needs a copy of its own; without one it keeps what it had.
+        const QImage copy = ImageView(bitmap).copy();
+        if (copy.isNull()) {
+            failures->Report(tr("Not enough memory to copy a picture of %1 by %2 pixels")
+                                 .arg(bitmap.Width())
+                                 .arg(bitmap.Height()));
+            return;
+        }
+        QGuiApplication::clipboard()->setImage(copy);
     } catch (const std::exception& failure) {
         failures->Report(QString::fromLocal8Bit(failure.what()));
     }

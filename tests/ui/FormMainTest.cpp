@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -39,6 +40,11 @@ protected:
     void SetUp() override {
         form = std::make_unique<TFormMain>([this](int w, int h, int ds, int dl, int w2l) {
             ++redraws;
+            if (uncopyable) {
+                // Wider than a QImage can be (2^26 pixels at 32 bits), so no copy of it can be
+                // made on any machine; its pixels are never touched.
+                return TBitmap::Uninitialized(70'000'000, 1);
+            }
             if (failing) {
                 throw BitmapAllocationError("Not enough memory for a bitmap of " +
                                             std::to_string(w) + " by " + std::to_string(h) +
@@ -72,9 +78,38 @@ protected:
         return ImageView(bitmap).copy();
     }
 
+    // Answers the next failure box: calls whileOpen with it, then presses OK.
+    void AnswerNextBox(std::function<void(QMessageBox*)> whileOpen) {
+        answer = [this, whileOpen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            ++boxes;
+            whileOpen(box);
+            box->button(QMessageBox::Ok)->click();
+        };
+        QTimer::singleShot(0, answer);
+    }
+
+    // Waits until count boxes have been answered and the last one has closed.
+    void WaitForBoxes(int count) {
+        for (int waited = 0; waited < 5000 && (boxes < count || QApplication::activeModalWidget());
+             waited += 10) {
+            QTest::qWait(10);
+        }
+        ASSERT_EQ(boxes, count);
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+        QApplication::processEvents();
+    }
+
     std::unique_ptr<TFormMain> form;
     int redraws = 0;
     bool failing = false;
+    bool uncopyable = false;
+    int boxes = 0;
+    std::function<void()> answer;
 };
 
 TEST_F(FormMainTest, DesignedLayoutAndCaption) {
@@ -401,6 +436,135 @@ TEST_F(FormMainTest, AFailingRedrawShowsOneBoxAndTheProgramGoesOn) {
     failing = false;
     form->ScrollBarDs->setValue(30);
     EXPECT_EQ(Shown(), Expected(30, 150, 50));
+}
+
+// A key press whose redraw fails, with memory fine again once the box is closed: the bar has
+// moved on, and the drawing area, left blank by the failed paint, must show its picture.
+TEST_F(FormMainTest, TheDrawingAreaIsRedrawnWhenTheFailureBoxCloses) {
+    Show();
+    failing = true;
+    AnswerNextBox([this](QMessageBox*) { failing = false; });
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_Down);
+    WaitForBoxes(1);
+    EXPECT_EQ(form->ScrollBarDs->Position(), 151);
+    EXPECT_EQ(Shown(), Expected(151, 150, 50));
+}
+
+// While the failure lasts, the redraw after the box fails quietly instead of opening box after
+// box; the next change tries again and reports again.
+TEST_F(FormMainTest, ALastingFailureOpensNoSecondBoxOnItsOwn) {
+    Show();
+    failing = true;
+    AnswerNextBox([](QMessageBox*) {});
+    form->ScrollBarDs->setValue(10);
+    WaitForBoxes(1);
+    QTest::qWait(100);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    AnswerNextBox([this](QMessageBox*) { failing = false; });
+    form->ScrollBarDs->setValue(11);
+    WaitForBoxes(2);
+    EXPECT_EQ(Shown(), Expected(11, 150, 50));
+}
+
+// Ctrl+C that cannot make its copy, because the painting fails or the picture cannot be copied,
+// shows the failure and leaves the clipboard as it was.
+TEST_F(FormMainTest, AFailedCopyShowsTheBoxAndKeepsTheClipboard) {
+    Show();
+    struct {
+        bool* Cause;
+        const char* Message;
+    } const cases[] = {
+        {&failing, "Not enough memory for a bitmap of 725 by 618 pixels."},
+        {&uncopyable, "Not enough memory to copy a picture of 70000000 by 1 pixels."},
+    };
+    int expectedBoxes = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        // The closed box may have left no window active, and Ctrl+C needs ours to be.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        QString text;
+        AnswerNextBox([&text](QMessageBox* box) { text = box->text(); });
+        *c.Cause = true;
+        QTest::keyClick(form->ScrollBarDl, Qt::Key_C, Qt::ControlModifier);
+        *c.Cause = false;
+        WaitForBoxes(++expectedBoxes);
+        EXPECT_EQ(text, c.Message);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+        EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    }
+}
+
+// A failure box that opens during a drag takes the mouse's release; the thumb must not stay
+// pressed behind it, and the picture follows where the drag left the bar.
+TEST_F(FormMainTest, AFailureBoxEndsTheDragOfAThumb) {
+    Show();
+    TScrollBar* bar = form->ScrollBarW2l;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarSlider, bar);
+    bool pressedBehindBox = true;
+    QImage lookBehindBox;
+    AnswerNextBox([&](QMessageBox*) {
+        pressedBehindBox = bar->IsPressed() || bar->isSliderDown();
+        lookBehindBox = bar->grab().toImage();
+        failing = false;
+    });
+    QPoint at = thumb.center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, at);
+    failing = true;
+    at += QPoint(20, 0);
+    QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    WaitForBoxes(1);
+    EXPECT_FALSE(pressedBehindBox);
+    const int position = bar->Position();
+    EXPECT_GT(position, 50);
+    bar->EndPress(); // no press is left to end; if one were, the look below would change
+    EXPECT_EQ(lookBehindBox, bar->grab().toImage()) << "the thumb looked pressed";
+
+    EXPECT_EQ(Shown(), Expected(150, 150, position));
+}
+
+// An arrow held down repeats its step; a failure box that opens meanwhile ends the repeat, so the
+// bar does not run on behind the box or after it.
+TEST_F(FormMainTest, AFailureBoxEndsAHeldArrow) {
+    Show();
+    TScrollBar* bar = form->ScrollBarW2l;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarAddLine, bar);
+    bool pressedBehindBox = true;
+    AnswerNextBox([&](QMessageBox*) {
+        pressedBehindBox = bar->IsPressed();
+        QTest::qWait(800); // longer than the delay before an arrow repeats
+        failing = false;
+    });
+    failing = true;
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
+    WaitForBoxes(1);
+    EXPECT_FALSE(pressedBehindBox);
+    EXPECT_EQ(bar->Position(), 51);
+    QTest::qWait(300);
+    EXPECT_EQ(bar->Position(), 51);
+    EXPECT_EQ(Shown(), Expected(150, 150, 51));
 }
 
 TEST_F(FormMainTest, BarsTellScreenReadersAndTooltipsWhatTheySet) {
