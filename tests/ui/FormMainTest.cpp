@@ -567,6 +567,32 @@ TEST_F(FormMainTest, AFailureBoxEndsAHeldArrow) {
     EXPECT_EQ(Shown(), Expected(150, 150, 51));
 }
 
+// The drawing area paints every pixel itself; a redraw that fails must not leave the previous
+// picture standing, as if it were the diagram of the new values.
+TEST_F(FormMainTest, AFailedRedrawLeavesTheAreaWhite) {
+    Show();
+    bool closed = false;
+    std::function<void()> closeBox = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, closeBox);
+            return;
+        }
+        box->button(QMessageBox::Ok)->click();
+        closed = true;
+    };
+    QTimer::singleShot(0, closeBox);
+    failing = true;
+    form->ScrollBarDs->setValue(10);
+    QImage white(form->PaintBox1->size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(Shown(), white);
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
+    failing = false;
+    form->ScrollBarDs->setValue(11);
+    EXPECT_EQ(Shown(), Expected(11, 150, 50));
+}
+
 TEST_F(FormMainTest, BarsTellScreenReadersAndTooltipsWhatTheySet) {
     Show();
     struct {
@@ -661,6 +687,38 @@ TEST(FitOnScreen, KeepsTheDesignWhereItFitsAndOtherwiseMovesAndShrinksJustEnough
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FitOnScreen(designed, c.Available), c.Expected) << c.Screen;
+    }
+}
+
+// Writing the enlarged diagram into a larger raster, whole or clipped, gives exactly the pixels
+// of the enlarged image there and leaves every other pixel alone.
+TEST(EnlargeOnto, WritesTheEnlargementOnlyInsideTheClip) {
+    const TBitmap bitmap = DrawShadowDiagram(61, 47, 120, 30, 0);
+    const struct {
+        int Scale;
+        QPoint At;
+        QRect Clip;
+    } cases[] = {
+        {1, QPoint(0, 0), QRect(0, 0, 200, 150)},   {2, QPoint(5, 3), QRect(0, 0, 200, 150)},
+        {3, QPoint(7, 1), QRect(0, 0, 200, 150)},   {2, QPoint(5, 3), QRect(20, 10, 31, 17)},
+        {5, QPoint(-9, -4), QRect(0, 0, 200, 150)}, {2, QPoint(5, 3), QRect()},
+    };
+    for (const auto& c : cases) {
+        QImage raster(200, 150, QImage::Format_RGB32);
+        raster.fill(qRgb(1, 2, 3));
+        EnlargeOnto(raster.bits(), raster.bytesPerLine(), c.Clip, c.At, bitmap, c.Scale);
+        const QImage enlarged = ScaledImage(bitmap, c.Scale);
+        bool same = true;
+        for (int y = 0; y < raster.height() && same; ++y) {
+            for (int x = 0; x < raster.width() && same; ++x) {
+                const QPoint inImage = QPoint(x, y) - c.At;
+                const QRgb expected = c.Clip.contains(x, y) && enlarged.rect().contains(inImage)
+                                          ? enlarged.pixel(inImage)
+                                          : qRgb(1, 2, 3);
+                same = raster.pixel(x, y) == expected;
+            }
+        }
+        EXPECT_TRUE(same) << "scale " << c.Scale << " at " << c.At.x() << "," << c.At.y();
     }
 }
 
