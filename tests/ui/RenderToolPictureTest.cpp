@@ -62,6 +62,8 @@ TEST_F(RenderToolPictureTest, BadAnimationsAndFormatsFailWithOneLineAndLeaveNoFi
         {{"--w2l", "5", "--animate", "w2l=0:100:10", "-o", png}, "both set w2l"},
         {{"--animate", "w2l=0:100:50", "-o", Target("missing/lamp.gif")}, "cannot write"},
         {{"-o", Target("missing/lamp.svg")}, "cannot write"},
+        {{"--animate", "w2l=0:100:5", "-o", "/dev/full"},
+         "cannot write /dev/full: No space left on device"},
     };
     for (const BadArguments& c : cases) {
         const ToolRun run = RenderTool(c.Arguments);
