@@ -514,9 +514,14 @@ TEST_F(FormMainTest, AFailureBoxEndsTheDragOfAThumb) {
                                                      QStyle::SC_ScrollBarSlider, bar);
     bool pressedBehindBox = true;
     QImage lookBehindBox;
+    QImage lookReleased;
     AnswerNextBox([&](QMessageBox*) {
         pressedBehindBox = bar->IsPressed() || bar->isSliderDown();
         lookBehindBox = bar->grab().toImage();
+        // Ending a press that is still there would change the look; both pictures are taken
+        // behind the box, so focus and hover are the same in each.
+        bar->EndPress();
+        lookReleased = bar->grab().toImage();
         failing = false;
     });
     QPoint at = thumb.center();
@@ -530,8 +535,7 @@ TEST_F(FormMainTest, AFailureBoxEndsTheDragOfAThumb) {
     EXPECT_FALSE(pressedBehindBox);
     const int position = bar->Position();
     EXPECT_GT(position, 50);
-    bar->EndPress(); // no press is left to end; if one were, the look below would change
-    EXPECT_EQ(lookBehindBox, bar->grab().toImage()) << "the thumb looked pressed";
+    EXPECT_EQ(lookBehindBox, lookReleased) << "the thumb looked pressed";
 
     EXPECT_EQ(Shown(), Expected(150, 150, position));
 }
