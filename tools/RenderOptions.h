@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureFileFormat.h"
 #include "SweepRange.h"
 
 #include <optional>
@@ -25,6 +26,12 @@ struct RenderOptions {
     std::optional<SweepRange> Sweep; // set exactly for the two sweep products
     std::string Output;              // a file name, or "-" for standard output
     bool Help = false;
+    // Told by the output's extension; standard output gets PNG.
+    PictureFileFormat Format = PictureFileFormat::Png;
+    // An animation sweeps one input, one frame per value, the other two as set.
+    std::optional<SweepRange> Animation;
+    int FramesPerSecond = 10;
+    bool Bounce = false;
 };
 
 // The enlarged picture may be at most this many pixels in either direction.

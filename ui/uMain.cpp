@@ -5,6 +5,7 @@
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
 #include "FormLayout.h"
+#include "PictureSaver.h"
 #include "ScreenPlacement.h"
 #include "ShadowExplainer.h"
 #include "ShadowScene.h"
@@ -122,6 +123,17 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     // Ctrl+C copies the picture as shown, for pasting into slides.
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &TFormMain::CopyDiagram);
+
+    // Ctrl+S saves the picture as shown, as PNG or SVG.
+    auto* saver = new PictureSaver(
+        this,
+        [this] {
+            return ShownDiagram{PaintBox1->width(), PaintBox1->height(), ScrollBarDs->Position(),
+                                ScrollBarDl->Position(), ScrollBarW2l->Position()};
+        },
+        [this] { return PaintDiagram(); }, failures);
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, saver, &PictureSaver::Save);
 
     setTabOrder(ScrollBarDs, ScrollBarDl);
     setTabOrder(ScrollBarDl, ScrollBarW2l);
