@@ -168,6 +168,12 @@ void OutputFile::CreateTemporary() {
         if (errno != EEXIST) {
             const int error = errno;
             temporaryPath.clear();
+            if (keepsMode) {
+                // The target exists and may well be writable; what failed is its folder.
+                const std::string folder = FolderOf(targetPath);
+                Fail(error, "making the new file in " + (folder.empty() ? "." : folder) +
+                                " that replaces it");
+            }
             Fail(error);
         }
     }
@@ -240,16 +246,21 @@ void OutputFile::Commit() {
     committed = true;
 }
 
-void OutputFile::Fail(int error) const {
-    // The name's bytes are shown as given, except control characters, which would break the
+void OutputFile::Fail(int error, const std::string& detail) const {
+    std::string message = "cannot write " +
+                          (name == "-" ? std::string("to standard output") : name) + ": " +
+                          std::strerror(error);
+    if (!detail.empty()) {
+        message += " (" + detail + ")";
+    }
+    // Names are shown byte for byte as given, except control characters, which would break the
     // message's one line.
-    std::string what = name == "-" ? std::string("to standard output") : name;
-    for (char& byte : what) {
+    for (char& byte : message) {
         if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F) {
             byte = '?';
         }
     }
-    throw OutputFileError("cannot write " + what + ": " + std::strerror(error));
+    throw OutputFileError(message);
 }
 
 } // namespace dimmerlin

@@ -19,7 +19,8 @@ public:
 //
 // - "-" is standard output, written straight.
 // - An existing target that is not a regular file (a device such as /dev/null, a FIFO, a socket,
-//   /dev/stdout) is written straight: it is never deleted or replaced.
+//   /dev/stdout) is written straight: it is never deleted or replaced. Like any writer, opening
+//   a FIFO waits until it has a reader.
 // - A regular file, or a name that does not exist yet, is written to a temporary file in the
 //   same folder, which Commit renames over the target: a failed or abandoned write leaves the
 //   old file untouched and no partial one. The new file keeps the replaced file's permission
@@ -44,7 +45,7 @@ public:
 private:
     void OpenStraight(bool isSocket);
     void CreateTemporary();
-    [[noreturn]] void Fail(int error) const;
+    [[noreturn]] void Fail(int error, const std::string& detail = {}) const;
 
     std::string name;
     std::string targetPath;    // where the temporary file goes on Commit, links resolved

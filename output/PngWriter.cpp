@@ -25,7 +25,17 @@ constexpr int RowFilters = PNG_FILTER_UP;
 
 } // namespace
 
+// Owns libpng's structures, so that they go also when the constructor fails half-way.
 struct PngWriter::State {
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() {
+        if (Png) {
+            png_destroy_write_struct(&Png, Info ? &Info : nullptr);
+        }
+    }
+
     ByteSink* Sink = nullptr;
     png_structp Png = nullptr;
     png_infop Info = nullptr;
@@ -75,7 +85,6 @@ PngWriter::PngWriter(ByteSink& sink, int Width, int Height) : state(std::make_un
     }
     state->Info = png_create_info_struct(state->Png);
     if (!state->Info) {
-        png_destroy_write_struct(&state->Png, nullptr);
         throw PngError("cannot encode the PNG: out of memory");
     }
     const auto write = [](png_structp png, png_bytep data, png_size_t size) {
@@ -102,9 +111,7 @@ PngWriter::PngWriter(ByteSink& sink, int Width, int Height) : state(std::make_un
     state->RowBytes.resize(static_cast<std::size_t>(Width) * 3);
 }
 
-PngWriter::~PngWriter() {
-    png_destroy_write_struct(&state->Png, &state->Info);
-}
+PngWriter::~PngWriter() = default;
 
 void PngWriter::WriteRow(std::span<const Pixel> row, int times) {
     if (row.size() != static_cast<std::size_t>(state->Width)) {

@@ -124,20 +124,24 @@ TEST(LampViewTest, AgreesWithColumnShadeOverTheWholeDomain) {
                         const double seen = 255.0 * static_cast<double>(view.Seen.Numerator) /
                                             static_cast<double>(view.Seen.Denominator);
                         const int level = Level(ColumnShade(i, scene));
+                        // Plain comparisons, and a gtest assertion only on a failure: this
+                        // loop runs some 150 million times.
+                        bool agrees = true;
                         if (penumbra == 0) {
                             double nearest = 1;
                             for (const double e : exactEdges) {
                                 nearest = std::min(nearest, std::abs(i - e));
                             }
-                            ASSERT_TRUE(level == seen || nearest < 1)
-                                << "column " << i << " of " << Ds << " " << Dl << " " << W2l;
-                            continue;
+                            agrees = level == seen || nearest < 1;
+                        } else {
+                            agrees = std::abs(UntruncatedLevel(i, scene) - seen) < 510 / penumbra &&
+                                     std::abs(level - seen) < 2 + 510 / penumbra;
                         }
-                        const double untruncated = UntruncatedLevel(i, scene);
-                        ASSERT_LT(std::abs(untruncated - seen), 510 / penumbra)
-                            << "column " << i << " of " << Ds << " " << Dl << " " << W2l;
-                        ASSERT_LT(std::abs(level - seen), 2 + 510 / penumbra)
-                            << "column " << i << " of " << Ds << " " << Dl << " " << W2l;
+                        if (!agrees) {
+                            FAIL() << "column " << i << " of " << Ds << " " << Dl << " " << W2l
+                                   << ": level " << level << ", untruncated "
+                                   << UntruncatedLevel(i, scene) << ", seen " << seen;
+                        }
                     }
                 }
             }

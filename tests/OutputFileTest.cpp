@@ -67,6 +67,22 @@ TEST_F(OutputFileTest, ReplacesARegularFileOnlyOnCommitKeepingItsMode) {
     }
 }
 
+TEST_F(OutputFileTest, RootKeepsTheReplacedFilesOwner) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    const std::string target = folder / "theirs.png";
+    WriteFile(target, "old");
+    ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    WriteAndCommit(target, "new");
+    const struct stat info = Status(target);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadFile(target), "new");
+}
+
 TEST_F(OutputFileTest, AnAbandonedWriteLeavesNoTrace) {
     const std::string existing = folder / "existing.png";
     WriteFile(existing, "old");
@@ -217,6 +233,9 @@ TEST_F(OutputFileTest, FailuresSayTheSystemsReasonInOneLine) {
         {missing, "cannot write " + missing + ": No such file or directory"},
         {folder.Path(), "cannot write " + folder.Path() + ": Is a directory"},
         {"", "cannot write : No such file or directory"},
+        // It exists, but no file can be made beside it to replace it.
+        {"/proc/version", "cannot write /proc/version: No such file or directory (making the "
+                          "new file in /proc/ that replaces it)"},
         {folder / "missing/two\nlines.png",
          "cannot write " + folder.Path() + "/missing/two?lines.png: No such file or directory"},
     };

@@ -1,8 +1,11 @@
 #include "RenderOptions.h"
 
+#include "Animation.h"
 #include "ShadowScene.h"
 
 #include <CLI/CLI.hpp>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -34,9 +37,10 @@ std::string RangeError(std::string_view option, int low, int high, std::string_v
 // The texts as given; CLI11 only splits them off the command line, and the checks below turn
 // them into numbers so that every message names the option, its range and the value given.
 struct RawOptions {
-    std::optional<std::string> Ds, Dl, W2l, Size, Scale, Output, Sweep;
+    std::optional<std::string> Ds, Dl, W2l, Size, Scale, Output, Sweep, Animate, Fps;
     bool Report = false;
     bool Help = false;
+    bool Bounce = false;
 };
 
 struct NumberOption {
@@ -49,6 +53,13 @@ struct NumberOption {
 
 std::string ParseMessage(const CLI::App& app, const CLI::ParseError& error) {
     const std::string what = error.what();
+    // CLI11 reports a value given to a flag (--report=yes) as "Could not convert: NAME = VALUE".
+    constexpr std::string_view notConverted = "Could not convert: ";
+    if (const std::size_t equals = what.find(" = ");
+        what.starts_with(notConverted) && equals != std::string::npos) {
+        const std::string name = what.substr(notConverted.size(), equals - notConverted.size());
+        return name + " takes no value, not '" + what.substr(equals + 3) + "'";
+    }
     for (const CLI::Option* option : app.get_options()) {
         if (what.starts_with(option->get_name() + ":")) {
             if (option->check_name("-o")) {
@@ -71,24 +82,90 @@ bool HasExtension(std::string_view name, std::string_view extension) {
     });
 }
 
+// The animation, the format the output's name asks for, and the options that make sense only
+// with some formats. Fills in options.Format, Animation and Bounce.
+std::optional<std::string> CheckPictureOptions(const RawOptions& raw, RenderOptions& options) {
+    if (options.Output != "-") {
+        const std::optional<PictureFileFormat> format = PictureFileFormatOf(options.Output);
+        // A device or a FIFO such as /dev/null has no extension and gets a PNG, as standard
+        // output does; a folder is left to the writing, which names the system's reason.
+        struct stat target {};
+        const bool existsAsOther =
+            stat(options.Output.c_str(), &target) == 0 && !S_ISREG(target.st_mode);
+        if (!format && !existsAsOther) {
+            return "cannot tell which kind of picture to write to '" + options.Output +
+                   "'; give a name ending in .png, .gif or .svg";
+        }
+        options.Format = format.value_or(PictureFileFormat::Png);
+    }
+    if (options.Format == PictureFileFormat::Svg && raw.Scale) {
+        return std::string("--scale has no meaning for an SVG picture, which scales by itself");
+    }
+    if (!raw.Animate) {
+        for (const auto& [given, name] :
+             {std::pair{raw.Fps.has_value(), "--fps"}, std::pair{raw.Bounce, "--bounce"}}) {
+            if (given) {
+                return std::string(name) + " needs --animate NAME=FROM:TO:STEP";
+            }
+        }
+        return std::nullopt;
+    }
+    if (options.Format == PictureFileFormat::Svg) {
+        return std::string("an SVG picture does not move; write the animation to a .png or .gif "
+                           "file");
+    }
+    const ParsedSweepRange sweep = ParseSweepRange("--animate", *raw.Animate, MaxAnimationFrames);
+    if (!sweep.Range) {
+        return sweep.Error;
+    }
+    const std::optional<std::string>& fixed = sweep.Range->Input == SweptInput::Ds   ? raw.Ds
+                                              : sweep.Range->Input == SweptInput::Dl ? raw.Dl
+                                                                                     : raw.W2l;
+    if (fixed) {
+        const std::string name(SweptInputName(sweep.Range->Input));
+        return "--" + name + " and --animate " + name + "=... both set " + name + "; give only one";
+    }
+    const int frames = AnimationFrameCount(*sweep.Range, raw.Bounce);
+    if (frames > MaxAnimationFrames) {
+        return "--animate '" + *raw.Animate + "' with --bounce makes " + std::to_string(frames) +
+               " frames; at most " + std::to_string(MaxAnimationFrames) + " are allowed";
+    }
+    options.Animation = sweep.Range;
+    options.Bounce = raw.Bounce;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string RenderUsage() {
-    return R"(Usage: dimmerlin-render [OPTION]... -o FILE.png
+    return R"(Usage: dimmerlin-render [OPTION]... -o FILE.png|FILE.gif|FILE.svg
+       dimmerlin-render [OPTION]... --animate NAME=FROM:TO:STEP -o FILE.png|FILE.gif
        dimmerlin-render [OPTION]... --report [-o FILE.json]
        dimmerlin-render [OPTION]... --sweep NAME=FROM:TO:STEP [-o FILE.csv | -o FILE.png]
-Paints the soft-shadow diagram of Dimmerlin, exactly as the window shows it, into a PNG file,
-or writes the shadow's measures in pixels.
+Paints the soft-shadow diagram of Dimmerlin, exactly as the window shows it, into a picture
+file or an animation of one input sweeping its range, or writes the shadow's measures in
+pixels.
 
   --ds N        distance from the plate to the screen, 0..300 (default 150)
   --dl N        distance from the lamp to the plate, 5..300 (default 150)
   --w2l N       half-width of the lamp, 0..100; 0 is a point lamp (default 50)
   --size WxH    size of the drawing area in pixels, each 1..16384 (default 725x618,
                 the window's drawing area at its designed size); for a plot, its size
-                (default 800x500, at least 320x200)
+                (default 800x500, from 320x200 to 4096x4096)
   --scale K     enlarge every pixel to K by K pixels, 1..8, so that a printed picture
                 stays sharp (default 1); the result may be at most 16384 pixels a side
-  -o FILE       where to write; - writes to standard output
+  -o FILE       where to write; - writes to standard output. For the diagram, the
+                name's extension picks the kind: .png (PNG), .gif (GIF) or .svg (SVG,
+                a vector picture that prints sharp at any size; no --scale); standard
+                output gets PNG
+  --animate NAME=FROM:TO:STEP
+                an animation: one frame for each value of ds, dl or w2l from FROM to TO
+                by STEP (negative to run downward), the other two as set; at most 1000
+                frames. .png writes an animated PNG, exact in every pixel (viewers
+                without APNG show the first frame); .gif writes a GIF for slide programs
+  --fps N       frames per second of the animation, 1..60 (default 10); a GIF shows
+                each frame for at least 1/50 s
+  --bounce      play the animation forward and back again
   --report      write the shadow's measures as JSON instead of the picture: the case,
                 the umbra, penumbra, shadow and overlap widths and the shadow's height;
                 to standard output unless -o names a file
@@ -98,6 +175,10 @@ or writes the shadow's measures in pixels.
                 with a header row (-o FILE.csv, or standard output without -o), or a
                 line chart of the widths (-o FILE.png)
   --help        show this help and exit
+
+A GIF frame holds at most 256 colours. A diagram can have 258 (white, red, blue and
+255 greys): then the fewest greys possible are stored one grey level lighter or darker;
+every other frame is exact.
 
 A failed run leaves no file behind. Exit status: 0 on success, 2 on bad arguments or
 when the output cannot be written.
@@ -120,6 +201,9 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
     app.add_option("-o,--output", raw.Output);
     app.add_flag("--report", raw.Report);
     app.add_option("--sweep", raw.Sweep);
+    app.add_option("--animate", raw.Animate);
+    app.add_option("--fps", raw.Fps);
+    app.add_flag("--bounce", raw.Bounce);
 
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -138,6 +222,7 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         {"--dl", raw.Dl, options.Dl, MinDl, MaxDl},
         {"--w2l", raw.W2l, options.W2l, MinW2l, MaxW2l},
         {"--scale", raw.Scale, options.Scale, 1, MaxScale},
+        {"--fps", raw.Fps, options.FramesPerSecond, MinFramesPerSecond, MaxFramesPerSecond},
     };
     for (const NumberOption& number : numbers) {
         if (!number.Given) {
@@ -186,7 +271,7 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         }
         options.Sweep = sweep.Range;
         options.Product = RenderProduct::SweepTable;
-        const std::string_view name = raw.Output.value_or("-");
+        const std::string name = raw.Output.value_or("-");
         if (HasExtension(name, ".png")) {
             options.Product = RenderProduct::SweepPlot;
         } else if (name != "-" && !HasExtension(name, ".csv")) {
@@ -212,11 +297,22 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         if (!raw.Size) {
             options.Width = DefaultPlotWidth;
             options.Height = DefaultPlotHeight;
-        } else if (options.Width < MinPlotWidth || options.Height < MinPlotHeight) {
-            return {std::nullopt, "a plot needs at least " + std::to_string(MinPlotWidth) + "x" +
-                                      std::to_string(MinPlotHeight) +
-                                      " pixels for its labels, not " + *raw.Size};
+        } else if (options.Width < MinPlotWidth || options.Height < MinPlotHeight ||
+                   options.Width > MaxPlotSide || options.Height > MaxPlotSide) {
+            return {std::nullopt, "a plot takes a size from " + std::to_string(MinPlotWidth) + "x" +
+                                      std::to_string(MinPlotHeight) + " to " +
+                                      std::to_string(MaxPlotSide) + "x" +
+                                      std::to_string(MaxPlotSide) + " pixels, not " + *raw.Size};
         }
+    }
+    if (options.Product == RenderProduct::Picture) {
+        if (const std::optional<std::string> error = CheckPictureOptions(raw, options)) {
+            return {std::nullopt, *error};
+        }
+    } else if (raw.Animate || raw.Fps || raw.Bounce) {
+        return {std::nullopt, "--animate, --fps and --bounce make an animation of the diagram; "
+                              "leave them out of " +
+                                  std::string(raw.Report ? "--report" : "--sweep")};
     }
     if (static_cast<long long>(options.Width) * options.Scale > MaxPictureSide ||
         static_cast<long long>(options.Height) * options.Scale > MaxPictureSide) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureFileFormat.h"
 #include "SweepRange.h"
 
 #include <optional>
@@ -25,6 +26,12 @@ struct RenderOptions {
     std::optional<SweepRange> Sweep; // set exactly for the two sweep products
     std::string Output;              // a file name, or "-" for standard output
     bool Help = false;
+    // Told by the output's extension; standard output gets PNG.
+    PictureFileFormat Format = PictureFileFormat::Png;
+    // An animation sweeps one input, one frame per value, the other two as set.
+    std::optional<SweepRange> Animation;
+    int FramesPerSecond = 10;
+    bool Bounce = false;
 };
 
 // The enlarged picture may be at most this many pixels in either direction.
@@ -33,10 +40,11 @@ inline constexpr int MaxScale = 8;
 // A sweep writes at most this many rows. Whole steps through the widest bar (Ds, 0..300) give
 // 301, so the limit only guards against a later widening of the bars' ranges.
 inline constexpr int MaxSweepRows = 1000;
-// A plot is 800 by 500 pixels unless --size says otherwise, and at least this big, so that its
-// labels fit.
+// A plot is 800 by 500 pixels unless --size says otherwise; at least this big, so that its
+// labels fit, and at most 4096 pixels a side, which already prints sharp on a poster.
 inline constexpr int DefaultPlotWidth = 800, DefaultPlotHeight = 500;
 inline constexpr int MinPlotWidth = 320, MinPlotHeight = 200;
+inline constexpr int MaxPlotSide = 4096;
 
 // Either the options or a one-line message that names the problem.
 struct ParsedRenderOptions {

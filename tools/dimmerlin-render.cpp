@@ -1,8 +1,10 @@
-// Paints the diagram into a PNG file, for worksheets and slides, or writes the shadow's
-// measures for one scene or a sweep of scenes, for lab sheets and graphs.
+// Paints the diagram into a PNG, GIF or SVG file, for worksheets and slides, or an animation of
+// one input sweeping its range; or writes the shadow's measures for one scene or a sweep of
+// scenes, for lab sheets and graphs.
 
 #include "DrawShadowDiagram.h"
 #include "OutputFile.h"
+#include "PictureFiles.h"
 #include "PngWriter.h"
 #include "RenderOptions.h"
 #include "ShadowReport.h"
@@ -59,6 +61,10 @@ void WriteText(ByteSink& sink, const std::string& text) {
 // The picture is written row by row, enlarged as it goes, so the bitmap is the only copy of it
 // in memory.
 void WritePicture(const RenderOptions& options, ByteSink& sink) {
+    if (options.Animation || options.Format != PictureFileFormat::Png) {
+        WritePictureFile(options, sink);
+        return;
+    }
     const TBitmap bitmap =
         DrawShadowDiagram(options.Width, options.Height, options.Ds, options.Dl, options.W2l);
     WritePng(bitmap, sink, options.Scale);

@@ -2,7 +2,9 @@
 
 #include "ApplicationTitle.h"
 #include "TBitmap.h"
+#include "TScrollBar.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -34,13 +36,28 @@ QString FailureReporter::MessageOf(const std::exception& failure) {
     return QString::fromLocal8Bit(failure.what());
 }
 
+namespace {
+
+// The box takes the mouse's release, so a bar held when it opens is released here.
+void EndHeldPresses() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* bar = qobject_cast<TScrollBar*>(widget)) {
+            bar->EndPress();
+        }
+    }
+}
+
+} // namespace
+
 void FailureReporter::Show(const QString& message) {
     // A scroll bar dragged when the failure came would otherwise keep the mouse.
     if (QWidget* grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();
     }
+    EndHeldPresses();
     QMessageBox box(QMessageBox::Critical, title, FailureText(message), QMessageBox::Ok);
     box.exec();
+    emit Closed();
     busy = false;
 }
 

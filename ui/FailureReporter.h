@@ -15,6 +15,9 @@ namespace dimmerlin {
 // open, further failures are dropped: the paints that the box itself causes would otherwise
 // raise the same failure again and stack box upon box. The first failure after it closes is
 // shown again.
+//
+// A scroll bar whose thumb, arrow or track is held when the box opens is released, so that it
+// neither stays shaded as pressed nor goes on repeating behind the box.
 class FailureReporter : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +31,12 @@ public:
     static QString MessageOf(const std::exception& failure);
 
     bool IsBusy() const { return busy; }
+
+signals:
+    // The box has just closed. Failures reported by the slots are dropped: a window that
+    // repaints here, to show what the failure left blank, raises no second box when the failure
+    // persists.
+    void Closed();
 
 private:
     void Show(const QString& message);

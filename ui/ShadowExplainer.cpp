@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <exception>
 
 namespace dimmerlin {
 
@@ -89,8 +90,13 @@ void ShadowExplainer::ShowInset(QPoint position) {
     }
     topLeft.setX(std::max(0, topLeft.x()));
     topLeft.setY(std::max(0, topLeft.y()));
-    inset->ShowView(LookBackAtLamp(position.x(), inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l),
-                    topLeft);
+    try {
+        inset->ShowView(
+            LookBackAtLamp(position.x(), inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l), topLeft);
+    } catch (const std::exception&) {
+        // Without memory for its small picture the inset stays away; the diagram is unharmed.
+        HideInset();
+    }
 }
 
 void ShadowExplainer::HideInset() {

@@ -2,7 +2,10 @@
 
 #include "ScrollBarStyle.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -24,6 +27,20 @@ TScrollBar::TScrollBar(const ScrollBarSettings& settings, QWidget* parent)
     connect(this, &QAbstractSlider::actionTriggered, this, &TScrollBar::CorrectPageStep);
     connect(this, &QAbstractSlider::valueChanged, this, &TScrollBar::UpdateToolTip);
     UpdateToolTip();
+}
+
+void TScrollBar::EndPress() {
+    if (!IsPressed()) {
+        return;
+    }
+    // QScrollBar keeps which part is pressed to itself; only a release clears it.
+    const QPointF at = mapFromGlobal(QCursor::pos());
+    QMouseEvent release(QEvent::MouseButtonRelease, at, mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &release);
+    setSliderDown(false);
+    setRepeatAction(SliderNoAction);
+    update();
 }
 
 void TScrollBar::UpdateToolTip() {

@@ -37,6 +37,12 @@ public:
     int Position() const { return value(); }
     int LargeChange() const { return largeChange; }
 
+    // Whether the thumb, an arrow or the track is held down with the mouse.
+    bool IsPressed() const { return isSliderDown() || repeatAction() != SliderNoAction; }
+    // Ends such a press where it is, as releasing the mouse would: for a press that a message
+    // box interrupted, since the box takes the release.
+    void EndPress();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

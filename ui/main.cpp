@@ -1,3 +1,4 @@
+#include "DisplayFailure.h"
 #include "ProgramIcon.h"
 #include "ProgramLanguage.h"
 #include "uMain.h"
@@ -6,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -29,7 +31,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 #endif
+    // A display that is set but not there, or an unknown platform, ends in one line and status 1.
+    std::optional<dimmerlin::DisplayFailureGuard> displayFailure(std::in_place);
     QApplication application(argc, argv);
+    displayFailure.reset();
     dimmerlin::InstallTranslations(application);
     application.setWindowIcon(dimmerlin::ProgramIcon());
     dimmerlin::TFormMain window;

@@ -6,6 +6,7 @@
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
 #include "FormLayout.h"
+#include "PictureSaver.h"
 #include "ScreenPlacement.h"
 #include "ShadowExplainer.h"
 #include "ShadowScene.h"
@@ -102,6 +103,9 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     setWidget(client);
 
     failures = new FailureReporter(ApplicationTitle(QCoreApplication::applicationFilePath()), this);
+    // The failed paint left the drawing area blank while the bars moved on; once the box is
+    // closed the picture is drawn again for them.
+    connect(failures, &FailureReporter::Closed, PaintBox1, [this] { PaintBox1->repaint(); });
 
     PaintBox1->OnPaint = [this](QObject* sender) { PaintBox1Paint(sender); };
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
@@ -110,7 +114,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
 
     // The tooltip, the look back at the lamp and the screen readers' description follow the
     // bars; none of them changes a pixel of the diagram.
-    explainer = new ShadowExplainer(
+    auto* explainer = new ShadowExplainer(
         PaintBox1,
         [this] {
             return SceneInputs{PaintBox1->width(), ScrollBarDs->Position(), ScrollBarDl->Position(),
@@ -124,6 +128,17 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     // Ctrl+C copies the picture as shown, for pasting into slides.
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &TFormMain::CopyDiagram);
+
+    // Ctrl+S saves the picture as shown, as PNG or SVG.
+    auto* saver = new PictureSaver(
+        this,
+        [this] {
+            return ShownDiagram{PaintBox1->width(), PaintBox1->height(), ScrollBarDs->Position(),
+                                ScrollBarDl->Position(), ScrollBarW2l->Position()};
+        },
+        [this] { return PaintDiagram(); }, failures);
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, saver, &PictureSaver::Save);
 
     setTabOrder(ScrollBarDs, ScrollBarDl);
     setTabOrder(ScrollBarDl, ScrollBarW2l);
@@ -160,9 +175,18 @@ TBitmap TFormMain::PaintDiagram() const {
 void TFormMain::CopyDiagram() {
     try {
         const TBitmap bitmap = PaintDiagram();
-        if (bitmap.Width() > 0 && bitmap.Height() > 0) {
-            QGuiApplication::clipboard()->setImage(ImageView(bitmap).copy());
+        if (bitmap.Width() == 0 || bitmap.Height() == 0) {
+            return;
         }
+        // The clipboard needs a copy of its own; without one it keeps what it had.
+        const QImage copy = ImageView(bitmap).copy();
+        if (copy.isNull()) {
+            failures->Report(tr("Not enough memory to copy a picture of %1 by %2 pixels")
+                                 .arg(bitmap.Width())
+                                 .arg(bitmap.Height()));
+            return;
+        }
+        QGuiApplication::clipboard()->setImage(copy);
     } catch (const std::exception& failure) {
         failures->Report(failure);
     }

@@ -9,7 +9,6 @@
 namespace dimmerlin {
 
 class FailureReporter;
-class ShadowExplainer;
 class TPaintBox;
 class TPanel;
 class TScrollBar;
@@ -22,7 +21,7 @@ using DiagramPainter = std::function<TBitmap(int Width, int Height, int Ds, int 
 // every paint of the drawing area, redraws the whole diagram from them.
 //
 // The window scrolls its client area when that is smaller than the layout's minimum. Ctrl+C
-// copies the picture, exactly as shown, to the clipboard.
+// copies the picture, exactly as shown, to the clipboard; Ctrl+S saves it as PNG or SVG.
 class TFormMain : public QScrollArea {
     Q_OBJECT
 public:
@@ -49,7 +48,6 @@ private:
     QWidget* client;
     DiagramPainter painter;
     FailureReporter* failures;
-    ShadowExplainer* explainer;
 };
 
 // The one window of the program, while it runs.

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Puts the page together into one self-contained file: the style, the WebAssembly module (its
-binary already embedded in its JavaScript), the page's script and the program's icon go into
-the HTML template, so that the file works from disk, offline and from any web host.
+binary already embedded in its JavaScript), the page's scripts and the program's icon go into
+the HTML template, so that the file works from disk, offline and from any web host. The
+scripts are joined in the order given, into one function scope of their own.
 
-    assemble-page.py TEMPLATE STYLE MODULE SCRIPT ICON OUTPUT
+    assemble-page.py TEMPLATE STYLE MODULE ICON OUTPUT SCRIPT...
 """
 import base64
 import os
@@ -17,15 +18,16 @@ def read(path):
 
 
 def main(arguments):
-    if len(arguments) != 6:
-        sys.exit("usage: assemble-page.py TEMPLATE STYLE MODULE SCRIPT ICON OUTPUT")
-    template, style, module, script, icon, output = arguments
+    if len(arguments) < 6:
+        sys.exit("usage: assemble-page.py TEMPLATE STYLE MODULE ICON OUTPUT SCRIPT...")
+    template, style, module, icon, output = arguments[:5]
+    scripts = [read(script).rstrip("\n") for script in arguments[5:]]
     with open(icon, "rb") as file:
         favicon = "data:image/png;base64," + base64.b64encode(file.read()).decode("ascii")
     parts = {
         "@STYLE@": read(style).rstrip("\n"),
         "@MODULE@": read(module).rstrip("\n"),
-        "@SCRIPT@": read(script).rstrip("\n"),
+        "@SCRIPT@": "(function () {\n'use strict';\n\n" + "\n\n".join(scripts) + "\n})();",
         "@FAVICON@": favicon,
     }
     for name, text in parts.items():

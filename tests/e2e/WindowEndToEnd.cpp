@@ -26,19 +26,20 @@ struct Scene {
     int Ds, Dl, W2l;
 };
 
-// Waits until the drawing area shows the diagram of `scene`, pixel for pixel.
-bool ShowsScene(WId window, Scene scene) {
+// Waits until the drawing area shows the diagram of `scene`, pixel for pixel, or with
+// `shown` false until it shows something else.
+bool ShowsScene(WId window, Scene scene, bool shown = true) {
     const dimmerlin::TBitmap bitmap =
         dimmerlin::DrawShadowDiagram(725, 618, scene.Ds, scene.Dl, scene.W2l);
     const QImage expected = dimmerlin::ImageView(bitmap);
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 10000) {
-        const QImage shown = QGuiApplication::primaryScreen()
+        const QImage image = QGuiApplication::primaryScreen()
                                  ->grabWindow(window, 50, 0, 725, 618)
                                  .toImage()
                                  .convertToFormat(QImage::Format_RGB32);
-        if (shown == expected) {
+        if ((image == expected) == shown) {
             return true;
         }
         QThread::msleep(50);
@@ -104,10 +105,13 @@ bool ChangedExactlyIn(const QImage& a, const QImage& b, std::initializer_list<QR
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
-    // With --screenshot the window is only photographed once it shows the initial diagram.
+    // With --screenshot the window is only photographed once it shows the initial diagram; with
+    // --inset-screenshot, while the left button is held on the left penumbra, around the inset.
     const bool screenshot = argc == 4 && std::strcmp(argv[1], "--screenshot") == 0;
-    if (argc != 2 && !screenshot) {
-        std::fprintf(stderr, "usage: WindowEndToEnd [--screenshot OUT.png] PATH-TO-dimmerlin\n");
+    const bool insetScreenshot = argc == 4 && std::strcmp(argv[1], "--inset-screenshot") == 0;
+    if (argc != 2 && !screenshot && !insetScreenshot) {
+        std::fprintf(stderr, "usage: WindowEndToEnd [--screenshot OUT.png | --inset-screenshot "
+                             "OUT.png] PATH-TO-dimmerlin\n");
         return 2;
     }
     QProcess program;
@@ -150,6 +154,27 @@ int main(int argc, char** argv) {
     Xdotool({"key", "Tab"});
     Check(NextPicture(window, focusOnW2l) == focusOnDs,
           "Tab: the focus is back on the left bar, as at start");
+
+    // Holding the left button on the drawing area shows the lamp as seen from the screen beside
+    // the pointer, over the drawing area; releasing it leaves the diagram exactly as it was.
+    const QString column = QString::number(50 + 402);
+    const QString row = QString::number(130);
+    Xdotool({"mousemove", "--window", id, column, row});
+    Xdotool({"mousedown", "1"});
+    Check(ShowsScene(window, {150, 150, 50}, false),
+          "holding the left button shows the inset over the drawing area");
+    if (insetScreenshot) {
+        QThread::msleep(300);
+        const QImage shot =
+            QGuiApplication::primaryScreen()->grabWindow(window, 300, 40, 400, 220).toImage();
+        Check(shot.save(QString::fromLocal8Bit(argv[2]), "PNG"), "the screenshot is saved");
+        Xdotool({"mouseup", "1"});
+        RequestClose(window);
+        program.waitForFinished(10000);
+        return failures == 0 ? 0 : 1;
+    }
+    Xdotool({"mouseup", "1"});
+    Check(ShowsScene(window, {150, 150, 50}), "releasing it leaves the diagram as it was");
 
     Xdotool({"key", "End"});
     Check(ShowsScene(window, {300, 150, 50}), "End moves the plate-to-screen bar to 300");

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -41,6 +42,11 @@ protected:
     void SetUp() override {
         form = std::make_unique<TFormMain>([this](int w, int h, int ds, int dl, int w2l) {
             ++redraws;
+            if (uncopyable) {
+                // Wider than a QImage can be (2^26 pixels at 32 bits), so no copy of it can be
+                // made on any machine; its pixels are never touched.
+                return TBitmap::Uninitialized(70'000'000, 1);
+            }
             if (failing) {
                 throw BitmapAllocationError(w, h);
             }
@@ -72,9 +78,38 @@ protected:
         return ImageView(bitmap).copy();
     }
 
+    // Answers the next failure box: calls whileOpen with it, then presses OK.
+    void AnswerNextBox(std::function<void(QMessageBox*)> whileOpen) {
+        answer = [this, whileOpen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            ++boxes;
+            whileOpen(box);
+            box->button(QMessageBox::Ok)->click();
+        };
+        QTimer::singleShot(0, answer);
+    }
+
+    // Waits until count boxes have been answered and the last one has closed.
+    void WaitForBoxes(int count) {
+        for (int waited = 0; waited < 5000 && (boxes < count || QApplication::activeModalWidget());
+             waited += 10) {
+            QTest::qWait(10);
+        }
+        ASSERT_EQ(boxes, count);
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+        QApplication::processEvents();
+    }
+
     std::unique_ptr<TFormMain> form;
     int redraws = 0;
     bool failing = false;
+    bool uncopyable = false;
+    int boxes = 0;
+    std::function<void()> answer;
 };
 
 TEST_F(FormMainTest, DesignedLayoutAndCaption) {
@@ -403,6 +438,165 @@ TEST_F(FormMainTest, AFailingRedrawShowsOneBoxAndTheProgramGoesOn) {
     EXPECT_EQ(Shown(), Expected(30, 150, 50));
 }
 
+// A key press whose redraw fails, with memory fine again once the box is closed: the bar has
+// moved on, and the drawing area, left blank by the failed paint, must show its picture.
+TEST_F(FormMainTest, TheDrawingAreaIsRedrawnWhenTheFailureBoxCloses) {
+    Show();
+    failing = true;
+    AnswerNextBox([this](QMessageBox*) { failing = false; });
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_Down);
+    WaitForBoxes(1);
+    EXPECT_EQ(form->ScrollBarDs->Position(), 151);
+    EXPECT_EQ(Shown(), Expected(151, 150, 50));
+}
+
+// While the failure lasts, the redraw after the box fails quietly instead of opening box after
+// box; the next change tries again and reports again.
+TEST_F(FormMainTest, ALastingFailureOpensNoSecondBoxOnItsOwn) {
+    Show();
+    failing = true;
+    AnswerNextBox([](QMessageBox*) {});
+    form->ScrollBarDs->setValue(10);
+    WaitForBoxes(1);
+    QTest::qWait(100);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    AnswerNextBox([this](QMessageBox*) { failing = false; });
+    form->ScrollBarDs->setValue(11);
+    WaitForBoxes(2);
+    EXPECT_EQ(Shown(), Expected(11, 150, 50));
+}
+
+// Ctrl+C that cannot make its copy, because the painting fails or the picture cannot be copied,
+// shows the failure and leaves the clipboard as it was.
+TEST_F(FormMainTest, AFailedCopyShowsTheBoxAndKeepsTheClipboard) {
+    Show();
+    struct {
+        bool* Cause;
+        const char* Message;
+    } const cases[] = {
+        {&failing, "Not enough memory for a bitmap of 725 by 618 pixels."},
+        {&uncopyable, "Not enough memory to copy a picture of 70000000 by 1 pixels."},
+    };
+    int expectedBoxes = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        // The closed box may have left no window active, and Ctrl+C needs ours to be.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        QString text;
+        AnswerNextBox([&text](QMessageBox* box) { text = box->text(); });
+        *c.Cause = true;
+        QTest::keyClick(form->ScrollBarDl, Qt::Key_C, Qt::ControlModifier);
+        *c.Cause = false;
+        WaitForBoxes(++expectedBoxes);
+        EXPECT_EQ(text, c.Message);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+        EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    }
+}
+
+// A failure box that opens during a drag takes the mouse's release; the thumb must not stay
+// pressed behind it, and the picture follows where the drag left the bar.
+TEST_F(FormMainTest, AFailureBoxEndsTheDragOfAThumb) {
+    Show();
+    TScrollBar* bar = form->ScrollBarW2l;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarSlider, bar);
+    bool pressedBehindBox = true;
+    QImage lookBehindBox;
+    QImage lookReleased;
+    AnswerNextBox([&](QMessageBox*) {
+        pressedBehindBox = bar->IsPressed() || bar->isSliderDown();
+        lookBehindBox = bar->grab().toImage();
+        // Ending a press that is still there would change the look; both pictures are taken
+        // behind the box, so focus and hover are the same in each.
+        bar->EndPress();
+        lookReleased = bar->grab().toImage();
+        failing = false;
+    });
+    QPoint at = thumb.center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, at);
+    failing = true;
+    at += QPoint(20, 0);
+    QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    WaitForBoxes(1);
+    EXPECT_FALSE(pressedBehindBox);
+    const int position = bar->Position();
+    EXPECT_GT(position, 50);
+    EXPECT_EQ(lookBehindBox, lookReleased) << "the thumb looked pressed";
+
+    EXPECT_EQ(Shown(), Expected(150, 150, position));
+}
+
+// An arrow held down repeats its step; a failure box that opens meanwhile ends the repeat, so the
+// bar does not run on behind the box or after it.
+TEST_F(FormMainTest, AFailureBoxEndsAHeldArrow) {
+    Show();
+    TScrollBar* bar = form->ScrollBarW2l;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarAddLine, bar);
+    bool pressedBehindBox = true;
+    AnswerNextBox([&](QMessageBox*) {
+        pressedBehindBox = bar->IsPressed();
+        QTest::qWait(800); // longer than the delay before an arrow repeats
+        failing = false;
+    });
+    failing = true;
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
+    WaitForBoxes(1);
+    EXPECT_FALSE(pressedBehindBox);
+    EXPECT_EQ(bar->Position(), 51);
+    QTest::qWait(300);
+    EXPECT_EQ(bar->Position(), 51);
+    EXPECT_EQ(Shown(), Expected(150, 150, 51));
+}
+
+// The drawing area paints every pixel itself; a redraw that fails must not leave the previous
+// picture standing, as if it were the diagram of the new values.
+TEST_F(FormMainTest, AFailedRedrawLeavesTheAreaWhite) {
+    Show();
+    bool closed = false;
+    std::function<void()> closeBox = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, closeBox);
+            return;
+        }
+        box->button(QMessageBox::Ok)->click();
+        closed = true;
+    };
+    QTimer::singleShot(0, closeBox);
+    failing = true;
+    form->ScrollBarDs->setValue(10);
+    QImage white(form->PaintBox1->size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(Shown(), white);
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
+    failing = false;
+    form->ScrollBarDs->setValue(11);
+    EXPECT_EQ(Shown(), Expected(11, 150, 50));
+}
+
 TEST_F(FormMainTest, BarsTellScreenReadersAndTooltipsWhatTheySet) {
     Show();
     struct {
@@ -546,6 +740,38 @@ TEST(FitOnScreen, KeepsTheDesignWhereItFitsAndOtherwiseMovesAndShrinksJustEnough
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FitOnScreen(designed, c.Available), c.Expected) << c.Screen;
+    }
+}
+
+// Writing the enlarged diagram into a larger raster, whole or clipped, gives exactly the pixels
+// of the enlarged image there and leaves every other pixel alone.
+TEST(EnlargeOnto, WritesTheEnlargementOnlyInsideTheClip) {
+    const TBitmap bitmap = DrawShadowDiagram(61, 47, 120, 30, 0);
+    const struct {
+        int Scale;
+        QPoint At;
+        QRect Clip;
+    } cases[] = {
+        {1, QPoint(0, 0), QRect(0, 0, 200, 150)},   {2, QPoint(5, 3), QRect(0, 0, 200, 150)},
+        {3, QPoint(7, 1), QRect(0, 0, 200, 150)},   {2, QPoint(5, 3), QRect(20, 10, 31, 17)},
+        {5, QPoint(-9, -4), QRect(0, 0, 200, 150)}, {2, QPoint(5, 3), QRect()},
+    };
+    for (const auto& c : cases) {
+        QImage raster(200, 150, QImage::Format_RGB32);
+        raster.fill(qRgb(1, 2, 3));
+        EnlargeOnto(raster.bits(), raster.bytesPerLine(), c.Clip, c.At, bitmap, c.Scale);
+        const QImage enlarged = ScaledImage(bitmap, c.Scale);
+        bool same = true;
+        for (int y = 0; y < raster.height() && same; ++y) {
+            for (int x = 0; x < raster.width() && same; ++x) {
+                const QPoint inImage = QPoint(x, y) - c.At;
+                const QRgb expected = c.Clip.contains(x, y) && enlarged.rect().contains(inImage)
+                                          ? enlarged.pixel(inImage)
+                                          : qRgb(1, 2, 3);
+                same = raster.pixel(x, y) == expected;
+            }
+        }
+        EXPECT_TRUE(same) << "scale " << c.Scale << " at " << c.At.x() << "," << c.At.y();
     }
 }
 

@@ -11,7 +11,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +43,9 @@ struct LanguageTexts {
     const char* Failure;       // %1 by %2: the drawing area's size
     const char* Ok;
     const char* Cancel; // one of Qt's own texts that differs from English in every language
+    const char* SaveTitle;
+    const char* PngType;
+    const char* SavedName; // the name the save dialog proposes
 };
 
 const LanguageTexts Languages[] = {
@@ -52,7 +59,10 @@ const LanguageTexts Languages[] = {
      "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels",
      "Not enough memory for a bitmap of %1 by %2 pixels.",
      "OK",
-     "Cancel"},
+     "Cancel",
+     "Save Picture",
+     "PNG picture (*.png)",
+     "shadow.png"},
     {"de",
      {"Abstand zwischen Platte und Schirm", "Abstand zwischen Lampe und Platte",
       "Halbe Breite der Lampe"},
@@ -64,7 +74,10 @@ const LanguageTexts Languages[] = {
      "insgesamt 200 Pixel",
      "Nicht genügend Arbeitsspeicher für ein Bild von %1\u00a0×\u00a0%2 Pixeln.",
      "OK",
-     "Abbrechen"},
+     "Abbrechen",
+     "Bild speichern",
+     "PNG-Bild (*.png)",
+     "Schatten.png"},
     {"fr",
      {"Distance entre la plaque et l’écran", "Distance entre la lampe et la plaque",
       "Demi-largeur de la lampe"},
@@ -76,7 +89,10 @@ const LanguageTexts Languages[] = {
      "chacune\u00a0; en tout 200 pixels",
      "Mémoire insuffisante pour une image de %1\u00a0×\u00a0%2 pixels.",
      "OK",
-     "Annuler"},
+     "Annuler",
+     "Enregistrer l’image",
+     "Image PNG (*.png)",
+     "ombre.png"},
     {"es",
      {"Distancia entre la placa y la pantalla", "Distancia entre la lámpara y la placa",
       "Semiancho de la lámpara"},
@@ -89,7 +105,10 @@ const LanguageTexts Languages[] = {
      "píxeles",
      "Memoria insuficiente para una imagen de %1\u00a0×\u00a0%2 píxeles.",
      "Aceptar",
-     "Cancelar"},
+     "Cancelar",
+     "Guardar imagen",
+     "Imagen PNG (*.png)",
+     "sombra.png"},
 };
 
 const LanguageTexts& Expected() {
@@ -182,6 +201,40 @@ TEST_F(LanguageTest, TheFailureBoxSpeaksIt) {
     EXPECT_EQ(Text(ok.remove(QLatin1Char('&'))), Text(texts.Ok));
     EXPECT_EQ(caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
     EXPECT_EQ(Text(QCoreApplication::translate("QPlatformTheme", "Cancel")), Text(texts.Cancel));
+}
+
+TEST_F(LanguageTest, TheSaveDialogSpeaksIt) {
+    const LanguageTexts& texts = Expected();
+    QString title, type, name, cancel;
+    bool seen = false;
+    std::function<void()> inspect = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, inspect);
+            return;
+        }
+        seen = true;
+        title = dialog->windowTitle();
+        type = dialog->selectedNameFilter();
+        if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            name = field->text();
+        }
+        if (auto* buttons = dialog->findChild<QDialogButtonBox*>()) {
+            if (QPushButton* button = buttons->button(QDialogButtonBox::Cancel)) {
+                cancel = button->text();
+            }
+        }
+        dialog->reject();
+    };
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTimer::singleShot(0, inspect);
+    QTest::keyClick(form->ScrollBarDl, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(seen, 5000);
+    EXPECT_EQ(Text(title), Text(texts.SaveTitle));
+    EXPECT_EQ(Text(type), Text(texts.PngType));
+    EXPECT_EQ(Text(name), Text(texts.SavedName));
+    EXPECT_EQ(Text(cancel.remove(QLatin1Char('&'))), Text(texts.Cancel)); // Qt's own
 }
 
 } // namespace

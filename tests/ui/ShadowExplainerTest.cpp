@@ -128,9 +128,30 @@ TEST_F(ShadowExplainerTest, DrawingAreaIsAnImageDescribedByTheMeasures) {
     QApplication::processEvents();
     EXPECT_EQ(announced.size(), 1);
 
-    form->ScrollBarW2l->setValue(0);
-    EXPECT_EQ(accessible->text(QAccessible::Description),
-              "Hard shadow: no penumbra; umbra 100 pixels");
+    struct DescribedScene {
+        int Ds, Dl, W2l;
+        const char* Description;
+    };
+    const DescribedScene scenes[] = {
+        {150, 150, 0, "Hard shadow: no penumbra; umbra 100 pixels"},
+        {0, 150, 50, "Hard shadow: no penumbra; umbra 50 pixels"},
+        {100, 50, 10, "Umbra 110 pixels; penumbras 40 pixels each; shadow 190 pixels"},
+        {300, 5, 100,
+         "The penumbras overlap by 8950 pixels: no umbra; penumbras 12000 pixels each; shadow "
+         "15050 pixels"},
+        {150, 150, 50,
+         "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels"},
+    };
+    for (const DescribedScene& scene : scenes) {
+        SCOPED_TRACE(scene.Description);
+        announced.clear();
+        form->ScrollBarDs->setValue(scene.Ds);
+        form->ScrollBarDl->setValue(scene.Dl);
+        form->ScrollBarW2l->setValue(scene.W2l);
+        EXPECT_EQ(accessible->text(QAccessible::Description), scene.Description);
+        ASSERT_FALSE(announced.empty());
+        EXPECT_EQ(announced.back().front().toString(), scene.Description);
+    }
 }
 
 TEST_F(ShadowExplainerTest, InsetFollowsTheHeldButtonAndLeavesNoTrace) {

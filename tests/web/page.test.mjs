@@ -204,6 +204,19 @@ test('the keys move the focused bar as in the window, and Tab goes Ds, Dl, W2l',
     await ClosePage(page);
 });
 
+test('a change redraws inside its input event, before the event returns', async () => {
+    const page = await OpenPage();
+    const redraws = await page.evaluate(() => {
+        const before = window.pictureCount;
+        document.activeElement.dispatchEvent(new KeyboardEvent('keydown',
+            { key: 'PageDown', bubbles: true, cancelable: true }));
+        return window.pictureCount - before;
+    });
+    assert.equal(redraws, 1);
+    await ExpectPicture(page, [160, 150, 50], 'after the event');
+    await ClosePage(page);
+});
+
 test('a thumb drag redraws at every reported position and reaches the end', async () => {
     const page = await OpenPage();
     const start = await BarGeometry(page, 'ScrollBarDl');
@@ -455,3 +468,37 @@ test('a browser that cannot run the renderer shows a message instead of a broken
         assert.deepEqual(await Values(page), [300, 150, 50]);
         await page.close();
     });
+
+test('Ctrl+C copies the picture exactly as the canvas shows it', async () => {
+    const page = await browser.newPage();
+    // The clipboard as a learning platform's page would see it, kept here to be read back.
+    await page.evaluateOnNewDocument(() => {
+        navigator.clipboard.write = async (items) => {
+            window.copied = await items[0].getType('image/png');
+        };
+    });
+    await page.setViewport({ width: 420, height: 300 });
+    await page.goto(PageUrl + '#ds=90&dl=60&w2l=0');
+    await page.waitForSelector('#Diagram:not([aria-busy])');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyC');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => window.copied !== undefined);
+    const comparison = await page.evaluate(async () => {
+        const copied = await createImageBitmap(window.copied);
+        const scratch = document.createElement('canvas');
+        scratch.width = copied.width;
+        scratch.height = copied.height;
+        const context = scratch.getContext('2d');
+        context.drawImage(copied, 0, 0);
+        const diagram = document.getElementById('Diagram');
+        const shown = diagram.getContext('2d').getImageData(0, 0, diagram.width, diagram.height);
+        const pasted = context.getImageData(0, 0, copied.width, copied.height);
+        return { type: window.copied.type, size: [copied.width, copied.height],
+            expected: [diagram.width, diagram.height],
+            equal: shown.data.every((byte, index) => byte === pasted.data[index]) };
+    });
+    assert.deepEqual(comparison, { type: 'image/png', size: [320, 250], expected: [320, 250],
+        equal: true });
+    await page.close();
+});

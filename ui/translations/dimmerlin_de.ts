@@ -67,12 +67,46 @@
     </message>
 </context>
 <context>
+    <name>dimmerlin::PictureSaver</name>
+    <message>
+        <source>the drawing area is empty, so there is no picture</source>
+        <translation>die Zeichenfläche ist leer, es gibt also kein Bild</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG vector picture (*.svg)</source>
+        <translation>SVG-Vektorgrafik (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Cannot save the picture as %1: %2</source>
+        <translation>Das Bild kann nicht als %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::ShadowExplainer</name>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
         <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle (kurz: Punktlampe); limiting rays = Randstrahlen; half-width = halbe Breite; distance = Abstand; bitmap = Bild. Anrede in Meldungen: Sie. Prozent mit geschütztem Leerzeichen: 40 %. Um das Malzeichen × geschützte Leerzeichen.</translatorcomment>
         <translation>Schattendiagramm</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::TFormMain</name>
+    <message>
+        <source>Not enough memory to copy a picture of %1 by %2 pixels</source>
+        <translation>Nicht genügend Arbeitsspeicher, um ein Bild von %1&#xa0;×&#xa0;%2 Pixeln zu kopieren</translation>
     </message>
 </context>
 <context>

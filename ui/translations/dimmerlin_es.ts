@@ -67,12 +67,46 @@
     </message>
 </context>
 <context>
+    <name>dimmerlin::PictureSaver</name>
+    <message>
+        <source>the drawing area is empty, so there is no picture</source>
+        <translation>el área de dibujo está vacía, así que no hay imagen</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG vector picture (*.svg)</source>
+        <translation>Imagen vectorial SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>shadow</source>
+        <translation>sombra</translation>
+    </message>
+    <message>
+        <source>Cannot save the picture as %1: %2</source>
+        <translation>No se puede guardar la imagen como %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::ShadowExplainer</name>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
         <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra; penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; half-width = semiancho; distance = distancia; bitmap = imagen. Espacios de no separación alrededor de «×». Porcentaje con espacio de no separación: «el 40 %».</translatorcomment>
         <translation>Diagrama de la sombra</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::TFormMain</name>
+    <message>
+        <source>Not enough memory to copy a picture of %1 by %2 pixels</source>
+        <translation>Memoria insuficiente para copiar una imagen de %1&#xa0;×&#xa0;%2 píxeles</translation>
     </message>
 </context>
 <context>

@@ -67,12 +67,46 @@
     </message>
 </context>
 <context>
+    <name>dimmerlin::PictureSaver</name>
+    <message>
+        <source>the drawing area is empty, so there is no picture</source>
+        <translation>la zone de dessin est vide, il n’y a donc pas d’image</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG vector picture (*.svg)</source>
+        <translation>Image vectorielle SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>shadow</source>
+        <translation>ombre</translation>
+    </message>
+    <message>
+        <source>Cannot save the picture as %1: %2</source>
+        <translation>Impossible d’enregistrer l’image sous %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::ShadowExplainer</name>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
         <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (ombre portée) ; penumbra = pénombre ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image. Typographie : espace insécable avant « : » et « ; » et autour de « × », avant « % ».</translatorcomment>
         <translation>Schéma de l’ombre</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::TFormMain</name>
+    <message>
+        <source>Not enough memory to copy a picture of %1 by %2 pixels</source>
+        <translation>Mémoire insuffisante pour copier une image de %1&#xa0;×&#xa0;%2 pixels</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,83 @@
+// The program started where no window can open: a display that is set but not there, or a
+// platform that does not exist. One line, exit status 1, never Qt's abort.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace dimmerlin {
+namespace {
+
+struct ProgramRun {
+    QProcess::ExitStatus Status;
+    int ExitCode;
+    QString Error;
+};
+
+// Runs the program with these variables set (an empty value removes the variable).
+ProgramRun RunProgram(const std::vector<std::pair<QString, QString>>& variables) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    for (const auto& [name, value] : variables) {
+        if (value.isEmpty()) {
+            environment.remove(name);
+        } else {
+            environment.insert(name, value);
+        }
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(DIMMERLIN_PATH), {});
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {process.exitStatus(), process.exitCode(),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// An X display number that no server on this machine answers.
+QString AbsentDisplay() {
+    for (int number = 977;; ++number) {
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
+            !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
+            return QStringLiteral(":%1").arg(number);
+        }
+    }
+}
+
+void ExpectOneLine(const ProgramRun& run, const QString& start, const QString& advice) {
+    EXPECT_EQ(run.Status, QProcess::NormalExit) << "crashed or aborted";
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_TRUE(run.Error.startsWith(start)) << run.Error.toStdString();
+    EXPECT_TRUE(run.Error.contains(advice)) << run.Error.toStdString();
+    EXPECT_EQ(run.Error.count(QLatin1Char('\n')), 1) << run.Error.toStdString();
+}
+
+TEST(DisplayFailureTest, AnXDisplayThatIsNotThere) {
+    const QString display = AbsentDisplay();
+    ExpectOneLine(RunProgram({{"DISPLAY", display}}),
+                  "dimmerlin: cannot open the X display '" + display + "' (DISPLAY)", "xvfb-run");
+}
+
+TEST(DisplayFailureTest, AWaylandDisplayWithoutCompositor) {
+    QTemporaryDir runtime;
+    ExpectOneLine(
+        RunProgram({{"WAYLAND_DISPLAY", "wayland-absent"}, {"XDG_RUNTIME_DIR", runtime.path()}}),
+        "dimmerlin: ", "WAYLAND_DISPLAY");
+}
+
+TEST(DisplayFailureTest, AnUnknownPlatform) {
+    ExpectOneLine(
+        RunProgram({{"QT_QPA_PLATFORM", "no-such-platform"}, {"DISPLAY", AbsentDisplay()}}),
+        "dimmerlin: there is no platform 'no-such-platform' (QT_QPA_PLATFORM)", "offscreen");
+}
+
+} // namespace
+} // namespace dimmerlin

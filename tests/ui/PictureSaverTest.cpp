@@ -1,0 +1,183 @@
+#include "PictureSaver.h"
+#include "BitmapImage.h"
+#include "DrawShadowDiagram.h"
+#include "TPaintBox.h"
+#include "TScrollBar.h"
+#include "uMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace dimmerlin {
+namespace {
+
+class PictureSaverTest : public testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TFormMain>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    // Once the save dialog opens, notes what it offers, chooses the type at `typeIndex` as a
+    // user would (unless it is -1), enters `fileName` and accepts.
+    void AnswerSaveDialog(const QString& fileName, int typeIndex = -1) {
+        auto* timer = new QTimer(form.get());
+        QObject::connect(timer, &QTimer::timeout, [=, this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                return;
+            }
+            timer->stop();
+            timer->deleteLater();
+            ++dialogs;
+            offeredMode = dialog->acceptMode();
+            offeredTypes = dialog->nameFilters();
+            offeredType = dialog->selectedNameFilter();
+            if (typeIndex >= 0) {
+                auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                ASSERT_NE(types, nullptr);
+                while (types->currentIndex() < typeIndex) {
+                    QTest::keyClick(types, Qt::Key_Down);
+                }
+            }
+            // Typed into the name field, as a user would, once the dialog has settled.
+            QTest::qWait(100);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(fileName);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        timer->start(10);
+    }
+
+    // Closes the failure box once it opens, keeping its text.
+    void CloseFailureBox() {
+        auto* timer = new QTimer(form.get());
+        QObject::connect(timer, &QTimer::timeout, [=, this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                return;
+            }
+            ++boxes;
+            boxText = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer->start(10);
+        closer = timer;
+    }
+
+    // The shortcut works in the active window; a dialog that has just closed may still hold
+    // the activation.
+    void PressCtrlS() {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form->ScrollBarDl, Qt::Key_S, Qt::ControlModifier);
+    }
+
+    QString InFolder(const QString& name) const { return folder.filePath(name); }
+
+    std::unique_ptr<TFormMain> form;
+    QTemporaryDir folder;
+    int dialogs = 0;
+    QFileDialog::AcceptMode offeredMode = QFileDialog::AcceptOpen;
+    QStringList offeredTypes;
+    QString offeredType;
+    int boxes = 0;
+    QString boxText;
+    QTimer* closer = nullptr;
+};
+
+TEST_F(PictureSaverTest, CtrlSSavesThePngExactlyAsShown) {
+    form->ScrollBarW2l->setValue(17);
+    form->ScrollBarDs->setValue(40);
+    const QSize before = form->PaintBox1->size();
+    AnswerSaveDialog(InFolder(QStringLiteral("lamp.png")));
+    PressCtrlS();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(offeredMode, QFileDialog::AcceptSave);
+    ASSERT_EQ(offeredTypes.size(), 2);
+    EXPECT_EQ(offeredType, offeredTypes[0]);
+    EXPECT_TRUE(offeredTypes[0].contains(QStringLiteral("*.png")));
+    EXPECT_TRUE(offeredTypes[1].contains(QStringLiteral("*.svg")));
+
+    const QImage saved(InFolder(QStringLiteral("lamp.png")), "png");
+    const TBitmap expected = DrawShadowDiagram(before.width(), before.height(), 40, 150, 17);
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), ImageView(expected));
+    EXPECT_EQ(form->PaintBox1->size(), before); // the layout did not change
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"lamp.png"});
+}
+
+// SVG by the name's extension, or by choosing the type for a name without one.
+TEST_F(PictureSaverTest, CtrlSSavesSvgByExtensionOrChosenType) {
+    struct Case {
+        const char* Typed;
+        int TypeIndex;
+        const char* Written;
+    };
+    const Case cases[] = {
+        {"vector.svg", -1, "vector.svg"},
+        {"VECTOR2.SVG", -1, "VECTOR2.SVG"},
+        {"chosen", 1, "chosen.svg"},
+    };
+    for (const Case& c : cases) {
+        AnswerSaveDialog(InFolder(QLatin1String(c.Typed)), c.TypeIndex);
+        PressCtrlS();
+        QFile file(InFolder(QLatin1String(c.Written)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly))
+            << c.Written << " among " << QDir(folder.path()).entryList().join(" ").toStdString();
+        const QByteArray svg = file.readAll();
+        EXPECT_TRUE(svg.startsWith("<?xml")) << c.Written;
+        EXPECT_TRUE(svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"")
+                                     .arg(form->PaintBox1->width())
+                                     .arg(form->PaintBox1->height())
+                                     .toUtf8()))
+            << c.Written;
+    }
+}
+
+TEST_F(PictureSaverTest, ATargetInAMissingFolderGivesOneBoxAndNoFile) {
+    const QString target = InFolder(QStringLiteral("missing/lamp.png"));
+    AnswerSaveDialog(target);
+    CloseFailureBox();
+    PressCtrlS();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes, 1, 5000);
+    QTest::qWait(100);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(boxText.contains(QDir::toNativeSeparators(target))) << boxText.toStdString();
+    EXPECT_TRUE(boxText.contains(QStringLiteral("No such file or directory")))
+        << boxText.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(PictureSaverTest, CancellingWritesNothing) {
+    auto* timer = new QTimer(form.get());
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            dialog->reject();
+        }
+    });
+    timer->start(10);
+    PressCtrlS();
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+} // namespace
+} // namespace dimmerlin

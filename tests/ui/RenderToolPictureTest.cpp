@@ -1,0 +1,180 @@
+// dimmerlin-render's animations and its GIF and SVG pictures, run as a user runs the tool.
+
+#include "DecodedPicture.h"
+#include "DrawShadowDiagram.h"
+#include "SvgDiagram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace dimmerlin {
+namespace {
+
+struct ToolRun {
+    int ExitCode;
+    QByteArray Output;
+    QString Error;
+};
+
+ToolRun RenderTool(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(DIMMERLIN_RENDER_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+class RenderToolPictureTest : public testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString Target(const char* name) const { return folder.filePath(QLatin1String(name)); }
+    QStringList Files() const { return QDir(folder.path()).entryList(QDir::Files); }
+};
+
+struct BadArguments {
+    QStringList Arguments;
+    const char* Message;
+};
+
+TEST_F(RenderToolPictureTest, BadAnimationsAndFormatsFailWithOneLineAndLeaveNoFile) {
+    const QString png = Target("lamp.png");
+    const BadArguments cases[] = {
+        {{"--animate", "width=0:10:1", "-o", png}, "with NAME one of ds, dl and w2l"},
+        {{"--animate", "w2l=0:101:1", "-o", png}, "w2l runs from 0 to 100, so 101"},
+        {{"--animate", "dl=0:100:5", "-o", png}, "dl runs from 5 to 300, so 0"},
+        {{"--animate", "ds=0:100:0", "-o", png}, "needs a step that goes from 0 to 100, not 0"},
+        {{"--animate", "ds=100:0:5", "-o", png}, "needs a step that goes from 100 to 0, not 5"},
+        {{"--animate", "ds=0:100", "-o", png}, "with three whole numbers"},
+        {{"--animate", "w2l=0:100:10", "-o", Target("lamp.jpg")}, "give a name ending in .png"},
+        {{"-o", Target("lamp")}, "give a name ending in .png, .gif or .svg"},
+        {{"--animate", "w2l=0:100:10", "-o", Target("lamp.svg")}, "an SVG picture does not move"},
+        {{"--scale", "2", "-o", Target("lamp.svg")}, "--scale has no meaning for an SVG"},
+        {{"--fps", "12", "-o", png}, "--fps needs --animate"},
+        {{"--bounce", "-o", png}, "--bounce needs --animate"},
+        {{"--animate", "w2l=0:100:10", "--fps", "0", "-o", png}, "--fps takes a whole number"},
+        {{"--animate", "w2l=0:100:10", "--fps", "61", "-o", png}, "from 1 to 60, not '61'"},
+        {{"--w2l", "5", "--animate", "w2l=0:100:10", "-o", png}, "both set w2l"},
+        {{"--animate", "w2l=0:100:50", "-o", Target("missing/lamp.gif")}, "cannot write"},
+        {{"-o", Target("missing/lamp.svg")}, "cannot write"},
+        {{"--animate", "w2l=0:100:5", "-o", "/dev/full"},
+         "cannot write /dev/full: No space left on device"},
+    };
+    for (const BadArguments& c : cases) {
+        const ToolRun run = RenderTool(c.Arguments);
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_TRUE(run.Error.startsWith("dimmerlin-render: ")) << run.Error.toStdString();
+        EXPECT_TRUE(run.Error.contains(QString::fromUtf8(c.Message))) << run.Error.toStdString();
+        EXPECT_EQ(run.Error.count('\n'), 1) << run.Error.toStdString();
+        EXPECT_TRUE(run.Output.isEmpty());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList());
+    }
+}
+
+struct AnimationCase {
+    const char* File;
+    QStringList Arguments;
+    std::vector<int> Ds, Dl, W2l; // each frame's values
+    double DurationMs;
+};
+
+// Each format and each kind of sweep, with the frames' values in playing order.
+TEST_F(RenderToolPictureTest, AnimationsHoldTheRenderersFrames) {
+    constexpr int Width = 240, Height = 180;
+    const AnimationCase cases[] = {
+        {"dl.png",
+         {"--animate", "dl=5:25:10", "--bounce", "--ds", "40"},
+         {40, 40, 40, 40},
+         {5, 15, 25, 15},
+         {50, 50, 50, 50},
+         100},
+        {"ds.gif",
+         {"--animate", "ds=60:0:-30", "--fps", "20", "--w2l", "0"},
+         {60, 30, 0},
+         {150, 150, 150},
+         {0, 0, 0},
+         50},
+        {"w2l.png", {"--animate", "w2l=7:7:1", "--fps", "1"}, {150}, {150}, {7}, 1000},
+    };
+    for (const AnimationCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        QStringList arguments = c.Arguments;
+        arguments << "--size" << QStringLiteral("%1x%2").arg(Width).arg(Height) << "-o"
+                  << Target(c.File);
+        const ToolRun run = RenderTool(arguments);
+        ASSERT_EQ(run.ExitCode, 0) << run.Error.toStdString();
+        EXPECT_TRUE(run.Error.isEmpty()); // no progress line when standard error is no terminal
+        const DecodedPicture picture = DecodePicture(Target(c.File).toStdString());
+        ASSERT_EQ(picture.Frames.size(), c.Ds.size());
+        EXPECT_EQ(picture.Loop, 0);
+        for (std::size_t index = 0; index < c.Ds.size(); ++index) {
+            EXPECT_TRUE(picture.Frames[index] ==
+                        DrawShadowDiagram(Width, Height, c.Ds[index], c.Dl[index], c.W2l[index]))
+                << "frame " << index;
+            EXPECT_NEAR(picture.DurationsMs[index], c.DurationMs, 1.0) << "frame " << index;
+        }
+    }
+}
+
+TEST_F(RenderToolPictureTest, HelpNamesTheAnimationOptionsAndTheGifRule) {
+    const ToolRun run = RenderTool({"--help"});
+    EXPECT_EQ(run.ExitCode, 0);
+    for (const char* text : {"--animate NAME=FROM:TO:STEP", "--fps N", "--bounce", "1..60", ".gif",
+                             ".svg", "258", "one grey"}) {
+        EXPECT_TRUE(run.Output.contains(text)) << text;
+    }
+}
+
+// On a terminal (a pseudo-terminal made by script(1)) a long animation counts its frames on one
+// line, which ends before the shell's next prompt.
+TEST_F(RenderToolPictureTest, CountsTheFramesOnATerminal) {
+    QProcess process;
+    const QString command = QStringLiteral("'%1' --animate w2l=0:100:5 --size 100x80 -o '%2'")
+                                .arg(QStringLiteral(DIMMERLIN_RENDER_PATH), Target("lamp.gif"));
+    process.start(QStringLiteral("script"), {"-qec", command, "/dev/null"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QByteArray terminal = process.readAllStandardOutput();
+    EXPECT_TRUE(terminal.contains("\rdimmerlin-render: frame 1 of 21")) << terminal.toStdString();
+    EXPECT_TRUE(terminal.endsWith("\rdimmerlin-render: frame 21 of 21\r\n"))
+        << terminal.toStdString();
+}
+
+// A device has no extension: it gets a PNG, as standard output does.
+TEST_F(RenderToolPictureTest, ADeviceGetsAPng) {
+    const ToolRun run = RenderTool({"--animate", "w2l=0:10:5", "-o", "/dev/null"});
+    EXPECT_EQ(run.ExitCode, 0) << run.Error.toStdString();
+}
+
+TEST_F(RenderToolPictureTest, StillGifAndSvgPictures) {
+    ASSERT_EQ(
+        RenderTool({"--w2l", "20", "--scale", "2", "--size", "100x80", "-o", Target("still.gif")})
+            .ExitCode,
+        0);
+    const DecodedPicture gif = DecodePicture(Target("still.gif").toStdString());
+    ASSERT_EQ(gif.Frames.size(), 1u);
+    const TBitmap small = DrawShadowDiagram(100, 80, 150, 150, 20);
+    ASSERT_EQ(gif.Frames[0].Width(), 200);
+    for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            ASSERT_EQ(gif.Frames[0].PixelAt(x, y), small.PixelAt(x / 2, y / 2)) << x << "," << y;
+        }
+    }
+
+    ASSERT_EQ(RenderTool({"--ds", "30", "--dl", "60", "-o", Target("vector.SVG")}).ExitCode, 0);
+    QFile svg(Target("vector.SVG"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    StringSink expected;
+    WriteShadowDiagramSvg(expected, 725, 618, 30, 60, 50);
+    EXPECT_EQ(svg.readAll().toStdString(), expected.Bytes);
+}
+
+} // namespace
+} // namespace dimmerlin

@@ -1,0 +1,79 @@
+#include "Animation.h"
+
+#include "DrawShadowDiagram.h"
+
+#include <algorithm>
+
+namespace dimmerlin {
+
+int AnimationFrameCount(const SweepRange& sweep, bool bounce) {
+    const int values = sweep.Count();
+    return bounce && values > 1 ? 2 * values - 2 : values;
+}
+
+std::vector<int> AnimationValues(const SweepRange& sweep, bool bounce) {
+    std::vector<int> values;
+    values.reserve(static_cast<std::size_t>(AnimationFrameCount(sweep, bounce)));
+    for (int index = 0; index < sweep.Count(); ++index) {
+        values.push_back(sweep.Value(index));
+    }
+    if (bounce) {
+        for (int index = sweep.Count() - 2; index > 0; --index) {
+            values.push_back(sweep.Value(index));
+        }
+    }
+    return values;
+}
+
+TBitmap ScaledBitmap(const TBitmap& bitmap, int scale) {
+    TBitmap scaled = TBitmap::Uninitialized(bitmap.Width() * scale, bitmap.Height() * scale);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        Pixel* first = scaled.Row(y * scale);
+        const Pixel* source = bitmap.Row(y);
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            std::fill_n(first + std::ptrdiff_t{x} * scale, scale, source[x]);
+        }
+        for (int repeat = 1; repeat < scale; ++repeat) {
+            std::copy_n(first, scaled.Width(), scaled.Row(y * scale + repeat));
+        }
+    }
+    return scaled;
+}
+
+void AddPaintedFrame(AnimationEncoder& encoder, const AnimationScene& scene) {
+    const TBitmap painted =
+        DrawShadowDiagram(scene.Width, scene.Height, scene.Ds, scene.Dl, scene.W2l);
+    if (scene.Scale == 1) {
+        encoder.AddFrame(painted);
+    } else {
+        encoder.AddFrame(ScaledBitmap(painted, scene.Scale));
+    }
+}
+
+void WriteAnimation(AnimationEncoder& encoder, const AnimationScene& scene, const SweepRange& sweep,
+                    bool bounce, const std::function<void(int done, int total)>& progress) {
+    const std::vector<int> values = AnimationValues(sweep, bounce);
+    const int total = static_cast<int>(values.size());
+    for (int index = 0; index < total; ++index) {
+        AnimationScene frame = scene;
+        const int value = values[static_cast<std::size_t>(index)];
+        switch (sweep.Input) {
+        case SweptInput::Ds:
+            frame.Ds = value;
+            break;
+        case SweptInput::Dl:
+            frame.Dl = value;
+            break;
+        case SweptInput::W2l:
+            frame.W2l = value;
+            break;
+        }
+        AddPaintedFrame(encoder, frame);
+        if (progress) {
+            progress(index + 1, total);
+        }
+    }
+    encoder.Finish();
+}
+
+} // namespace dimmerlin

@@ -1,0 +1,81 @@
+#include "PictureFiles.h"
+
+#include "Animation.h"
+#include "ApngEncoder.h"
+#include "GifEncoder.h"
+#include "SvgDiagram.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace dimmerlin {
+
+namespace {
+
+// Fewer frames than this are written too fast to be worth a progress line.
+constexpr int FramesWorthAProgressLine = 10;
+
+// "dimmerlin-render: frame N of M" on standard error, rewritten in place, and ended with a
+// new line when the run ends, however it ends, so that a message that follows starts afresh.
+class ProgressLine {
+public:
+    explicit ProgressLine(int total)
+        : shown(total > FramesWorthAProgressLine && isatty(STDERR_FILENO) == 1) {}
+    ~ProgressLine() {
+        if (started) {
+            std::fputc('\n', stderr);
+        }
+    }
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+    void Show(int done, int total) {
+        if (shown) {
+            std::fprintf(stderr, "\rdimmerlin-render: frame %d of %d", done, total);
+            std::fflush(stderr);
+            started = true;
+        }
+    }
+
+private:
+    bool shown;
+    bool started = false;
+};
+
+std::unique_ptr<AnimationEncoder> MakeEncoder(PictureFileFormat format, ByteSink& sink, int width,
+                                              int height, int frames, int fps) {
+    if (format == PictureFileFormat::Gif) {
+        return std::make_unique<GifEncoder>(sink, width, height, frames, fps);
+    }
+    return std::make_unique<ApngEncoder>(sink, width, height, frames, fps);
+}
+
+} // namespace
+
+void WritePictureFile(const RenderOptions& options, ByteSink& sink) {
+    const AnimationScene scene{options.Width, options.Height, options.Ds,
+                               options.Dl,    options.W2l,    options.Scale};
+    if (options.Format == PictureFileFormat::Svg) {
+        WriteShadowDiagramSvg(sink, options.Width, options.Height, options.Ds, options.Dl,
+                              options.W2l);
+    } else if (options.Animation) {
+        const int frames = AnimationFrameCount(*options.Animation, options.Bounce);
+        const auto encoder =
+            MakeEncoder(options.Format, sink, options.Width * options.Scale,
+                        options.Height * options.Scale, frames, options.FramesPerSecond);
+        ProgressLine progress(options.Output == "-" ? 0 : frames);
+        WriteAnimation(*encoder, scene, *options.Animation, options.Bounce,
+                       [&](int done, int total) { progress.Show(done, total); });
+    } else {
+        // A still picture in an animation format: one frame.
+        const auto encoder = MakeEncoder(options.Format, sink, options.Width * options.Scale,
+                                         options.Height * options.Scale, 1, 10);
+        AddPaintedFrame(*encoder, scene);
+        encoder->Finish();
+    }
+}
+
+} // namespace dimmerlin

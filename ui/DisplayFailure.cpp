@@ -1,0 +1,141 @@
+#include "DisplayFailure.h"
+
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace dimmerlin {
+
+namespace {
+
+constexpr const char* WithoutDisplay =
+    "without a display, try: xvfb-run -s '-screen 0 1920x1080x24' dimmerlin";
+
+struct HeldMessage {
+    QtMsgType Type;
+    QString File;
+    int Line;
+    QString Function;
+    QString Category;
+    QString Text;
+};
+
+// Only the thread that makes the application object writes here, and only while it does.
+std::vector<HeldMessage> heldMessages;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, QString::fromUtf8(context.file), context.line,
+                                QString::fromUtf8(context.function),
+                                QString::fromUtf8(context.category), text});
+        return;
+    }
+    QString everything;
+    for (const HeldMessage& message : heldMessages) {
+        everything += message.Text + QLatin1Char('\n');
+    }
+    everything += text;
+    const QString line =
+        DisplayFailureMessage(everything, text, CurrentDisplayEnvironment()) + QLatin1Char('\n');
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    // Qt is half set up: nothing of it may run on the way out.
+    std::_Exit(1);
+}
+
+QString Quoted(const QString& value) {
+    return QLatin1Char('\'') + value + QLatin1Char('\'');
+}
+
+} // namespace
+
+DisplayEnvironment CurrentDisplayEnvironment() {
+    return {qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+            qEnvironmentVariable("QT_QPA_PLATFORM")};
+}
+
+QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,
+                              const DisplayEnvironment& environment) {
+    const QString prefix = QStringLiteral("dimmerlin: ");
+    const QRegularExpression missingPlugin(
+        QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
+    QStringList missing;
+    for (const QRegularExpressionMatch& name : missingPlugin.globalMatch(qtMessages)) {
+        missing << name.captured(1);
+    }
+
+    // Qt falls back to X when the platform it tried first is missing, so a failure to reach an
+    // X server is the cause whenever it is there.
+    if (qtMessages.contains(QLatin1String("could not connect to display"))) {
+        if (!environment.Display.isEmpty()) {
+            return prefix + QStringLiteral("cannot open the X display ") +
+                   Quoted(environment.Display) +
+                   QStringLiteral(" (DISPLAY); check that its X server runs and lets you in, or ") +
+                   QLatin1String(WithoutDisplay);
+        }
+        if (!environment.WaylandDisplay.isEmpty() && missing.contains(QStringLiteral("wayland"))) {
+            return prefix + QStringLiteral("WAYLAND_DISPLAY is set to ") +
+                   Quoted(environment.WaylandDisplay) +
+                   QStringLiteral(", but this program opens its window through X and no X "
+                                  "display is set; set DISPLAY (to the compositor's Xwayland, "
+                                  "say), or ") +
+                   QLatin1String(WithoutDisplay);
+        }
+        if (!environment.WaylandDisplay.isEmpty()) {
+            return prefix + QStringLiteral("cannot open the Wayland display ") +
+                   Quoted(environment.WaylandDisplay) +
+                   QStringLiteral(" (WAYLAND_DISPLAY) and no X display is set; start the "
+                                  "compositor or set DISPLAY, or ") +
+                   QLatin1String(WithoutDisplay);
+        }
+        return prefix + QStringLiteral("no display to open the window on; set DISPLAY, or ") +
+               QLatin1String(WithoutDisplay);
+    }
+    if (!missing.isEmpty()) {
+        const QRegularExpression available(
+            QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"),
+            QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch list = available.match(qtMessages);
+        const QString choices =
+            list.hasMatch() ? QStringLiteral(" or name one of: ") + list.captured(1) : QString();
+        const QString source = environment.Platform.isEmpty() ? QStringLiteral("-platform")
+                                                              : QStringLiteral("QT_QPA_PLATFORM");
+        return prefix + QStringLiteral("there is no platform ") + Quoted(missing.first()) +
+               QStringLiteral(" (") + source + QStringLiteral("); leave ") + source +
+               QStringLiteral(" out") + choices;
+    }
+    if (environment.Display.isEmpty() && environment.WaylandDisplay.isEmpty() &&
+        environment.Platform.isEmpty()) {
+        return prefix + QStringLiteral("no display to open the window on; set DISPLAY, or ") +
+               QLatin1String(WithoutDisplay);
+    }
+    // Some other cause, such as a library that the platform needs: Qt's last word on it.
+    return prefix + QStringLiteral("cannot open a window: ") +
+           fatal.section(QLatin1Char('\n'), 0, 0);
+}
+
+DisplayFailureGuard::DisplayFailureGuard() {
+    heldMessages.clear();
+    previous = qInstallMessageHandler(HoldMessage);
+}
+
+DisplayFailureGuard::~DisplayFailureGuard() {
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : heldMessages) {
+        const QByteArray file = message.File.toUtf8();
+        const QByteArray function = message.Function.toUtf8();
+        const QByteArray category = message.Category.toUtf8();
+        const QMessageLogContext context(file.constData(), message.Line, function.constData(),
+                                         category.constData());
+        if (previous) {
+            previous(message.Type, context, message.Text);
+        } else {
+            qt_message_output(message.Type, context, message.Text);
+        }
+    }
+    heldMessages.clear();
+}
+
+} // namespace dimmerlin
