@@ -101,8 +101,8 @@ const LanguageTexts Languages[] = {
       "Semiancho de la lámpara, de 0 a 100; 0 es una fuente puntual"},
      ": ",
      "Diagrama de la sombra",
-     "Las penumbras apenas se tocan: sin sombra; penumbras 100 píxeles cada una; en total 200 "
-     "píxeles",
+     "Las penumbras apenas se tocan: sin zona de sombra; penumbras de 100 píxeles cada una; en "
+     "total 200 píxeles",
      "Memoria insuficiente para una imagen de %1\u00a0×\u00a0%2 píxeles.",
      "Aceptar",
      "Cancelar",

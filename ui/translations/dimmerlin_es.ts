@@ -5,19 +5,19 @@
     <name>ShadowExplanation</name>
     <message>
         <source>Hard shadow: no penumbra; umbra %1 pixels</source>
-        <translation>Sombra nítida, sin penumbra: sombra de %1 píxeles</translation>
+        <translation>Sombra nítida, sin penumbra: zona de sombra de %1 píxeles</translation>
     </message>
     <message>
         <source>Umbra %1 pixels; penumbras %2 pixels each; shadow %3 pixels</source>
-        <translation>Sombra %1 píxeles; penumbras %2 píxeles cada una; en total %3 píxeles</translation>
+        <translation>Zona de sombra de %1 píxeles; penumbras de %2 píxeles cada una; en total %3 píxeles</translation>
     </message>
     <message>
         <source>The penumbras just meet: no umbra; penumbras %1 pixels each; shadow %2 pixels</source>
-        <translation>Las penumbras apenas se tocan: sin sombra; penumbras %1 píxeles cada una; en total %2 píxeles</translation>
+        <translation>Las penumbras apenas se tocan: sin zona de sombra; penumbras de %1 píxeles cada una; en total %2 píxeles</translation>
     </message>
     <message>
         <source>The penumbras overlap by %1 pixels: no umbra; penumbras %2 pixels each; shadow %3 pixels</source>
-        <translation>Las penumbras se solapan %1 píxeles: sin sombra; penumbras %2 píxeles cada una; en total %3 píxeles</translation>
+        <translation>Las penumbras se solapan %1 píxeles: sin zona de sombra; penumbras de %2 píxeles cada una; en total %3 píxeles</translation>
     </message>
     <message>
         <source>Lit: the whole lamp is seen</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Umbra: the plate hides the whole lamp</source>
-        <translation>Sombra: la placa oculta toda la lámpara</translation>
+        <translation>Zona de sombra: la placa oculta toda la lámpara</translation>
     </message>
     <message>
         <source>Penumbra: this point sees %1 % of the lamp</source>
@@ -98,7 +98,7 @@
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra; penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; half-width = semiancho; distance = distancia; bitmap = imagen. Espacios de no separación alrededor de «×». Porcentaje con espacio de no separación: «el 40 %».</translatorcomment>
+        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra, zona de sombra; penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; half-width = semiancho; distance = distancia; bitmap = imagen. Espacios de no separación alrededor de «×». Porcentaje con espacio de no separación: «el 40 %».</translatorcomment>
         <translation>Diagrama de la sombra</translation>
     </message>
 </context>
