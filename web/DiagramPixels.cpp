@@ -5,12 +5,9 @@
 #include "DrawShadowDiagram.h"
 
 #include <emscripten/emscripten.h>
-#include <wasm_simd128.h>
 
-#include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <utility>
 
 namespace {
 
@@ -20,23 +17,10 @@ using namespace dimmerlin;
 // read its pixels in between.
 TBitmap diagram;
 
-// The bitmap keeps 0xFFRRGGBB words, which little-endian memory holds as blue, green, red,
-// alpha; a canvas wants red first. The bytes are reordered in place, sixteen at a time, so the
-// pixels are never copied. A swizzle with the order in a register runs about twice as fast in
-// Chromium as the same order written as a constant shuffle.
-void SwapRedAndBlue(TBitmap& bitmap) {
-    auto* bytes = reinterpret_cast<unsigned char*>(bitmap.Row(0));
-    const std::size_t size =
-        static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height()) * 4;
-    const v128_t order = wasm_i8x16_make(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
-    std::size_t index = 0;
-    for (; index + 16 <= size; index += 16) {
-        wasm_v128_store(bytes + index, wasm_i8x16_swizzle(wasm_v128_load(bytes + index), order));
-    }
-    for (; index < size; index += 4) {
-        std::swap(bytes[index], bytes[index + 2]);
-    }
-}
+// The build stores pixels in canvas order (DIMMERLIN_PIXEL_CANVAS_ORDER), so JavaScript can hand
+// the bitmap's bytes to the canvas as they are.
+static_assert(PixelFromColor(clRed) == 0xFF0000FFu && PixelFromColor(clBlue) == 0xFFFF0000u,
+              "the page's bitmaps must hold red, green, blue, alpha bytes");
 
 bool InRange(int value, int low, int high) {
     return low <= value && value <= high;
@@ -59,7 +43,6 @@ EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int 
     } catch (const std::exception&) {
         return 0;
     }
-    SwapRedAndBlue(diagram);
     return 1;
 }
 
