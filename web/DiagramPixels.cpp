@@ -13,8 +13,9 @@ namespace {
 
 using namespace dimmerlin;
 
-// The bitmap of the last redraw, alive from DrawDiagram until FreeDiagram so that JavaScript can
-// read its pixels in between.
+// The bitmap of the last redraw, alive until the next DrawDiagram or FreeDiagram so that
+// JavaScript can read its pixels in between. A redraw at the same size paints over it whole
+// instead of allocating a new one; its address then stays the same too.
 TBitmap diagram;
 
 // The build stores pixels in canvas order (DIMMERLIN_PIXEL_CANVAS_ORDER), so JavaScript can hand
@@ -33,14 +34,20 @@ extern "C" {
 // Paints the diagram for a drawing area of Width by Height pixels. Returns 1 when its pixels
 // are ready at DiagramBits, and 0 for values out of range or when memory runs out.
 EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int W2l) {
-    diagram = TBitmap();
     if (Width < 0 || Height < 0 || !InRange(Ds, 0, 300) || !InRange(Dl, 5, 300) ||
         !InRange(W2l, 0, 100)) {
+        diagram = TBitmap();
         return 0;
     }
     try {
-        diagram = DrawShadowDiagram(Width, Height, Ds, Dl, W2l);
+        if (diagram.Width() != Width || diagram.Height() != Height) {
+            // The old pixels are freed first, so that the memory never has to hold two pictures.
+            diagram = TBitmap();
+            diagram = TBitmap::Uninitialized(Width, Height);
+        }
+        DrawShadowDiagram(diagram, Ds, Dl, W2l);
     } catch (const std::exception&) {
+        diagram = TBitmap();
         return 0;
     }
     return 1;
@@ -52,7 +59,7 @@ EMSCRIPTEN_KEEPALIVE std::uintptr_t DiagramBits() {
     return reinterpret_cast<std::uintptr_t>(diagram.Bits());
 }
 
-// Frees the pixels of the last redraw once the canvas holds them.
+// Frees the pixels of the last redraw; the next DrawDiagram allocates them again.
 EMSCRIPTEN_KEEPALIVE void FreeDiagram() {
     diagram = TBitmap();
 }
