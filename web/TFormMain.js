@@ -35,6 +35,7 @@ class TFormMain {
         this.Context = this.Canvas.getContext('2d', { alpha: false });
         this.Failure = document.getElementById('Failure');
         this.failureShown = null;
+        this.description = null;
         this.Bars = BarSettings.map((settings) => new TScrollBar(settings, () => {
             this.ScrollBarDsChange();
             this.UpdateAddress();
@@ -136,7 +137,12 @@ class TFormMain {
     // renderer paints a bitmap of the area's size, and the canvas takes its pixels straight
     // from the module's memory.
     ScrollBarDsChange() {
-        this.Canvas.setAttribute('aria-label', this.Describe());
+        // A new size redraws with the same values, and the text for screen readers stays.
+        const description = this.Describe();
+        if (description !== this.description) {
+            this.description = description;
+            this.Canvas.setAttribute('aria-label', description);
+        }
         const module = this.Module;
         if (!module) {
             return;
