@@ -36,6 +36,7 @@ class TFormMain {
         this.Failure = document.getElementById('Failure');
         this.failureShown = null;
         this.description = null;
+        this.diagramImage = null;
         this.Bars = BarSettings.map((settings) => new TScrollBar(settings, () => {
             this.ScrollBarDsChange();
             this.UpdateAddress();
