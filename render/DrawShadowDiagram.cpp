@@ -73,11 +73,11 @@ void DrawPolyline(TCanvas& canvas, const RayPath& path) {
 
 TBitmap DrawShadowDiagram(int Width, int Height, int Ds, int Dl, int W2l) {
     TBitmap bitmap = TBitmap::Uninitialized(Width, Height);
-    DrawShadowDiagram(bitmap, Ds, Dl, W2l);
+    DrawShadowDiagramInto(bitmap, Ds, Dl, W2l);
     return bitmap;
 }
 
-void DrawShadowDiagram(TBitmap& bitmap, int Ds, int Dl, int W2l) {
+void DrawShadowDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l) {
     const int width = bitmap.Width();
     const ShadowScene scene = ComputeShadowScene(width, Ds, Dl, W2l);
     // The first pass writes every pixel, which is what lets a bitmap be painted over.

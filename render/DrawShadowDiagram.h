@@ -15,6 +15,6 @@ TBitmap DrawShadowDiagram(int Width, int Height, int Ds, int Dl, int W2l);
 
 // The same diagram painted over every pixel of an existing bitmap, at its size: nothing of what
 // the bitmap held before remains. For callers that redraw at one size without allocating anew.
-void DrawShadowDiagram(TBitmap& bitmap, int Ds, int Dl, int W2l);
+void DrawShadowDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l);
 
 } // namespace dimmerlin

@@ -45,7 +45,7 @@ EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int 
             diagram = TBitmap();
             diagram = TBitmap::Uninitialized(Width, Height);
         }
-        DrawShadowDiagram(diagram, Ds, Dl, W2l);
+        DrawShadowDiagramInto(diagram, Ds, Dl, W2l);
     } catch (const std::exception&) {
         diagram = TBitmap();
         return 0;
