@@ -72,13 +72,20 @@ void DrawPolyline(TCanvas& canvas, const RayPath& path) {
 } // namespace
 
 TBitmap DrawShadowDiagram(int Width, int Height, int Ds, int Dl, int W2l) {
-    const ShadowScene scene = ComputeShadowScene(Width, Ds, Dl, W2l);
     TBitmap bitmap = TBitmap::Uninitialized(Width, Height);
+    DrawShadowDiagramInto(bitmap, Ds, Dl, W2l);
+    return bitmap;
+}
+
+void DrawShadowDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l) {
+    const int width = bitmap.Width();
+    const ShadowScene scene = ComputeShadowScene(width, Ds, Dl, W2l);
+    // The first pass writes every pixel, which is what lets a bitmap be painted over.
     PaintBackgroundAndBand(bitmap, scene);
 
     TCanvas canvas(bitmap);
     canvas.Pen.Color = clBlack;
-    const Segment baseLine = BaseLine(Width);
+    const Segment baseLine = BaseLine(width);
     canvas.MoveTo(baseLine.From.X, baseLine.From.Y);
     canvas.LineTo(baseLine.To.X, baseLine.To.Y);
 
@@ -108,7 +115,6 @@ TBitmap DrawShadowDiagram(int Width, int Height, int Ds, int Dl, int W2l) {
         canvas.LineTo(centre.X + MarkerCrossHalf, centre.Y - MarkerCrossHalf);
         canvas.Brush.Style = TBrushStyle::bsSolid;
     }
-    return bitmap;
 }
 
 } // namespace dimmerlin

@@ -13,4 +13,8 @@ namespace dimmerlin {
 // BitmapAllocationError when the bitmap cannot be allocated.
 TBitmap DrawShadowDiagram(int Width, int Height, int Ds, int Dl, int W2l);
 
+// The same diagram painted over every pixel of an existing bitmap, at its size: nothing of what
+// the bitmap held before remains. For callers that redraw at one size without allocating anew.
+void DrawShadowDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l);
+
 } // namespace dimmerlin

@@ -10,11 +10,18 @@
 namespace dimmerlin {
 
 // A pixel as the bitmap stores it: 0xFFRRGGBB, the layout of QImage::Format_RGB32, so that the
-// window can show a bitmap without converting or copying it.
+// window can show a bitmap without converting or copying it. The browser page's build defines
+// DIMMERLIN_PIXEL_CANVAS_ORDER and stores 0xFFBBGGRR instead, which little-endian memory holds
+// as red, green, blue, alpha bytes, the order a canvas takes without a reordering pass.
 using Pixel = std::uint32_t;
 
 constexpr Pixel PixelFromColor(TColor color) {
+#ifdef DIMMERLIN_PIXEL_CANVAS_ORDER
+    // TColor already holds red, green and blue from its lowest byte up, as the canvas wants.
+    return 0xFF000000u | (color & 0xFFFFFFu);
+#else
     return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+#endif
 }
 
 // Raised when the pixels of a bitmap cannot be allocated. The English message names the size;

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace dimmerlin {
 namespace {
@@ -143,6 +146,38 @@ TEST(DrawShadowDiagram, EmptyAndTinyAreas) {
     EXPECT_EQ(DrawShadowDiagram(725, 0, 150, 150, 50).Width(), 725);
     const TBitmap one = DrawShadowDiagram(1, 1, 150, 150, 50);
     EXPECT_EQ(one.PixelAt(0, 0), White);
+}
+
+// A bitmap reused for the next redraw shows that redraw alone: no pixel of the picture before,
+// nor of memory never painted, shows through.
+TEST(DrawShadowDiagram, PaintingOverABitmapLeavesNothingOfItsPast) {
+    const std::vector<std::pair<DiagramInputs, DiagramInputs>> sequences = {
+        {{725, 618, 300, 5, 100}, {725, 618, 150, 150, 50}},
+        {{725, 618, 150, 150, 50}, {725, 618, 300, 5, 100}},
+        {{725, 618, 150, 150, 100}, {725, 618, 150, 150, 0}},
+        {{725, 618, 0, 150, 50}, {725, 618, 300, 300, 50}},
+        {{2000, 700, 300, 5, 0}, {2000, 700, 0, 300, 100}},
+        {{60, 900, 300, 5, 100}, {60, 900, 0, 5, 0}},
+        {{1, 1, 150, 150, 50}, {1, 1, 0, 5, 0}},
+    };
+    // No picture ever has a pixel with alpha 0.
+    constexpr Pixel Unpainted = 0x00ABCDEFu;
+    for (const auto& [before, after] : sequences) {
+        TBitmap reused =
+            DrawShadowDiagram(before.Width, before.Height, before.Ds, before.Dl, before.W2l);
+        DrawShadowDiagramInto(reused, after.Ds, after.Dl, after.W2l);
+        TBitmap unpainted = TBitmap::Uninitialized(after.Width, after.Height);
+        std::fill_n(unpainted.Row(0), std::size_t(after.Width) * std::size_t(after.Height),
+                    Unpainted);
+        DrawShadowDiagramInto(unpainted, after.Ds, after.Dl, after.W2l);
+        const TBitmap fresh =
+            DrawShadowDiagram(after.Width, after.Height, after.Ds, after.Dl, after.W2l);
+        EXPECT_TRUE(reused == fresh)
+            << "Ds " << before.Ds << " Dl " << before.Dl << " W2l " << before.W2l << ", then Ds "
+            << after.Ds << " Dl " << after.Dl << " W2l " << after.W2l;
+        EXPECT_TRUE(unpainted == fresh) << after.Width << "x" << after.Height << " Ds " << after.Ds
+                                        << " Dl " << after.Dl << " W2l " << after.W2l;
+    }
 }
 
 } // namespace

@@ -35,6 +35,8 @@ class TFormMain {
         this.Context = this.Canvas.getContext('2d', { alpha: false });
         this.Failure = document.getElementById('Failure');
         this.failureShown = null;
+        this.description = null;
+        this.diagramImage = null;
         this.Bars = BarSettings.map((settings) => new TScrollBar(settings, () => {
             this.ScrollBarDsChange();
             this.UpdateAddress();
@@ -133,10 +135,15 @@ class TFormMain {
     }
 
     // The redraw, for every change of a bar and every new size of the drawing area: the
-    // renderer paints a bitmap of the area's size, the canvas takes its pixels straight
-    // from the module's memory, and the bitmap is freed.
+    // renderer paints a bitmap of the area's size, and the canvas takes its pixels straight
+    // from the module's memory.
     ScrollBarDsChange() {
-        this.Canvas.setAttribute('aria-label', this.Describe());
+        // A new size redraws with the same values, and the text for screen readers stays.
+        const description = this.Describe();
+        if (description !== this.description) {
+            this.description = description;
+            this.Canvas.setAttribute('aria-label', description);
+        }
         const module = this.Module;
         if (!module) {
             return;
@@ -157,13 +164,25 @@ class TFormMain {
             return;
         }
         if (width > 0 && height > 0) {
-            // The view is taken after the call, since drawing may have grown the memory.
-            const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, module._DiagramBits(),
-                width * height * 4);
-            this.Context.putImageData(new ImageData(pixels, width, height), 0, 0);
+            this.Context.putImageData(this.DiagramImage(module, width, height), 0, 0);
         }
-        module._FreeDiagram();
         this.ShowFailure('');
+    }
+
+    // The module's pixels as an ImageData, without copying. The module keeps its bitmap for
+    // the next redraw of the same size, so the same ImageData serves as long as the bitmap
+    // stays where it is and the memory has not grown (growing it leaves old views empty); it is
+    // made anew, after the call, only when one of them has changed.
+    DiagramImage(module, width, height) {
+        const buffer = module.HEAPU8.buffer;
+        const bits = module._DiagramBits();
+        const image = this.diagramImage;
+        if (!image || image.width !== width || image.height !== height ||
+            image.data.buffer !== buffer || image.data.byteOffset !== bits) {
+            this.diagramImage = new ImageData(
+                new Uint8ClampedArray(buffer, bits, width * height * 4), width, height);
+        }
+        return this.diagramImage;
     }
 
     // The canvas holds exactly the renderer's pixels, and PNG keeps them.

@@ -8,10 +8,14 @@ const module = await LoadModule();
 
 // The pixels the module paints, as bytes of its memory; the view is taken after the call, since
 // drawing may grow the memory.
-function ModulePixels({ Width, Height, Ds, Dl, W2l }) {
+function DrawnPixels({ Width, Height, Ds, Dl, W2l }) {
     assert.equal(module._DrawDiagram(Width, Height, Ds, Dl, W2l), 1);
     const bits = module._DiagramBits();
-    const pixels = module.HEAPU8.slice(bits, bits + Width * Height * 4);
+    return module.HEAPU8.slice(bits, bits + Width * Height * 4);
+}
+
+function ModulePixels(c) {
+    const pixels = DrawnPixels(c);
     module._FreeDiagram();
     return pixels;
 }
@@ -82,4 +86,36 @@ test('a picture too large for the memory fails, and the next one succeeds', () =
     assert.equal(module._DrawDiagram(20000, 20000, 150, 150, 50), 0);
     const initial = Case(725, 618, 150, 150, 50);
     assert.equal(PictureDifference(ModulePixels(initial), NativePixels([initial])[0], 725), '');
+});
+
+// The page redraws without freeing in between, as the module paints over its last bitmap when
+// the size stays: each picture must still be its own, whatever came before it.
+test('redraws one after another paint the native pixels', () => {
+    const cases = [
+        Case(725, 618, 300, 5, 100, 'the extreme'),
+        Case(725, 618, 150, 150, 50, 'the initial values after the extreme'),
+        Case(725, 618, 150, 150, 0, 'a point lamp after a wide one'),
+        Case(725, 618, 0, 300, 100, 'the plate against the screen'),
+        Case(618, 725, 0, 300, 100, 'the same values at a new size'),
+        Case(618, 725, 300, 5, 0, 'the extreme with a point lamp'),
+        Case(0, 0, 150, 150, 50, 'no area'),
+        Case(725, 618, 1, 7, 1, 'back at the first size'),
+    ];
+    const native = NativePixels(cases);
+    for (const [index, c] of cases.entries()) {
+        assert.equal(PictureDifference(DrawnPixels(c), native[index], c.Width), '', c.Name);
+    }
+    module._FreeDiagram();
+});
+
+test('a failed redraw between two of one size leaves the next one whole', () => {
+    const initial = Case(725, 618, 150, 150, 50);
+    const extreme = Case(725, 618, 300, 5, 100);
+    const [initialPixels, extremePixels] = NativePixels([initial, extreme]);
+    assert.equal(PictureDifference(DrawnPixels(initial), initialPixels, 725), '');
+    assert.equal(module._DrawDiagram(20000, 20000, 150, 150, 50), 0);
+    assert.equal(module._DiagramBits(), 0);
+    assert.equal(module._DrawDiagram(725, 618, 150, 150, 101), 0);
+    assert.equal(PictureDifference(DrawnPixels(extreme), extremePixels, 725), '');
+    module._FreeDiagram();
 });
