@@ -5,26 +5,13 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
-
-namespace {
-
-// Qt aborts with several lines of diagnostics when it finds no display; one line that says
-// what to do is kinder.
-bool HasDisplay() {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
 #if defined(Q_OS_LINUX)
-    if (!HasDisplay()) {
+    // Qt aborts with several lines of diagnostics when nothing names a display; one line that
+    // says what to do is kinder.
+    if (!dimmerlin::NamesADisplay(dimmerlin::CurrentDisplayEnvironment(argc, argv))) {
         std::fprintf(stderr, "dimmerlin: no display to open the window on; without one, try: "
                              "xvfb-run -s '-screen 0 1920x1080x24' dimmerlin\n");
         return 1;
