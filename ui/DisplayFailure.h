@@ -28,10 +28,11 @@ bool NamesADisplay(const DisplayEnvironment& environment);
 QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,
                               const DisplayEnvironment& environment);
 
-// Holds back Qt's messages while the application object is being made. When Qt fails to start
-// its platform (a display that is set but not there, an unknown QT_QPA_PLATFORM), it would print
-// several lines and abort; instead the guard prints DisplayFailureMessage and exits with status 1.
-// Once the application stands, the held messages go out as they would have.
+// Holds back Qt's messages while the application object is being made and the window first
+// shown. When Qt fails to start its platform (a display that is set but not there, an unknown
+// QT_QPA_PLATFORM, a platform without a screen), it would print several lines and abort; instead
+// the guard prints DisplayFailureMessage and exits with status 1. Once the window is shown, the
+// held messages go out as they would have.
 class DisplayFailureGuard {
 public:
     DisplayFailureGuard();

@@ -17,14 +17,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 #endif
-    // A display that is set but not there, or an unknown platform, ends in one line and status 1.
+    // A display that is set but not there, an unknown platform, or one without a screen (whose
+    // failure comes only when the window is shown) ends in one line and status 1.
     std::optional<dimmerlin::DisplayFailureGuard> displayFailure(std::in_place);
     QApplication application(argc, argv);
-    displayFailure.reset();
     application.setWindowIcon(dimmerlin::ProgramIcon());
     dimmerlin::TFormMain window;
     dimmerlin::FormMain = &window;
     window.show();
+    displayFailure.reset();
     const int status = application.exec();
     dimmerlin::FormMain = nullptr;
     return status;

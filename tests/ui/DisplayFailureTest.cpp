@@ -111,5 +111,11 @@ TEST(DisplayFailureTest, AnOffscreenPlatformOption) {
                         << process.readAllStandardError().toStdString();
 }
 
+// The platform starts but has no screen, so the window cannot be shown.
+TEST(DisplayFailureTest, APlatformWithoutScreens) {
+    ExpectOneLine(RunProgram({{"QT_QPA_PLATFORM", "linuxfb:fb=/nonexistent/fb0"}}),
+                  "dimmerlin: cannot open a window: ", "screen");
+}
+
 } // namespace
 } // namespace dimmerlin
