@@ -25,6 +25,8 @@ struct HeldMessage {
 
 // Only the thread that makes the application object writes here, and only while it does.
 std::vector<HeldMessage> heldMessages;
+// What the guard names in its message: the display Qt was told to try.
+DisplayEnvironment guardedEnvironment;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
@@ -39,8 +41,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     }
     everything += text;
     const QString line =
-        DisplayFailureMessage(everything, text, CurrentDisplayEnvironment(0, nullptr)) +
-        QLatin1Char('\n');
+        DisplayFailureMessage(everything, text, guardedEnvironment) + QLatin1Char('\n');
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     // Qt is half set up: nothing of it may run on the way out.
@@ -94,7 +95,9 @@ QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,
         if (!environment.Display.isEmpty()) {
             return prefix + QStringLiteral("cannot open the X display ") +
                    Quoted(environment.Display) +
-                   QStringLiteral(" (DISPLAY); check that its X server runs and lets you in, or ") +
+                   (environment.DisplayOption ? QStringLiteral(" (-display)")
+                                              : QStringLiteral(" (DISPLAY)")) +
+                   QStringLiteral("; check that its X server runs and lets you in, or ") +
                    QLatin1String(WithoutDisplay);
         }
         if (!environment.WaylandDisplay.isEmpty() && missing.contains(QStringLiteral("wayland"))) {
@@ -139,7 +142,8 @@ QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,
            fatal.section(QLatin1Char('\n'), 0, 0);
 }
 
-DisplayFailureGuard::DisplayFailureGuard() {
+DisplayFailureGuard::DisplayFailureGuard(const DisplayEnvironment& environment) {
+    guardedEnvironment = environment;
     heldMessages.clear();
     previous = qInstallMessageHandler(HoldMessage);
 }

@@ -35,7 +35,8 @@ QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,
 // held messages go out as they would have.
 class DisplayFailureGuard {
 public:
-    DisplayFailureGuard();
+    // `environment` is what the program's start named, the display that Qt will try.
+    explicit DisplayFailureGuard(const DisplayEnvironment& environment);
     ~DisplayFailureGuard();
 
     DisplayFailureGuard(const DisplayFailureGuard&) = delete;

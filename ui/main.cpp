@@ -8,10 +8,11 @@
 #include <optional>
 
 int main(int argc, char** argv) {
+    const dimmerlin::DisplayEnvironment displays = dimmerlin::CurrentDisplayEnvironment(argc, argv);
 #if defined(Q_OS_LINUX)
     // Qt aborts with several lines of diagnostics when nothing names a display; one line that
     // says what to do is kinder.
-    if (!dimmerlin::NamesADisplay(dimmerlin::CurrentDisplayEnvironment(argc, argv))) {
+    if (!dimmerlin::NamesADisplay(displays)) {
         std::fprintf(stderr, "dimmerlin: no display to open the window on; without one, try: "
                              "xvfb-run -s '-screen 0 1920x1080x24' dimmerlin\n");
         return 1;
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
 #endif
     // A display that is set but not there, an unknown platform, or one without a screen (whose
     // failure comes only when the window is shown) ends in one line and status 1.
-    std::optional<dimmerlin::DisplayFailureGuard> displayFailure(std::in_place);
+    std::optional<dimmerlin::DisplayFailureGuard> displayFailure(std::in_place, displays);
     QApplication application(argc, argv);
     application.setWindowIcon(dimmerlin::ProgramIcon());
     dimmerlin::TFormMain window;

@@ -117,5 +117,17 @@ TEST(DisplayFailureTest, APlatformWithoutScreens) {
                   "dimmerlin: cannot open a window: ", "screen");
 }
 
+// The -display option overrides DISPLAY, and the message names the display actually tried.
+TEST(DisplayFailureTest, ADisplayOptionOverDisplay) {
+    const QString set = AbsentDisplay();
+    const QString tried = AbsentDisplay(set.mid(1).toInt() + 1);
+    const ProgramRun run = RunProgram({{"DISPLAY", set}}, {"-display", tried});
+    ExpectOneLine(run, "dimmerlin: cannot open the X display '" + tried + "' (-display)",
+                  "xvfb-run");
+    EXPECT_FALSE(run.Error.contains(set)) << run.Error.toStdString();
+    ExpectOneLine(RunProgram({}, {"--display", tried}),
+                  "dimmerlin: cannot open the X display '" + tried + "' (-display)", "xvfb-run");
+}
+
 } // namespace
 } // namespace dimmerlin
