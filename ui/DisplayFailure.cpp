@@ -1,5 +1,6 @@
 #include "DisplayFailure.h"
 
+#include <QByteArray>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -24,6 +25,8 @@ struct HeldMessage {
 
 // Only the thread that makes the application object writes here, and only while it does.
 std::vector<HeldMessage> heldMessages;
+// What the guard names in its message: the display Qt was told to try.
+DisplayEnvironment guardedEnvironment;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
@@ -38,7 +41,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     }
     everything += text;
     const QString line =
-        DisplayFailureMessage(everything, text, CurrentDisplayEnvironment()) + QLatin1Char('\n');
+        DisplayFailureMessage(everything, text, guardedEnvironment) + QLatin1Char('\n');
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     // Qt is half set up: nothing of it may run on the way out.
@@ -51,9 +54,29 @@ QString Quoted(const QString& value) {
 
 } // namespace
 
-DisplayEnvironment CurrentDisplayEnvironment() {
-    return {qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-            qEnvironmentVariable("QT_QPA_PLATFORM")};
+DisplayEnvironment CurrentDisplayEnvironment(int argc, const char* const* argv) {
+    DisplayEnvironment environment{qEnvironmentVariable("DISPLAY"),
+                                   qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                   qEnvironmentVariable("QT_QPA_PLATFORM")};
+    for (int index = 1; index + 1 < argc; ++index) {
+        QByteArray option(argv[index]);
+        if (option.startsWith("--")) {
+            option.remove(0, 1);
+        }
+        if (option == "-platform") {
+            environment.Platform = QString::fromLocal8Bit(argv[++index]);
+            environment.PlatformOption = true;
+        } else if (option == "-display") {
+            environment.Display = QString::fromLocal8Bit(argv[++index]);
+            environment.DisplayOption = true;
+        }
+    }
+    return environment;
+}
+
+bool NamesADisplay(const DisplayEnvironment& environment) {
+    return !environment.Display.isEmpty() || !environment.WaylandDisplay.isEmpty() ||
+           !environment.Platform.isEmpty();
 }
 
 QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,
@@ -72,7 +95,9 @@ QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,
         if (!environment.Display.isEmpty()) {
             return prefix + QStringLiteral("cannot open the X display ") +
                    Quoted(environment.Display) +
-                   QStringLiteral(" (DISPLAY); check that its X server runs and lets you in, or ") +
+                   (environment.DisplayOption ? QStringLiteral(" (-display)")
+                                              : QStringLiteral(" (DISPLAY)")) +
+                   QStringLiteral("; check that its X server runs and lets you in, or ") +
                    QLatin1String(WithoutDisplay);
         }
         if (!environment.WaylandDisplay.isEmpty() && missing.contains(QStringLiteral("wayland"))) {
@@ -100,8 +125,9 @@ QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,
         const QRegularExpressionMatch list = available.match(qtMessages);
         const QString choices =
             list.hasMatch() ? QStringLiteral(" or name one of: ") + list.captured(1) : QString();
-        const QString source = environment.Platform.isEmpty() ? QStringLiteral("-platform")
-                                                              : QStringLiteral("QT_QPA_PLATFORM");
+        const QString source = environment.PlatformOption || environment.Platform.isEmpty()
+                                   ? QStringLiteral("-platform")
+                                   : QStringLiteral("QT_QPA_PLATFORM");
         return prefix + QStringLiteral("there is no platform ") + Quoted(missing.first()) +
                QStringLiteral(" (") + source + QStringLiteral("); leave ") + source +
                QStringLiteral(" out") + choices;
@@ -116,7 +142,8 @@ QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,
            fatal.section(QLatin1Char('\n'), 0, 0);
 }
 
-DisplayFailureGuard::DisplayFailureGuard() {
+DisplayFailureGuard::DisplayFailureGuard(const DisplayEnvironment& environment) {
+    guardedEnvironment = environment;
     heldMessages.clear();
     previous = qInstallMessageHandler(HoldMessage);
 }

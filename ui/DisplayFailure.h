@@ -7,27 +7,36 @@
 
 namespace dimmerlin {
 
-// What the environment says about displays, as the program read it at start.
+// What the environment and Qt's own command-line options say about displays, as the program
+// read them at start. An option wins over its variable, as it does in Qt.
 struct DisplayEnvironment {
-    QString Display;        // DISPLAY
-    QString WaylandDisplay; // WAYLAND_DISPLAY
-    QString Platform;       // QT_QPA_PLATFORM
+    QString Display;             // DISPLAY, or the -display option
+    QString WaylandDisplay;      // WAYLAND_DISPLAY
+    QString Platform;            // QT_QPA_PLATFORM, or the -platform option
+    bool DisplayOption = false;  // Display came from -display
+    bool PlatformOption = false; // Platform came from -platform
 };
 
-DisplayEnvironment CurrentDisplayEnvironment();
+// Reads the variables and the program's arguments; Qt takes its options with one dash or two.
+DisplayEnvironment CurrentDisplayEnvironment(int argc, const char* const* argv);
+
+// Whether a display or a platform is named anywhere, so that Qt has something to try.
+bool NamesADisplay(const DisplayEnvironment& environment);
 
 // The one line (without its newline) that says why the window could not open and what to try,
 // from everything Qt said while it failed to start its platform and its fatal message.
 QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,
                               const DisplayEnvironment& environment);
 
-// Holds back Qt's messages while the application object is being made. When Qt fails to start
-// its platform (a display that is set but not there, an unknown QT_QPA_PLATFORM), it would print
-// several lines and abort; instead the guard prints DisplayFailureMessage and exits with status 1.
-// Once the application stands, the held messages go out as they would have.
+// Holds back Qt's messages while the application object is being made and the window first
+// shown. When Qt fails to start its platform (a display that is set but not there, an unknown
+// QT_QPA_PLATFORM, a platform without a screen), it would print several lines and abort; instead
+// the guard prints DisplayFailureMessage and exits with status 1. Once the window is shown, the
+// held messages go out as they would have.
 class DisplayFailureGuard {
 public:
-    DisplayFailureGuard();
+    // `environment` is what the program's start named, the display that Qt will try.
+    explicit DisplayFailureGuard(const DisplayEnvironment& environment);
     ~DisplayFailureGuard();
 
     DisplayFailureGuard(const DisplayFailureGuard&) = delete;

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -48,6 +49,16 @@ ShadowExplainer::ShadowExplainer(QWidget* diagram, InputsReader readInputs, QObj
     diagram->setAccessibleName(tr("Shadow diagram"));
     UpdateDescription();
     diagram->installEventFilter(this);
+    // Moves without a button tell that a release went elsewhere; Qt passes them on only so.
+    diagram->setMouseTracking(true);
+    diagram->window()->installEventFilter(this);
+    // A dialog that opens while the button is held takes its release, and so does any window
+    // that takes the focus; the inset must not outlive the button.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (insetAt && now != nullptr && now->window() != this->diagram->window()) {
+            HideInset();
+        }
+    });
 }
 
 void ShadowExplainer::SceneChanged() {
@@ -106,6 +117,11 @@ void ShadowExplainer::HideInset() {
 
 bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
     if (watched != diagram) {
+        // The window blocked by a dialog or left for another never sees the button's release.
+        if (watched == diagram->window() &&
+            (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate)) {
+            HideInset();
+        }
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {
@@ -135,6 +151,10 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
             ShowInset(mouse->position().toPoint());
             return true;
         }
+        // The release went elsewhere, to a dialog say: the button is up, so the inset goes.
+        if (insetAt) {
+            HideInset();
+        }
         break;
     }
     case QEvent::MouseButtonRelease: {
@@ -146,6 +166,7 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::Hide:
+    case QEvent::UngrabMouse:
         HideInset();
         toolTipAt.reset();
         break;

@@ -18,7 +18,8 @@ class LampInset;
 //   - the pointer's tooltip says what the point of the screen under it sees, or, away from the
 //     band and its base line, the scene's measures;
 //   - while the left mouse button is held, a LampInset next to the pointer shows the lamp as
-//     seen from the point of the screen under it, until the button is released;
+//     seen from the point of the screen under it, until the button is no longer held (released,
+//     its release taken by a dialog, or the window left for another);
 //   - for screen readers the drawing area is an image named "Shadow diagram", described by the
 //     scene's measures, and a change of the description is announced.
 // SceneChanged keeps all three current when a bar moves.
@@ -27,7 +28,7 @@ class ShadowExplainer : public QObject {
 public:
     using InputsReader = std::function<SceneInputs()>;
 
-    // `diagram` must have a parent widget, which the inset floats in.
+    // `diagram` must have a parent widget, which the inset floats in, and sit in its window.
     ShadowExplainer(QWidget* diagram, InputsReader readInputs, QObject* parent);
 
     void SceneChanged();

@@ -18,8 +18,10 @@ struct ProgramRun {
     QString Error;
 };
 
-// Runs the program with these variables set (an empty value removes the variable).
-ProgramRun RunProgram(const std::vector<std::pair<QString, QString>>& variables) {
+// Runs the program with these variables set (an empty value removes the variable) and these
+// arguments.
+ProgramRun RunProgram(const std::vector<std::pair<QString, QString>>& variables,
+                      const QStringList& arguments = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(name));
@@ -33,7 +35,7 @@ ProgramRun RunProgram(const std::vector<std::pair<QString, QString>>& variables)
     }
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(DIMMERLIN_PATH), {});
+    process.start(QStringLiteral(DIMMERLIN_PATH), arguments);
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();
@@ -42,9 +44,9 @@ ProgramRun RunProgram(const std::vector<std::pair<QString, QString>>& variables)
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
-// An X display number that no server on this machine answers.
-QString AbsentDisplay() {
-    for (int number = 977;; ++number) {
+// An X display number from `first` on that no server on this machine answers.
+QString AbsentDisplay(int first = 977) {
+    for (int number = first;; ++number) {
         if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
             !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
             return QStringLiteral(":%1").arg(number);
@@ -77,6 +79,54 @@ TEST(DisplayFailureTest, AnUnknownPlatform) {
     ExpectOneLine(
         RunProgram({{"QT_QPA_PLATFORM", "no-such-platform"}, {"DISPLAY", AbsentDisplay()}}),
         "dimmerlin: there is no platform 'no-such-platform' (QT_QPA_PLATFORM)", "offscreen");
+}
+
+// Qt's own options choose the platform and the X display as well as the environment does.
+TEST(DisplayFailureTest, QtOptionsNameThePlatform) {
+    ExpectOneLine(RunProgram({}, {"-platform", "no-such-platform"}),
+                  "dimmerlin: there is no platform 'no-such-platform' (-platform)", "offscreen");
+    ExpectOneLine(RunProgram({}, {"--platform", "no-such-platform"}),
+                  "dimmerlin: there is no platform 'no-such-platform' (-platform)", "offscreen");
+}
+
+// Without DISPLAY the window opens where -platform says; it runs until it is ended.
+TEST(DisplayFailureTest, AnOffscreenPlatformOption) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(DIMMERLIN_PATH), {"-platform", "offscreen"});
+    ASSERT_TRUE(process.waitForStarted());
+    const bool ended = process.waitForFinished(3000);
+    if (!ended) {
+        process.terminate();
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    EXPECT_FALSE(ended) << "exit " << process.exitCode() << ": "
+                        << process.readAllStandardError().toStdString();
+}
+
+// The platform starts but has no screen, so the window cannot be shown.
+TEST(DisplayFailureTest, APlatformWithoutScreens) {
+    ExpectOneLine(RunProgram({{"QT_QPA_PLATFORM", "linuxfb:fb=/nonexistent/fb0"}}),
+                  "dimmerlin: cannot open a window: ", "screen");
+}
+
+// The -display option overrides DISPLAY, and the message names the display actually tried.
+TEST(DisplayFailureTest, ADisplayOptionOverDisplay) {
+    const QString set = AbsentDisplay();
+    const QString tried = AbsentDisplay(set.mid(1).toInt() + 1);
+    const ProgramRun run = RunProgram({{"DISPLAY", set}}, {"-display", tried});
+    ExpectOneLine(run, "dimmerlin: cannot open the X display '" + tried + "' (-display)",
+                  "xvfb-run");
+    EXPECT_FALSE(run.Error.contains(set)) << run.Error.toStdString();
+    ExpectOneLine(RunProgram({}, {"--display", tried}),
+                  "dimmerlin: cannot open the X display '" + tried + "' (-display)", "xvfb-run");
 }
 
 } // namespace

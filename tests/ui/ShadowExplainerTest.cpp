@@ -2,6 +2,7 @@
 #include "BitmapImage.h"
 #include "DrawLampInset.h"
 #include "DrawShadowDiagram.h"
+#include "FailureReporter.h"
 #include "LampInset.h"
 #include "ShadowExplanation.h"
 #include "TPaintBox.h"
@@ -10,13 +11,18 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace dimmerlin {
@@ -195,6 +201,83 @@ TEST_F(ShadowExplainerTest, InsetFollowsTheHeldButtonAndLeavesNoTrace) {
     EXPECT_FALSE(Inset()->isVisible());
     EXPECT_EQ(Shown(), Expected(150, 150, 0));
     EXPECT_EQ(DrawingArea(), Expected(150, 150, 0));
+}
+
+// Whatever takes the left button's release from the drawing area, the inset goes with the
+// button: it must neither stay behind, nor follow the bars, nor keep the tooltip away.
+TEST_F(ShadowExplainerTest, InsetGoesWhenTheButtonIsNoLongerHeld) {
+    struct Loss {
+        const char* Name;
+        std::function<void(TFormMain&)> TakeTheButton;
+    };
+    const Loss losses[] = {
+        {"a move without the left button",
+         [](TFormMain& window) {
+             QMouseEvent move(QEvent::MouseMove, QPointF(300, 300),
+                              window.PaintBox1->mapToGlobal(QPointF(300, 300)), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(window.PaintBox1, &move);
+         }},
+        {"a dialog that takes the release",
+         [](TFormMain& window) {
+             QDialog dialog(&window);
+             QTimer::singleShot(0, &dialog, [&dialog] {
+                 // The release goes to the dialog, and Escape closes it.
+                 QTest::mouseRelease(&dialog, Qt::LeftButton);
+                 QTest::keyClick(&dialog, Qt::Key_Escape);
+             });
+             dialog.exec();
+         }},
+        {"the failure box",
+         [](TFormMain& window) {
+             auto* reporter = window.findChild<FailureReporter*>();
+             ASSERT_NE(reporter, nullptr);
+             // The box opens once the current event is over and runs its own loop.
+             QTimer answer;
+             QObject::connect(&answer, &QTimer::timeout, [&answer] {
+                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                 if (box != nullptr) {
+                     answer.stop();
+                     QTest::mouseRelease(box, Qt::LeftButton);
+                     box->button(QMessageBox::Ok)->click();
+                 }
+             });
+             answer.start(10);
+             reporter->Report("Not enough memory");
+             QTRY_VERIFY_WITH_TIMEOUT(!reporter->IsBusy(), 5000);
+         }},
+        {"another window made active",
+         [](TFormMain&) {
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == &other, 5000);
+         }},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.Name);
+        form->ScrollBarW2l->setValue(50);
+        form->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == form.get(), 5000);
+        QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, QPoint(412, 140));
+        ASSERT_TRUE(Inset()->isVisible());
+
+        loss.TakeTheButton(*form);
+        QApplication::processEvents();
+        EXPECT_FALSE(Inset()->isVisible());
+
+        // A bar moved afterwards brings it back no more, and the tooltip explains the point.
+        form->ScrollBarW2l->setValue(40);
+        EXPECT_FALSE(Inset()->isVisible());
+        QHelpEvent help(QEvent::ToolTip, QPoint(412, 140),
+                        form->PaintBox1->mapToGlobal(QPoint(412, 140)));
+        QApplication::sendEvent(form->PaintBox1, &help);
+        EXPECT_TRUE(QToolTip::isVisible());
+        QToolTip::hideText();
+        EXPECT_EQ(Shown(), Expected(150, 150, 40));
+        // QTest keeps its own record of the held button, which the next press must not meet.
+        QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(300, 300));
+    }
 }
 
 TEST_F(ShadowExplainerTest, OtherButtonsShowNoInset) {
