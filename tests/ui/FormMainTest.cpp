@@ -36,6 +36,20 @@
 namespace dimmerlin {
 namespace {
 
+// Where the bar's style puts one of its parts (thumb, arrow) for the bar's current state.
+QRect SubControlRect(TScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
 // A window whose redraws are counted, and can be made to fail.
 class FormMainTest : public testing::Test {
 protected:
@@ -190,17 +204,7 @@ TEST_F(FormMainTest, OneRedrawPerChangeOfPosition) {
 TEST_F(FormMainTest, DraggingAThumbRedrawsForEveryPosition) {
     Show();
     TScrollBar* bar = form->ScrollBarW2l;
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    option.singleStep = bar->singleStep();
-    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                     QStyle::SC_ScrollBarSlider, bar);
+    const QRect thumb = SubControlRect(bar, QStyle::SC_ScrollBarSlider);
     int changes = 0;
     QObject::connect(bar, &QAbstractSlider::valueChanged, [&] { ++changes; });
     redraws = 0;
@@ -325,17 +329,7 @@ double LowestEdgeContrast(const QImage& image, const std::function<bool(int, int
 }
 
 QRect ThumbRect(TScrollBar* bar) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    option.singleStep = bar->singleStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
-                                        bar);
+    return SubControlRect(bar, QStyle::SC_ScrollBarSlider);
 }
 
 bool ShowsFocusRing(const QImage& image) {
@@ -502,16 +496,7 @@ TEST_F(FormMainTest, AFailedCopyShowsTheBoxAndKeepsTheClipboard) {
 TEST_F(FormMainTest, AFailureBoxEndsTheDragOfAThumb) {
     Show();
     TScrollBar* bar = form->ScrollBarW2l;
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                     QStyle::SC_ScrollBarSlider, bar);
+    const QRect thumb = SubControlRect(bar, QStyle::SC_ScrollBarSlider);
     bool pressedBehindBox = true;
     QImage lookBehindBox;
     QImage lookReleased;
@@ -545,16 +530,7 @@ TEST_F(FormMainTest, AFailureBoxEndsTheDragOfAThumb) {
 TEST_F(FormMainTest, AFailureBoxEndsAHeldArrow) {
     Show();
     TScrollBar* bar = form->ScrollBarW2l;
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                     QStyle::SC_ScrollBarAddLine, bar);
+    const QRect arrow = SubControlRect(bar, QStyle::SC_ScrollBarAddLine);
     bool pressedBehindBox = true;
     AnswerNextBox([&](QMessageBox*) {
         pressedBehindBox = bar->IsPressed();
