@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -41,30 +42,59 @@ std::string ReadLink(const std::string& path) {
     }
 }
 
-// The descriptor number N of a name "/dev/fd/N" or "/proc/self/fd/N", or -1.
+// The descriptor number N of a name that denotes one of this process's open descriptors
+// ("/dev/fd/N", "/proc/self/fd/N", or any other way to that folder), or -1.
 int DescriptorNamed(const std::string& path) {
-    for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
-        if (path.starts_with(prefix)) {
-            const char* first = path.data() + prefix.size();
-            const char* last = path.data() + path.size();
-            int number = -1;
-            const auto [end, error] = std::from_chars(first, last, number);
-            if (error == std::errc() && end == last && first != last) {
-                return number;
-            }
-        }
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return -1;
     }
-    return -1;
+    const char* first = path.data() + slash + 1;
+    const char* last = path.data() + path.size();
+    int number = -1;
+    const auto [end, error] = std::from_chars(first, last, number);
+    if (error != std::errc() || end != last || first == last) {
+        return -1;
+    }
+    // The folder is compared by where it leads, so that "/dev/fd", "/proc/self/fd" and a link
+    // to either are all recognised.
+    char* folder = realpath(path.substr(0, slash + 1).c_str(), nullptr);
+    char* descriptorFolder = realpath("/proc/self/fd", nullptr);
+    const bool isDescriptorFolder =
+        folder && descriptorFolder && std::strcmp(folder, descriptorFolder) == 0;
+    std::free(folder);
+    std::free(descriptorFolder);
+    return isDescriptorFolder ? number : -1;
 }
 
-// A socket cannot be opened like a file: a descriptor's name (/dev/stdout when standard output
-// is a socket) is duplicated, and a named socket is connected to. Returns -1 with errno set.
-int OpenSocket(const std::string& name) {
+// A name that leads, through any symbolic links, to one of this process's open descriptors
+// (/dev/stdout, /dev/fd/1, a link to either) gives a copy of that descriptor, so that what the
+// shell opened is written into as it was opened (appending, say) and never replaced. Returns
+// -1 with errno 0 for any other name, and -1 with errno set when the descriptor is not open.
+int DuplicateDescriptorNamed(const std::string& name) {
     std::string path = name;
-    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
         if (const int number = DescriptorNamed(path); number >= 0) {
             return fcntl(number, F_DUPFD_CLOEXEC, 0);
         }
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            break;
+        }
+        std::string target = ReadLink(path);
+        if (target.empty()) {
+            break;
+        }
+        path = target.starts_with('/') ? std::move(target) : FolderOf(path) + target;
+    }
+    errno = 0;
+    return -1;
+}
+
+// A socket cannot be opened like a file: a named socket is connected to. Returns -1 with errno set.
+int OpenSocket(const std::string& name) {
+    std::string path = name;
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
         struct stat info {};
         if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
             break;
@@ -105,6 +135,14 @@ OutputFile::OutputFile(std::string name) : name(std::move(name)) {
     }
     if (this->name.empty()) {
         Fail(ENOENT);
+    }
+    descriptor = DuplicateDescriptorNamed(this->name);
+    if (descriptor >= 0) {
+        ownsDescriptor = true;
+        return;
+    }
+    if (errno != 0) {
+        Fail(errno);
     }
     struct stat info {};
     if (stat(this->name.c_str(), &info) == 0) {

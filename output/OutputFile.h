@@ -18,9 +18,12 @@ public:
 // locale.
 //
 // - "-" is standard output, written straight.
-// - An existing target that is not a regular file (a device such as /dev/null, a FIFO, a socket,
-//   /dev/stdout) is written straight: it is never deleted or replaced. Like any writer, opening
-//   a FIFO waits until it has a reader.
+// - A name of one of the process's open descriptors (/dev/stdout, /dev/stderr, /dev/fd/N,
+//   /proc/self/fd/N, or a symbolic link to one) is written straight into that descriptor as it
+//   was opened, appending where the shell appends; the file behind it is never replaced.
+// - An existing target that is not a regular file (a device such as /dev/null, a FIFO or a
+//   socket) is written straight: it is never deleted or replaced. Like any writer, opening a
+//   FIFO waits until it has a reader.
 // - A regular file, or a name that does not exist yet, is written to a temporary file in the
 //   same folder, which Commit renames over the target: a failed or abandoned write leaves the
 //   old file untouched and no partial one. The new file keeps the replaced file's permission

@@ -20,7 +20,7 @@
 namespace dimmerlin {
 namespace {
 
-enum class StandardOutput { Pipe, DevFull, Closed };
+enum class StandardOutput { Pipe, DevFull, Closed, Given };
 
 struct ToolRun {
     int ExitCode = -1;
@@ -38,7 +38,8 @@ std::string ReadAll(int descriptor) {
     return bytes;
 }
 
-ToolRun RunTool(const std::vector<std::string>& arguments, StandardOutput standardOutput) {
+ToolRun RunTool(const std::vector<std::string>& arguments, StandardOutput standardOutput,
+                int givenOutput = -1) {
     int outputPipe[2];
     int errorPipe[2];
     if (pipe(outputPipe) != 0 || pipe(errorPipe) != 0) {
@@ -61,6 +62,9 @@ ToolRun RunTool(const std::vector<std::string>& arguments, StandardOutput standa
             break;
         case StandardOutput::Closed:
             close(STDOUT_FILENO);
+            break;
+        case StandardOutput::Given:
+            dup2(givenOutput, STDOUT_FILENO);
             break;
         }
         for (const int descriptor : {outputPipe[0], outputPipe[1], errorPipe[0], errorPipe[1]}) {
@@ -209,6 +213,62 @@ TEST(RenderToolTargetsTest, EveryKindOfTargetGetsThePictureAndKeepsItsKind) {
         target.Check(folder, target.ReadTargetAsFifo ? fromFifo : run.Output);
         for (const std::string& left : Names(folder.Path())) {
             EXPECT_FALSE(left.starts_with(".")) << "a temporary file was left: " << left;
+        }
+    }
+}
+
+std::string ReadFrom(int descriptor) {
+    std::string bytes;
+    char buffer[4096];
+    for (off_t offset = 0;;) {
+        const ssize_t length = pread(descriptor, buffer, sizeof buffer, offset);
+        if (length <= 0) {
+            return bytes;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(length));
+        offset += length;
+    }
+}
+
+// `dimmerlin-render --report -o /dev/stdout >> log.json` once replaced the log with the new
+// report alone, and with the log deleted made a file named "log.json (deleted)".
+TEST(RenderToolTargetsTest, ANameOfStandardOutputAppendsWhereTheShellAppends) {
+    const std::vector<std::string> report = {"--report", "--ds", "20", "--dl", "30"};
+    std::vector<std::string> toPipe = report;
+    toPipe.insert(toPipe.end(), {"-o", "-"});
+    const std::string json = RunTool(toPipe, StandardOutput::Pipe).Output;
+    ASSERT_FALSE(json.empty());
+
+    const std::function<std::string(const ScratchFolder&)> names[] = {
+        [](const ScratchFolder& folder) { return StandardOutputLink(folder); },
+        [](const ScratchFolder&) { return std::string("/dev/fd/1"); },
+        [](const ScratchFolder&) { return std::string("/proc/self/fd/1"); },
+        [](const ScratchFolder& folder) {
+            symlink(StandardOutputLink(folder).c_str(), (folder / "x.json").c_str());
+            return folder / "x.json";
+        },
+    };
+    for (const bool logDeleted : {false, true}) {
+        for (const auto& nameIn : names) {
+            ScratchFolder folder;
+            const std::string name = nameIn(folder);
+            SCOPED_TRACE(name + (logDeleted ? ", log deleted" : ""));
+            WriteFile(folder / "log.json", "{\"old\":1}\n");
+            const int log = open((folder / "log.json").c_str(), O_RDWR | O_APPEND);
+            ASSERT_GE(log, 0);
+            if (logDeleted) {
+                unlink((folder / "log.json").c_str());
+            }
+            std::vector<std::string> arguments = report;
+            arguments.insert(arguments.end(), {"-o", name});
+            const ToolRun run = RunTool(arguments, StandardOutput::Given, log);
+            EXPECT_EQ(run.ExitCode, 0) << run.Error;
+            EXPECT_EQ(ReadFrom(log), "{\"old\":1}\n" + json);
+            close(log);
+            for (const std::string& left : Names(folder.Path())) {
+                EXPECT_TRUE(left == "log.json" || left == "stdout" || left == "x.json")
+                    << "a file was made: " << left;
+            }
         }
     }
 }
