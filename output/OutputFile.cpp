@@ -1,5 +1,7 @@
 #include "OutputFile.h"
 
+#include "InterruptCleanup.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -198,7 +200,14 @@ void OutputFile::CreateTemporary() {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
         temporaryPath = FolderOf(targetPath) + ".dimmerlin-" + suffix + ".tmp";
-        descriptor = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        {
+            // An interrupt between making the file and registering it would leave it behind.
+            const InterruptsHeld held;
+            descriptor = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (descriptor >= 0) {
+                temporarySlot = RegisterTemporaryFile(temporaryPath);
+            }
+        }
         if (descriptor >= 0) {
             ownsDescriptor = true;
             return;
@@ -226,6 +235,7 @@ OutputFile::~OutputFile() {
     if (!temporaryPath.empty() && !committed) {
         unlink(temporaryPath.c_str());
     }
+    ForgetTemporaryFile(temporarySlot);
 }
 
 void OutputFile::Write(const void* data, std::size_t size) {
@@ -282,6 +292,8 @@ void OutputFile::Commit() {
         Fail(errno);
     }
     committed = true;
+    ForgetTemporaryFile(temporarySlot);
+    temporarySlot = -1;
 }
 
 void OutputFile::Fail(int error, const std::string& detail) const {

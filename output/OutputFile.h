@@ -31,7 +31,8 @@ public:
 //   the old contents.
 // - A symbolic link is followed: the file it points to is replaced, the link stays a link.
 //
-// Every failure throws OutputFileError. Destroyed without Commit, the temporary file is removed.
+// Every failure throws OutputFileError. Destroyed without Commit, the temporary file is removed;
+// so it is on an interrupt, where the program has called RemoveTemporaryFilesOnInterrupt.
 class OutputFile : public ByteSink {
 public:
     explicit OutputFile(std::string name);
@@ -53,6 +54,7 @@ private:
     std::string name;
     std::string targetPath;    // where the temporary file goes on Commit, links resolved
     std::string temporaryPath; // empty when writing straight into the target
+    int temporarySlot = -1;    // registered for removal on interrupt
     int descriptor = -1;
     bool ownsDescriptor = false;
     bool keepsMode = false;

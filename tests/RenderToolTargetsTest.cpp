@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -270,6 +272,51 @@ TEST(RenderToolTargetsTest, ANameOfStandardOutputAppendsWhereTheShellAppends) {
                     << "a file was made: " << left;
             }
         }
+    }
+}
+
+// --help promises that a failed run leaves no file behind; an interrupted one once left its
+// temporary file.
+TEST(RenderToolTargetsTest, AnInterruptedRunLeavesNoFileBehind) {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signalNumber));
+        ScratchFolder folder;
+        const std::string target = folder / "sweep.gif";
+        std::vector<std::string> arguments = {
+            DIMMERLIN_RENDER_PATH, "--animate", "ds=0:300:1", "--bounce", "-o", target};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            // The test runner may have blocked or ignored the signals; the tool starts as a
+            // shell would start it.
+            for (const int each : {SIGINT, SIGTERM, SIGHUP}) {
+                signal(each, SIG_DFL);
+            }
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        // The signal comes while the temporary file is being written.
+        bool written = false;
+        for (int wait = 0; wait < 10000 && !written; ++wait) {
+            for (const std::string& name : Names(folder.Path())) {
+                written = written || name.starts_with(".");
+            }
+            usleep(1000);
+        }
+        EXPECT_TRUE(written) << "the tool made no temporary file in 10 seconds";
+        kill(child, signalNumber);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber)
+            << "the tool finished before the signal came, or ignored it";
+        EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{});
     }
 }
 

@@ -3,6 +3,7 @@
 // scenes, for lab sheets and graphs.
 
 #include "DrawShadowDiagram.h"
+#include "InterruptCleanup.h"
 #include "OutputFile.h"
 #include "PictureFiles.h"
 #include "PngWriter.h"
@@ -97,6 +98,8 @@ int WritePlot(const RenderOptions& options, int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // "A failed run leaves no file behind", an interrupted one included.
+    RemoveTemporaryFilesOnInterrupt();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const ParsedRenderOptions parsed = ParseRenderOptions(arguments);
     if (!parsed.Options) {
