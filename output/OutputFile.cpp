@@ -130,7 +130,7 @@ int OpenSocket(const std::string& name) {
 
 } // namespace
 
-OutputFile::OutputFile(std::string name) : name(std::move(name)) {
+OutputFile::OutputFile(std::string name, FifoReader fifoReader) : name(std::move(name)) {
     if (this->name == "-") {
         descriptor = STDOUT_FILENO;
         return;
@@ -152,7 +152,7 @@ OutputFile::OutputFile(std::string name) : name(std::move(name)) {
             Fail(EISDIR);
         }
         if (!S_ISREG(info.st_mode)) {
-            OpenStraight(S_ISSOCK(info.st_mode));
+            OpenStraight(info, fifoReader);
             return;
         }
         keepsMode = true;
@@ -165,12 +165,26 @@ OutputFile::OutputFile(std::string name) : name(std::move(name)) {
     CreateTemporary();
 }
 
-void OutputFile::OpenStraight(bool isSocket) {
-    descriptor = isSocket ? OpenSocket(name) : open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+void OutputFile::OpenStraight(const struct stat& info, FifoReader fifoReader) {
+    ownsDescriptor = true;
+    if (S_ISSOCK(info.st_mode)) {
+        descriptor = OpenSocket(name);
+    } else if (S_ISFIFO(info.st_mode) && fifoReader == FifoReader::Required) {
+        descriptor = open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        if (descriptor < 0 && errno == ENXIO) {
+            FailBecause("no program is reading it");
+        }
+        // With a reader there, writes wait for it like any other writer's.
+        if (descriptor >= 0 &&
+            fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+            Fail(errno);
+        }
+    } else {
+        descriptor = open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    }
     if (descriptor < 0) {
         Fail(errno);
     }
-    ownsDescriptor = true;
 }
 
 void OutputFile::CreateTemporary() {
@@ -297,12 +311,12 @@ void OutputFile::Commit() {
 }
 
 void OutputFile::Fail(int error, const std::string& detail) const {
-    std::string message = "cannot write " +
-                          (name == "-" ? std::string("to standard output") : name) + ": " +
-                          std::strerror(error);
-    if (!detail.empty()) {
-        message += " (" + detail + ")";
-    }
+    FailBecause(std::strerror(error) + (detail.empty() ? std::string() : " (" + detail + ")"));
+}
+
+void OutputFile::FailBecause(const std::string& reason) const {
+    std::string message =
+        "cannot write " + (name == "-" ? std::string("to standard output") : name) + ": " + reason;
     // Names are shown byte for byte as given, except control characters, which would break the
     // message's one line.
     for (char& byte : message) {

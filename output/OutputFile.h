@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace dimmerlin {
 
 // Raised when a file cannot be opened, written or put in place. The message is one line,
@@ -13,6 +15,10 @@ class OutputFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// What opening a FIFO does when no program is reading it: wait for one, as a shell's `cat > fifo`
+// does, or fail at once, as a window must, which cannot hang for a reader that may never come.
+enum class FifoReader { WaitFor, Required };
 
 // The file that a picture or a table is written to, named by the bytes the user gave, in any
 // locale.
@@ -35,7 +41,7 @@ public:
 // so it is on an interrupt, where the program has called RemoveTemporaryFilesOnInterrupt.
 class OutputFile : public ByteSink {
 public:
-    explicit OutputFile(std::string name);
+    explicit OutputFile(std::string name, FifoReader fifoReader = FifoReader::WaitFor);
     ~OutputFile() override;
 
     OutputFile(const OutputFile&) = delete;
@@ -47,9 +53,10 @@ public:
     void Commit();
 
 private:
-    void OpenStraight(bool isSocket);
+    void OpenStraight(const struct stat& info, FifoReader fifoReader);
     void CreateTemporary();
     [[noreturn]] void Fail(int error, const std::string& detail = {}) const;
+    [[noreturn]] void FailBecause(const std::string& reason) const;
 
     std::string name;
     std::string targetPath;    // where the temporary file goes on Commit, links resolved
