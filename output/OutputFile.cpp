@@ -1,6 +1,7 @@
 #include "OutputFile.h"
 
 #include "InterruptCleanup.h"
+#include "OneLine.h"
 
 #include <cerrno>
 #include <charconv>
@@ -317,14 +318,7 @@ void OutputFile::Fail(int error, const std::string& detail) const {
 void OutputFile::FailBecause(const std::string& reason) const {
     std::string message =
         "cannot write " + (name == "-" ? std::string("to standard output") : name) + ": " + reason;
-    // Names are shown byte for byte as given, except control characters, which would break the
-    // message's one line.
-    for (char& byte : message) {
-        if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F) {
-            byte = '?';
-        }
-    }
-    throw OutputFileError(message);
+    throw OutputFileError(OneLine(message));
 }
 
 } // namespace dimmerlin

@@ -320,6 +320,29 @@ TEST(RenderToolTargetsTest, AnInterruptedRunLeavesNoFileBehind) {
     }
 }
 
+// Messages quote what the user gave; a line break or a terminal escape in it once reached the
+// terminal as it was.
+TEST(RenderToolTargetsTest, MessagesStayOnOneLineWithoutControlBytes) {
+    const std::vector<std::string> cases[] = {
+        {"--ds", "1\n2", "-o", "x.png"},
+        {"-o", "x\ny.jpg"},
+        {"--dl", "\x1b[31mred", "-o", "x.png"},
+        {"-o", "/nonexistent-folder/\x1b]0;title\x07.png"},
+    };
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(arguments[1]);
+        const ToolRun run = RunTool(arguments, StandardOutput::Pipe);
+        EXPECT_EQ(run.ExitCode, 2);
+        ASSERT_TRUE(run.Error.starts_with("dimmerlin-render: ")) << run.Error;
+        ASSERT_TRUE(run.Error.ends_with("\n"));
+        const std::string line = run.Error.substr(0, run.Error.size() - 1);
+        for (const char byte : line) {
+            EXPECT_FALSE(static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F) << line;
+        }
+        EXPECT_NE(line.find('?'), std::string::npos) << line;
+    }
+}
+
 // As root, the tool once deleted the device node it was asked to write to and left a PNG in its
 // place; a node of our own stands in for /dev/null.
 TEST(RenderToolTargetsTest, ADeviceNodeIsWrittenIntoNeverReplaced) {

@@ -4,6 +4,7 @@
 
 #include "DrawShadowDiagram.h"
 #include "InterruptCleanup.h"
+#include "OneLine.h"
 #include "OutputFile.h"
 #include "PictureFiles.h"
 #include "PngWriter.h"
@@ -30,7 +31,8 @@ using namespace dimmerlin;
 constexpr int BadUsage = 2;
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "dimmerlin-render: %s\n", message.c_str());
+    // The message quotes what the user gave, which may hold line breaks or terminal escapes.
+    std::fprintf(stderr, "dimmerlin-render: %s\n", OneLine(message).c_str());
     return BadUsage;
 }
 
