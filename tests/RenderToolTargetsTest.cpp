@@ -343,6 +343,24 @@ TEST(RenderToolTargetsTest, MessagesStayOnOneLineWithoutControlBytes) {
     }
 }
 
+// `--help > /dev/full` once exited 0 with no word of the lost text.
+TEST(RenderToolTargetsTest, HelpThatCannotBeWrittenFails) {
+    const ToolRun shown = RunTool({"--help"}, StandardOutput::Pipe);
+    EXPECT_EQ(shown.ExitCode, 0);
+    EXPECT_NE(shown.Output.find("--animate"), std::string::npos);
+    EXPECT_EQ(shown.Error, "");
+
+    const ToolRun full = RunTool({"--help"}, StandardOutput::DevFull);
+    EXPECT_EQ(full.ExitCode, 2);
+    EXPECT_EQ(full.Error,
+              "dimmerlin-render: cannot write to standard output: No space left on device\n");
+
+    const ToolRun closed = RunTool({"--help"}, StandardOutput::Closed);
+    EXPECT_EQ(closed.ExitCode, 2);
+    EXPECT_EQ(closed.Error,
+              "dimmerlin-render: cannot write to standard output: Bad file descriptor\n");
+}
+
 // As root, the tool once deleted the device node it was asked to write to and left a PNG in its
 // place; a node of our own stands in for /dev/null.
 TEST(RenderToolTargetsTest, ADeviceNodeIsWrittenIntoNeverReplaced) {

@@ -15,7 +15,9 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <new>
@@ -109,7 +111,10 @@ int main(int argc, char** argv) {
     }
     const RenderOptions& options = *parsed.Options;
     if (options.Help) {
-        std::fputs(RenderUsage().c_str(), stdout);
+        // A help text that never arrived (a full disk, standard output closed) is a failure.
+        if (std::fputs(RenderUsage().c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+            return Fail(std::string("cannot write to standard output: ") + std::strerror(errno));
+        }
         return 0;
     }
     switch (options.Product) {
