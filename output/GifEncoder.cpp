@@ -89,6 +89,18 @@ GifEncoder::GifEncoder(ByteSink& sink, int width, int height, int frameCount, in
         Fail(error);
     }
     EGifSetGifVersion(gif, true);
+    try {
+        WriteHeader();
+    } catch (...) {
+        // A constructor that throws gets no destructor, which would have closed the file.
+        int ignored = 0;
+        EGifCloseFile(gif, &ignored);
+        gif = nullptr;
+        throw;
+    }
+}
+
+void GifEncoder::WriteHeader() {
     if (EGifPutScreenDesc(gif, width, height, 8, 0, nullptr) == GIF_ERROR) {
         Fail(gif->Error);
     }
@@ -165,6 +177,10 @@ void GifEncoder::Finish() {
     gif = nullptr;
     if (EGifCloseFile(closing, &error) == GIF_ERROR) {
         Fail(error);
+    }
+    // giflib does not check the write of the file's last byte.
+    if (sinkFailure) {
+        std::rethrow_exception(sinkFailure);
     }
 }
 

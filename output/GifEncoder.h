@@ -35,6 +35,7 @@ public:
 private:
     static int WriteBytes(GifFileType* gif, const unsigned char* data, int size);
     // Throws the sink's failure if it had one, otherwise giflib's.
+    void WriteHeader();
     [[noreturn]] void Fail(int errorCode);
 
     ByteSink& sink;

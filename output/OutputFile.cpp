@@ -1,8 +1,12 @@
 #include "OutputFile.h"
 
+#include "InterruptCleanup.h"
+#include "OneLine.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -41,30 +45,59 @@ std::string ReadLink(const std::string& path) {
     }
 }
 
-// The descriptor number N of a name "/dev/fd/N" or "/proc/self/fd/N", or -1.
+// The descriptor number N of a name that denotes one of this process's open descriptors
+// ("/dev/fd/N", "/proc/self/fd/N", or any other way to that folder), or -1.
 int DescriptorNamed(const std::string& path) {
-    for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
-        if (path.starts_with(prefix)) {
-            const char* first = path.data() + prefix.size();
-            const char* last = path.data() + path.size();
-            int number = -1;
-            const auto [end, error] = std::from_chars(first, last, number);
-            if (error == std::errc() && end == last && first != last) {
-                return number;
-            }
-        }
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return -1;
     }
-    return -1;
+    const char* first = path.data() + slash + 1;
+    const char* last = path.data() + path.size();
+    int number = -1;
+    const auto [end, error] = std::from_chars(first, last, number);
+    if (error != std::errc() || end != last || first == last) {
+        return -1;
+    }
+    // The folder is compared by where it leads, so that "/dev/fd", "/proc/self/fd" and a link
+    // to either are all recognised.
+    char* folder = realpath(path.substr(0, slash + 1).c_str(), nullptr);
+    char* descriptorFolder = realpath("/proc/self/fd", nullptr);
+    const bool isDescriptorFolder =
+        folder && descriptorFolder && std::strcmp(folder, descriptorFolder) == 0;
+    std::free(folder);
+    std::free(descriptorFolder);
+    return isDescriptorFolder ? number : -1;
 }
 
-// A socket cannot be opened like a file: a descriptor's name (/dev/stdout when standard output
-// is a socket) is duplicated, and a named socket is connected to. Returns -1 with errno set.
-int OpenSocket(const std::string& name) {
+// A name that leads, through any symbolic links, to one of this process's open descriptors
+// (/dev/stdout, /dev/fd/1, a link to either) gives a copy of that descriptor, so that what the
+// shell opened is written into as it was opened (appending, say) and never replaced. Returns
+// -1 with errno 0 for any other name, and -1 with errno set when the descriptor is not open.
+int DuplicateDescriptorNamed(const std::string& name) {
     std::string path = name;
-    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
         if (const int number = DescriptorNamed(path); number >= 0) {
             return fcntl(number, F_DUPFD_CLOEXEC, 0);
         }
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            break;
+        }
+        std::string target = ReadLink(path);
+        if (target.empty()) {
+            break;
+        }
+        path = target.starts_with('/') ? std::move(target) : FolderOf(path) + target;
+    }
+    errno = 0;
+    return -1;
+}
+
+// A socket cannot be opened like a file: a named socket is connected to. Returns -1 with errno set.
+int OpenSocket(const std::string& name) {
+    std::string path = name;
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
         struct stat info {};
         if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
             break;
@@ -98,7 +131,7 @@ int OpenSocket(const std::string& name) {
 
 } // namespace
 
-OutputFile::OutputFile(std::string name) : name(std::move(name)) {
+OutputFile::OutputFile(std::string name, FifoReader fifoReader) : name(std::move(name)) {
     if (this->name == "-") {
         descriptor = STDOUT_FILENO;
         return;
@@ -106,13 +139,21 @@ OutputFile::OutputFile(std::string name) : name(std::move(name)) {
     if (this->name.empty()) {
         Fail(ENOENT);
     }
+    descriptor = DuplicateDescriptorNamed(this->name);
+    if (descriptor >= 0) {
+        ownsDescriptor = true;
+        return;
+    }
+    if (errno != 0) {
+        Fail(errno);
+    }
     struct stat info {};
     if (stat(this->name.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) {
             Fail(EISDIR);
         }
         if (!S_ISREG(info.st_mode)) {
-            OpenStraight(S_ISSOCK(info.st_mode));
+            OpenStraight(info, fifoReader);
             return;
         }
         keepsMode = true;
@@ -125,12 +166,26 @@ OutputFile::OutputFile(std::string name) : name(std::move(name)) {
     CreateTemporary();
 }
 
-void OutputFile::OpenStraight(bool isSocket) {
-    descriptor = isSocket ? OpenSocket(name) : open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+void OutputFile::OpenStraight(const struct stat& info, FifoReader fifoReader) {
+    ownsDescriptor = true;
+    if (S_ISSOCK(info.st_mode)) {
+        descriptor = OpenSocket(name);
+    } else if (S_ISFIFO(info.st_mode) && fifoReader == FifoReader::Required) {
+        descriptor = open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        if (descriptor < 0 && errno == ENXIO) {
+            FailBecause("no program is reading it");
+        }
+        // With a reader there, writes wait for it like any other writer's.
+        if (descriptor >= 0 &&
+            fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+            Fail(errno);
+        }
+    } else {
+        descriptor = open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    }
     if (descriptor < 0) {
         Fail(errno);
     }
-    ownsDescriptor = true;
 }
 
 void OutputFile::CreateTemporary() {
@@ -160,7 +215,14 @@ void OutputFile::CreateTemporary() {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
         temporaryPath = FolderOf(targetPath) + ".dimmerlin-" + suffix + ".tmp";
-        descriptor = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        {
+            // An interrupt between making the file and registering it would leave it behind.
+            const InterruptsHeld held;
+            descriptor = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (descriptor >= 0) {
+                temporarySlot = RegisterTemporaryFile(temporaryPath);
+            }
+        }
         if (descriptor >= 0) {
             ownsDescriptor = true;
             return;
@@ -188,6 +250,7 @@ OutputFile::~OutputFile() {
     if (!temporaryPath.empty() && !committed) {
         unlink(temporaryPath.c_str());
     }
+    ForgetTemporaryFile(temporarySlot);
 }
 
 void OutputFile::Write(const void* data, std::size_t size) {
@@ -244,23 +307,18 @@ void OutputFile::Commit() {
         Fail(errno);
     }
     committed = true;
+    ForgetTemporaryFile(temporarySlot);
+    temporarySlot = -1;
 }
 
 void OutputFile::Fail(int error, const std::string& detail) const {
-    std::string message = "cannot write " +
-                          (name == "-" ? std::string("to standard output") : name) + ": " +
-                          std::strerror(error);
-    if (!detail.empty()) {
-        message += " (" + detail + ")";
-    }
-    // Names are shown byte for byte as given, except control characters, which would break the
-    // message's one line.
-    for (char& byte : message) {
-        if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F) {
-            byte = '?';
-        }
-    }
-    throw OutputFileError(message);
+    FailBecause(std::strerror(error) + (detail.empty() ? std::string() : " (" + detail + ")"));
+}
+
+void OutputFile::FailBecause(const std::string& reason) const {
+    std::string message =
+        "cannot write " + (name == "-" ? std::string("to standard output") : name) + ": " + reason;
+    throw OutputFileError(OneLine(message));
 }
 
 } // namespace dimmerlin

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace dimmerlin {
 
 // Raised when a file cannot be opened, written or put in place. The message is one line,
@@ -14,13 +16,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What opening a FIFO does when no program is reading it: wait for one, as a shell's `cat > fifo`
+// does, or fail at once, as a window must, which cannot hang for a reader that may never come.
+enum class FifoReader { WaitFor, Required };
+
 // The file that a picture or a table is written to, named by the bytes the user gave, in any
 // locale.
 //
 // - "-" is standard output, written straight.
-// - An existing target that is not a regular file (a device such as /dev/null, a FIFO, a socket,
-//   /dev/stdout) is written straight: it is never deleted or replaced. Like any writer, opening
-//   a FIFO waits until it has a reader.
+// - A name of one of the process's open descriptors (/dev/stdout, /dev/stderr, /dev/fd/N,
+//   /proc/self/fd/N, or a symbolic link to one) is written straight into that descriptor as it
+//   was opened, appending where the shell appends; the file behind it is never replaced.
+// - An existing target that is not a regular file (a device such as /dev/null, a FIFO or a
+//   socket) is written straight: it is never deleted or replaced. Like any writer, opening a
+//   FIFO waits until it has a reader.
 // - A regular file, or a name that does not exist yet, is written to a temporary file in the
 //   same folder, which Commit renames over the target: a failed or abandoned write leaves the
 //   old file untouched and no partial one. The new file keeps the replaced file's permission
@@ -28,10 +37,11 @@ public:
 //   the old contents.
 // - A symbolic link is followed: the file it points to is replaced, the link stays a link.
 //
-// Every failure throws OutputFileError. Destroyed without Commit, the temporary file is removed.
+// Every failure throws OutputFileError. Destroyed without Commit, the temporary file is removed;
+// so it is on an interrupt, where the program has called RemoveTemporaryFilesOnInterrupt.
 class OutputFile : public ByteSink {
 public:
-    explicit OutputFile(std::string name);
+    explicit OutputFile(std::string name, FifoReader fifoReader = FifoReader::WaitFor);
     ~OutputFile() override;
 
     OutputFile(const OutputFile&) = delete;
@@ -43,13 +53,15 @@ public:
     void Commit();
 
 private:
-    void OpenStraight(bool isSocket);
+    void OpenStraight(const struct stat& info, FifoReader fifoReader);
     void CreateTemporary();
     [[noreturn]] void Fail(int error, const std::string& detail = {}) const;
+    [[noreturn]] void FailBecause(const std::string& reason) const;
 
     std::string name;
     std::string targetPath;    // where the temporary file goes on Commit, links resolved
     std::string temporaryPath; // empty when writing straight into the target
+    int temporarySlot = -1;    // registered for removal on interrupt
     int descriptor = -1;
     bool ownsDescriptor = false;
     bool keepsMode = false;

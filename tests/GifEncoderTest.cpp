@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace dimmerlin {
@@ -102,6 +104,38 @@ TEST(GifEncoder, RefusesWhatAGifCannotHold) {
     GifEncoder encoder(sink, 10, 10, 1, 10);
     EXPECT_THROW(encoder.AddFrame(TBitmap(10, 9)), std::logic_error);
     EXPECT_THROW(encoder.Finish(), std::logic_error);
+}
+
+// A sink whose write number FailingWrite fails, as a full disk would.
+struct FailingSink : ByteSink {
+    explicit FailingSink(int failingWrite) : FailingWrite(failingWrite) {}
+    void Write(const void*, std::size_t) override {
+        if (++Writes == FailingWrite) {
+            throw std::runtime_error("disk full");
+        }
+    }
+    int FailingWrite;
+    int Writes = 0;
+};
+
+void EncodeSmallGif(ByteSink& sink) {
+    GifEncoder encoder(sink, 40, 30, 2, 10);
+    encoder.AddFrame(DrawShadowDiagram(40, 30, 20, 30, 50));
+    encoder.AddFrame(DrawShadowDiagram(40, 30, 40, 30, 50));
+    encoder.Finish();
+}
+
+// Every failed write fails the encoding. The file's last byte once went missing unnoticed, and
+// a failure in the header leaked giflib's state (seen by the sanitizer build).
+TEST(GifEncoder, AFailedWriteAnywhereFailsTheEncoding) {
+    FailingSink counting(0);
+    EncodeSmallGif(counting);
+    ASSERT_GT(counting.Writes, 3);
+    for (int failing = 1; failing <= counting.Writes; ++failing) {
+        SCOPED_TRACE("write " + std::to_string(failing) + " of " + std::to_string(counting.Writes));
+        FailingSink sink(failing);
+        EXPECT_THROW(EncodeSmallGif(sink), std::runtime_error);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -129,6 +130,55 @@ TEST_F(OutputFileTest, WritesStraightIntoAFifoWithAReader) {
     reader.join();
     EXPECT_EQ(received, bytes);
     EXPECT_TRUE(S_ISFIFO(Status(fifo).st_mode));
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"fifo"});
+}
+
+// The window cannot wait for a reader that may never come; with one, it writes as usual.
+TEST_F(OutputFileTest, AFifoThatNeedsAReaderFailsAtOnceWithoutOne) {
+    const std::string fifo = folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::atomic<bool> answered = false;
+    // Without the fix the open waits for ever; a late reader ends the wait so the test fails.
+    std::thread rescuer([&] {
+        for (int wait = 0; wait < 100 && !answered; ++wait) {
+            usleep(100000);
+        }
+        if (!answered) {
+            const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+            while (!answered) {
+                char buffer[4096];
+                if (read(reader, buffer, sizeof buffer) <= 0) {
+                    usleep(10000);
+                }
+            }
+            close(reader);
+        }
+    });
+    std::string failure = "no failure";
+    try {
+        OutputFile file(fifo, FifoReader::Required);
+    } catch (const OutputFileError& error) {
+        failure = error.what();
+    }
+    answered = true;
+    rescuer.join();
+    EXPECT_EQ(failure, "cannot write " + fifo + ": no program is reading it");
+
+    std::string received;
+    std::thread reader([&] { received = ReadFile(fifo); });
+    const std::string bytes(200000, 'x'); // more than a pipe holds: the writes must wait
+    while (true) {
+        try {
+            OutputFile file(fifo, FifoReader::Required);
+            file.Write(bytes.data(), bytes.size());
+            file.Commit();
+            break;
+        } catch (const OutputFileError&) {
+            usleep(1000); // the reader has not opened its end yet
+        }
+    }
+    reader.join();
+    EXPECT_EQ(received, bytes);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"fifo"});
 }
 

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -20,7 +22,7 @@
 namespace dimmerlin {
 namespace {
 
-enum class StandardOutput { Pipe, DevFull, Closed };
+enum class StandardOutput { Pipe, DevFull, Closed, Given };
 
 struct ToolRun {
     int ExitCode = -1;
@@ -38,7 +40,8 @@ std::string ReadAll(int descriptor) {
     return bytes;
 }
 
-ToolRun RunTool(const std::vector<std::string>& arguments, StandardOutput standardOutput) {
+ToolRun RunTool(const std::vector<std::string>& arguments, StandardOutput standardOutput,
+                int givenOutput = -1) {
     int outputPipe[2];
     int errorPipe[2];
     if (pipe(outputPipe) != 0 || pipe(errorPipe) != 0) {
@@ -61,6 +64,9 @@ ToolRun RunTool(const std::vector<std::string>& arguments, StandardOutput standa
             break;
         case StandardOutput::Closed:
             close(STDOUT_FILENO);
+            break;
+        case StandardOutput::Given:
+            dup2(givenOutput, STDOUT_FILENO);
             break;
         }
         for (const int descriptor : {outputPipe[0], outputPipe[1], errorPipe[0], errorPipe[1]}) {
@@ -211,6 +217,148 @@ TEST(RenderToolTargetsTest, EveryKindOfTargetGetsThePictureAndKeepsItsKind) {
             EXPECT_FALSE(left.starts_with(".")) << "a temporary file was left: " << left;
         }
     }
+}
+
+std::string ReadFrom(int descriptor) {
+    std::string bytes;
+    char buffer[4096];
+    for (off_t offset = 0;;) {
+        const ssize_t length = pread(descriptor, buffer, sizeof buffer, offset);
+        if (length <= 0) {
+            return bytes;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(length));
+        offset += length;
+    }
+}
+
+// `dimmerlin-render --report -o /dev/stdout >> log.json` once replaced the log with the new
+// report alone, and with the log deleted made a file named "log.json (deleted)".
+TEST(RenderToolTargetsTest, ANameOfStandardOutputAppendsWhereTheShellAppends) {
+    const std::vector<std::string> report = {"--report", "--ds", "20", "--dl", "30"};
+    std::vector<std::string> toPipe = report;
+    toPipe.insert(toPipe.end(), {"-o", "-"});
+    const std::string json = RunTool(toPipe, StandardOutput::Pipe).Output;
+    ASSERT_FALSE(json.empty());
+
+    const std::function<std::string(const ScratchFolder&)> names[] = {
+        [](const ScratchFolder& folder) { return StandardOutputLink(folder); },
+        [](const ScratchFolder&) { return std::string("/dev/fd/1"); },
+        [](const ScratchFolder&) { return std::string("/proc/self/fd/1"); },
+        [](const ScratchFolder& folder) {
+            symlink(StandardOutputLink(folder).c_str(), (folder / "x.json").c_str());
+            return folder / "x.json";
+        },
+    };
+    for (const bool logDeleted : {false, true}) {
+        for (const auto& nameIn : names) {
+            ScratchFolder folder;
+            const std::string name = nameIn(folder);
+            SCOPED_TRACE(name + (logDeleted ? ", log deleted" : ""));
+            WriteFile(folder / "log.json", "{\"old\":1}\n");
+            const int log = open((folder / "log.json").c_str(), O_RDWR | O_APPEND);
+            ASSERT_GE(log, 0);
+            if (logDeleted) {
+                unlink((folder / "log.json").c_str());
+            }
+            std::vector<std::string> arguments = report;
+            arguments.insert(arguments.end(), {"-o", name});
+            const ToolRun run = RunTool(arguments, StandardOutput::Given, log);
+            EXPECT_EQ(run.ExitCode, 0) << run.Error;
+            EXPECT_EQ(ReadFrom(log), "{\"old\":1}\n" + json);
+            close(log);
+            for (const std::string& left : Names(folder.Path())) {
+                EXPECT_TRUE(left == "log.json" || left == "stdout" || left == "x.json")
+                    << "a file was made: " << left;
+            }
+        }
+    }
+}
+
+// --help promises that a failed run leaves no file behind; an interrupted one once left its
+// temporary file.
+TEST(RenderToolTargetsTest, AnInterruptedRunLeavesNoFileBehind) {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signalNumber));
+        ScratchFolder folder;
+        const std::string target = folder / "sweep.gif";
+        std::vector<std::string> arguments = {
+            DIMMERLIN_RENDER_PATH, "--animate", "ds=0:300:1", "--bounce", "-o", target};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            // The test runner may have blocked or ignored the signals; the tool starts as a
+            // shell would start it.
+            for (const int each : {SIGINT, SIGTERM, SIGHUP}) {
+                signal(each, SIG_DFL);
+            }
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        // The signal comes while the temporary file is being written.
+        bool written = false;
+        for (int wait = 0; wait < 10000 && !written; ++wait) {
+            for (const std::string& name : Names(folder.Path())) {
+                written = written || name.starts_with(".");
+            }
+            usleep(1000);
+        }
+        EXPECT_TRUE(written) << "the tool made no temporary file in 10 seconds";
+        kill(child, signalNumber);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber)
+            << "the tool finished before the signal came, or ignored it";
+        EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{});
+    }
+}
+
+// Messages quote what the user gave; a line break or a terminal escape in it once reached the
+// terminal as it was.
+TEST(RenderToolTargetsTest, MessagesStayOnOneLineWithoutControlBytes) {
+    const std::vector<std::string> cases[] = {
+        {"--ds", "1\n2", "-o", "x.png"},
+        {"-o", "x\ny.jpg"},
+        {"--dl", "\x1b[31mred", "-o", "x.png"},
+        {"-o", "/nonexistent-folder/\x1b]0;title\x07.png"},
+    };
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(arguments[1]);
+        const ToolRun run = RunTool(arguments, StandardOutput::Pipe);
+        EXPECT_EQ(run.ExitCode, 2);
+        ASSERT_TRUE(run.Error.starts_with("dimmerlin-render: ")) << run.Error;
+        ASSERT_TRUE(run.Error.ends_with("\n"));
+        const std::string line = run.Error.substr(0, run.Error.size() - 1);
+        for (const char byte : line) {
+            EXPECT_FALSE(static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F) << line;
+        }
+        EXPECT_NE(line.find('?'), std::string::npos) << line;
+    }
+}
+
+// `--help > /dev/full` once exited 0 with no word of the lost text.
+TEST(RenderToolTargetsTest, HelpThatCannotBeWrittenFails) {
+    const ToolRun shown = RunTool({"--help"}, StandardOutput::Pipe);
+    EXPECT_EQ(shown.ExitCode, 0);
+    EXPECT_NE(shown.Output.find("--animate"), std::string::npos);
+    EXPECT_EQ(shown.Error, "");
+
+    const ToolRun full = RunTool({"--help"}, StandardOutput::DevFull);
+    EXPECT_EQ(full.ExitCode, 2);
+    EXPECT_EQ(full.Error,
+              "dimmerlin-render: cannot write to standard output: No space left on device\n");
+
+    const ToolRun closed = RunTool({"--help"}, StandardOutput::Closed);
+    EXPECT_EQ(closed.ExitCode, 2);
+    EXPECT_EQ(closed.Error,
+              "dimmerlin-render: cannot write to standard output: Bad file descriptor\n");
 }
 
 // As root, the tool once deleted the device node it was asked to write to and left a PNG in its

@@ -3,6 +3,8 @@
 // scenes, for lab sheets and graphs.
 
 #include "DrawShadowDiagram.h"
+#include "InterruptCleanup.h"
+#include "OneLine.h"
 #include "OutputFile.h"
 #include "PictureFiles.h"
 #include "PngWriter.h"
@@ -13,7 +15,9 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <new>
@@ -29,7 +33,8 @@ using namespace dimmerlin;
 constexpr int BadUsage = 2;
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "dimmerlin-render: %s\n", message.c_str());
+    // The message quotes what the user gave, which may hold line breaks or terminal escapes.
+    std::fprintf(stderr, "dimmerlin-render: %s\n", OneLine(message).c_str());
     return BadUsage;
 }
 
@@ -97,6 +102,8 @@ int WritePlot(const RenderOptions& options, int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // "A failed run leaves no file behind", an interrupted one included.
+    RemoveTemporaryFilesOnInterrupt();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const ParsedRenderOptions parsed = ParseRenderOptions(arguments);
     if (!parsed.Options) {
@@ -104,7 +111,10 @@ int main(int argc, char** argv) {
     }
     const RenderOptions& options = *parsed.Options;
     if (options.Help) {
-        std::fputs(RenderUsage().c_str(), stdout);
+        // A help text that never arrived (a full disk, standard output closed) is a failure.
+        if (std::fputs(RenderUsage().c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+            return Fail(std::string("cannot write to standard output: ") + std::strerror(errno));
+        }
         return 0;
     }
     switch (options.Product) {

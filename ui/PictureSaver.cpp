@@ -47,7 +47,8 @@ void WritePicture(const QString& fileName, PictureFileFormat format, const Shown
     // permissions kept.
     const std::string name = QFile::encodeName(fileName).toStdString();
     try {
-        OutputFile file(name);
+        // A FIFO without a reader would otherwise hold the window until one comes.
+        OutputFile file(name, FifoReader::Required);
         if (format == PictureFileFormat::Svg) {
             WriteShadowDiagramSvg(file, shown.Width, shown.Height, shown.Ds, shown.Dl, shown.W2l);
         } else {

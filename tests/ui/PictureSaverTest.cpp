@@ -10,15 +10,23 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dimmerlin {
 namespace {
@@ -72,6 +80,11 @@ protected:
         QObject::connect(timer, &QTimer::timeout, [=, this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) {
+                return;
+            }
+            // The save dialog's question whether to replace an existing file is answered yes.
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                yes->click();
                 return;
             }
             ++boxes;
@@ -164,6 +177,42 @@ TEST_F(PictureSaverTest, ATargetInAMissingFolderGivesOneBoxAndNoFile) {
         << boxText.toStdString();
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Saving to a FIFO that no program reads once held the window for ever in open().
+TEST_F(PictureSaverTest, AFifoWithoutAReaderGivesOneBoxAtOnce) {
+    const QString target = InFolder(QStringLiteral("pipe.png"));
+    const QByteArray path = QFile::encodeName(target);
+    ASSERT_EQ(mkfifo(path.constData(), 0600), 0);
+    std::atomic<bool> answered = false;
+    // A late reader ends a wait that should not have begun, so the test fails and ends.
+    std::thread rescuer([&] {
+        for (int wait = 0; wait < 100 && !answered; ++wait) {
+            usleep(100000);
+        }
+        if (!answered) {
+            const int reader = open(path.constData(), O_RDONLY | O_NONBLOCK);
+            while (!answered) {
+                char buffer[4096];
+                if (read(reader, buffer, sizeof buffer) <= 0) {
+                    usleep(10000);
+                }
+            }
+            close(reader);
+        }
+    });
+    const auto release = qScopeGuard([&] {
+        answered = true;
+        rescuer.join();
+    });
+    AnswerSaveDialog(target);
+    CloseFailureBox();
+    PressCtrlS();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes == 1; }, 5000));
+    EXPECT_TRUE(boxText.contains(QDir::toNativeSeparators(target))) << boxText.toStdString();
+    EXPECT_TRUE(boxText.contains(QStringLiteral("no program is reading it")))
+        << boxText.toStdString();
+    EXPECT_FALSE(QFileInfo(target).isFile()); // still the FIFO, not replaced
 }
 
 TEST_F(PictureSaverTest, CancellingWritesNothing) {
