@@ -2,6 +2,7 @@
 
 #include "DecodedPicture.h"
 #include "DrawShadowDiagram.h"
+#include "RenderToolRun.h"
 #include "SvgDiagram.h"
 
 #include <QDir>
@@ -15,20 +16,6 @@
 
 namespace dimmerlin {
 namespace {
-
-struct ToolRun {
-    int ExitCode;
-    QByteArray Output;
-    QString Error;
-};
-
-ToolRun RenderTool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(DIMMERLIN_RENDER_PATH), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
-}
 
 class RenderToolPictureTest : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "BitmapImage.h"
 #include "DrawShadowDiagram.h"
+#include "RenderToolRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,23 +13,6 @@
 
 namespace dimmerlin {
 namespace {
-
-struct ToolRun {
-    int ExitCode;
-    QByteArray Output;
-    QString Error;
-};
-
-ToolRun
-RenderTool(const QStringList& arguments,
-           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(DIMMERLIN_RENDER_PATH), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
-}
 
 class RenderToolTest : public testing::Test {
 protected:
