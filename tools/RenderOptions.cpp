@@ -41,6 +41,8 @@ struct RawOptions {
     bool Report = false;
     bool Help = false;
     bool Bounce = false;
+    bool Fit = false;
+    bool Labels = false;
 };
 
 struct NumberOption {
@@ -100,6 +102,10 @@ std::optional<std::string> CheckPictureOptions(const RawOptions& raw, RenderOpti
     }
     if (options.Format == PictureFileFormat::Svg && raw.Scale) {
         return std::string("--scale has no meaning for an SVG picture, which scales by itself");
+    }
+    if (options.Format == PictureFileFormat::Svg && (raw.Fit || raw.Labels)) {
+        return std::string("--fit and --labels draw a PNG or GIF picture; an SVG picture shows "
+                           "the designed view");
     }
     if (!raw.Animate) {
         for (const auto& [given, name] :
@@ -166,6 +172,11 @@ pixels.
   --fps N       frames per second of the animation, 1..60 (default 10); a GIF shows
                 each frame for at least 1/50 s
   --bounce      play the animation forward and back again
+  --fit         the fit view: the whole apparatus (lamp, plate, rays, screen) inside
+                the picture at every value, at a zoom that depends only on --size;
+                without it the picture is the window's designed view
+  --labels      name the lamp, the plate, the screen, the umbra and the penumbras on
+                the picture (in English)
   --report      write the shadow's measures as JSON instead of the picture: the case,
                 the umbra, penumbra, shadow and overlap widths and the shadow's height;
                 to standard output unless -o names a file
@@ -204,6 +215,8 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
     app.add_option("--animate", raw.Animate);
     app.add_option("--fps", raw.Fps);
     app.add_flag("--bounce", raw.Bounce);
+    app.add_flag("--fit", raw.Fit);
+    app.add_flag("--labels", raw.Labels);
 
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -293,6 +306,13 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         return {std::nullopt, "--scale enlarges only the diagram's picture; leave it out of " +
                                   std::string(raw.Report ? "--report" : "--sweep")};
     }
+    if (options.Product != RenderProduct::Picture && (raw.Fit || raw.Labels)) {
+        return {std::nullopt, "--fit and --labels change only the diagram's picture; leave them "
+                              "out of " +
+                                  std::string(raw.Report ? "--report" : "--sweep")};
+    }
+    options.Fit = raw.Fit;
+    options.Labels = raw.Labels;
     if (options.Product == RenderProduct::SweepPlot) {
         if (!raw.Size) {
             options.Width = DefaultPlotWidth;

@@ -92,6 +92,10 @@
         <source>Cannot save the picture as %1: %2</source>
         <translation>Das Bild kann nicht als %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>an SVG picture holds the designed view without labels; save this view as PNG</source>
+        <translation>ein SVG-Bild enthält die entworfene Ansicht ohne Beschriftung; diese Ansicht als PNG speichern</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::ShadowExplainer</name>
@@ -107,6 +111,42 @@
     <message>
         <source>Not enough memory to copy a picture of %1 by %2 pixels</source>
         <translation>Nicht genügend Arbeitsspeicher, um ein Bild von %1&#xa0;×&#xa0;%2 Pixeln zu kopieren</translation>
+    </message>
+    <message>
+        <source>Show the whole apparatus</source>
+        <translation>Die ganze Anordnung zeigen</translation>
+    </message>
+    <message>
+        <source>Copy the picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Save the picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Name the parts</source>
+        <translation>Teile benennen</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Platte</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Schirm</translation>
+    </message>
+    <message>
+        <source>Umbra</source>
+        <translation>Kernschatten</translation>
+    </message>
+    <message>
+        <source>Penumbra</source>
+        <translation>Halbschatten</translation>
     </message>
 </context>
 <context>

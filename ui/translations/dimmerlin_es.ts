@@ -92,6 +92,10 @@
         <source>Cannot save the picture as %1: %2</source>
         <translation>No se puede guardar la imagen como %1: %2</translation>
     </message>
+    <message>
+        <source>an SVG picture holds the designed view without labels; save this view as PNG</source>
+        <translation>una imagen SVG contiene la vista original sin rótulos; guarde esta vista como PNG</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::ShadowExplainer</name>
@@ -107,6 +111,42 @@
     <message>
         <source>Not enough memory to copy a picture of %1 by %2 pixels</source>
         <translation>Memoria insuficiente para copiar una imagen de %1&#xa0;×&#xa0;%2 píxeles</translation>
+    </message>
+    <message>
+        <source>Show the whole apparatus</source>
+        <translation>Mostrar todo el montaje</translation>
+    </message>
+    <message>
+        <source>Copy the picture</source>
+        <translation>Copiar la imagen</translation>
+    </message>
+    <message>
+        <source>Save the picture…</source>
+        <translation>Guardar la imagen…</translation>
+    </message>
+    <message>
+        <source>Name the parts</source>
+        <translation>Nombrar las partes</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Umbra</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Penumbra</source>
+        <translation>Penumbra</translation>
     </message>
 </context>
 <context>
