@@ -299,6 +299,56 @@ TEST(RenderToolTargetsTest, ANameOfStandardOutputAppendsWhereTheShellAppends) {
     }
 }
 
+// `-o /dev/stdout > pic.png` and `-o /dev/fd/7 7>pic.png` were refused with "cannot tell which
+// kind of picture to write", since the file behind the descriptor is a regular file without a
+// known extension. They get a PNG, as -o - does; a descriptor that is not open gets the system's
+// word for it.
+TEST(RenderToolTargetsTest, ADescriptorsNameGetsAPngWhateverIsBehindIt) {
+    ScratchFolder folder;
+    const std::string picture = folder / "pic.png";
+    struct Case {
+        const char* Name;
+        int Descriptor; // opened on pic.png for the tool, or -1
+    };
+    for (const Case& c : {Case{"/dev/stdout", 1}, Case{"/dev/fd/7", 7}, Case{"/dev/fd/1", 1},
+                          Case{"/proc/self/fd/7", 7}}) {
+        SCOPED_TRACE(c.Name);
+        const int file = open(picture.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(file, 0);
+        std::vector<std::string> arguments = SmallPicture;
+        arguments.insert(arguments.end(), {"-o", c.Name});
+        const ToolRun run =
+            RunTool(arguments, StandardOutput::Pipe, -1, [&] { dup2(file, c.Descriptor); });
+        close(file);
+        EXPECT_EQ(run.ExitCode, 0) << run.Error;
+        EXPECT_TRUE(IsSmallPicture(ReadFile(picture)));
+    }
+    const ToolRun closed = RunTool({"-o", "/dev/fd/7"}, StandardOutput::Pipe, -1, [] { close(7); });
+    EXPECT_EQ(closed.ExitCode, 2);
+    EXPECT_EQ(closed.Error, "dimmerlin-render: cannot write /dev/fd/7: Bad file descriptor\n");
+    const ToolRun table =
+        RunTool({"--sweep", "ds=0:0:1", "-o", "/dev/stdout"}, StandardOutput::Pipe);
+    EXPECT_EQ(table.ExitCode, 0) << table.Error;
+    EXPECT_EQ(table.Output.substr(0, 6), "ds,dl,");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"pic.png"});
+}
+
+// Every message starts in lower case after the tool's name; the one for a bitmap that did not
+// fit in memory began "Not enough memory".
+TEST(RenderToolTargetsTest, APictureTooLargeForMemoryIsRefusedInTheToolsWords) {
+    ScratchFolder folder;
+    const std::string target = folder / "huge.png";
+    const ToolRun run =
+        RunTool({"--size", "16384x16384", "-o", target}, StandardOutput::Pipe, -1, [] {
+            const rlimit halfAGibibyte{512L << 20, 512L << 20};
+            setrlimit(RLIMIT_AS, &halfAGibibyte);
+        });
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Error,
+              "dimmerlin-render: not enough memory for a picture of 16384 by 16384 pixels\n");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{});
+}
+
 // --help promises that a failed run leaves no file behind; an interrupted one once left its
 // temporary file, and so did every signal but SIGINT, SIGTERM and SIGHUP after that was mended.
 TEST(RenderToolTargetsTest, ARunEndedByASignalLeavesNoFileBehind) {
