@@ -46,6 +46,8 @@ private:
     void ShowInset(QPoint position);
     void HideInset();
     void UpdateDescription();
+    // The tooltip for a point of the diagram, in lines that fit the screen.
+    QString ToolTipAt(QPoint position) const;
 
     QWidget* diagram;
     InputsReader readInputs;
