@@ -2,6 +2,7 @@
 
 #include "LampInset.h"
 #include "ShadowScene.h"
+#include "TPaintBox.h"
 #include "ToolTipLines.h"
 
 #include <QAccessible>
@@ -38,7 +39,7 @@ constexpr QPoint InsetOffset{18, 18};
 
 } // namespace
 
-ShadowExplainer::ShadowExplainer(QWidget* diagram, InputsReader readInputs, QObject* parent)
+ShadowExplainer::ShadowExplainer(TPaintBox* diagram, InputsReader readInputs, QObject* parent)
     : QObject(parent), diagram(diagram), readInputs(std::move(readInputs)),
       inset(new LampInset(diagram->parentWidget())) {
     static const bool factoryInstalled = [] {
@@ -76,7 +77,7 @@ void ShadowExplainer::SceneChanged() {
 
 QString ShadowExplainer::ToolTipAt(QPoint position) const {
     const QScreen* screen = diagram->screen();
-    return ToolTipLines(ShadowExplanation::ToolTip(position, readInputs()),
+    return ToolTipLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readInputs()),
                         QFontMetrics(QToolTip::font()),
                         screen ? screen->availableGeometry().width() : 640);
 }
@@ -95,12 +96,12 @@ void ShadowExplainer::UpdateDescription() {
     emit DescriptionChanged(description);
 }
 
-void ShadowExplainer::ShowInset(QPoint position) {
+void ShadowExplainer::ShowInset(QPointF position) {
     insetAt = position;
     const SceneInputs inputs = readInputs();
     QWidget* area = diagram->parentWidget();
     // Beside the pointer, on whichever side keeps the inset inside the window's client area.
-    const QPoint pointer = diagram->mapTo(area, position);
+    const QPoint pointer = diagram->mapTo(area, position.toPoint());
     QPoint topLeft = pointer + InsetOffset;
     if (topLeft.x() + inset->width() > area->width()) {
         topLeft.setX(pointer.x() - InsetOffset.x() - inset->width());
@@ -111,8 +112,9 @@ void ShadowExplainer::ShowInset(QPoint position) {
     topLeft.setX(std::max(0, topLeft.x()));
     topLeft.setY(std::max(0, topLeft.y()));
     try {
-        inset->ShowView(
-            LookBackAtLamp(position.x(), inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l), topLeft);
+        const int column = diagram->DiagramPoint(position).x();
+        inset->ShowView(LookBackAtLamp(column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l),
+                        topLeft);
     } catch (const std::exception&) {
         // Without memory for its small picture the inset stays away; the diagram is unharmed.
         HideInset();
@@ -148,7 +150,7 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() == Qt::LeftButton) {
             QToolTip::hideText();
             toolTipAt.reset();
-            ShowInset(mouse->position().toPoint());
+            ShowInset(mouse->position());
             return true;
         }
         break;
@@ -156,7 +158,7 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (insetAt && (mouse->buttons() & Qt::LeftButton)) {
-            ShowInset(mouse->position().toPoint());
+            ShowInset(mouse->position());
             return true;
         }
         // The release went elsewhere, to a dialog say: the button is up, so the inset goes.
