@@ -39,6 +39,7 @@ std::string RangeError(std::string_view option, int low, int high, std::string_v
 struct RawOptions {
     std::optional<std::string> Ds, Dl, W2l, Size, Scale, Output, Sweep, Animate, Fps;
     bool Report = false;
+    bool Profile = false;
     bool Help = false;
     bool Bounce = false;
 };
@@ -142,6 +143,7 @@ std::string RenderUsage() {
        dimmerlin-render [OPTION]... --animate NAME=FROM:TO:STEP -o FILE.png|FILE.gif
        dimmerlin-render [OPTION]... --report [-o FILE.json]
        dimmerlin-render [OPTION]... --sweep NAME=FROM:TO:STEP [-o FILE.csv | -o FILE.png]
+       dimmerlin-render [OPTION]... --profile [-o FILE.csv]
 Paints the soft-shadow diagram of Dimmerlin, exactly as the window shows it, into a picture
 file or an animation of one input sweeping its range, or writes the shadow's measures in
 pixels.
@@ -167,13 +169,20 @@ pixels.
                 each frame for at least 1/50 s
   --bounce      play the animation forward and back again
   --report      write the shadow's measures as JSON instead of the picture: the case,
-                the umbra, penumbra, shadow and overlap widths and the shadow's height;
-                to standard output unless -o names a file
+                the umbra, penumbra, shadow and overlap widths in whole pixels as drawn,
+                the shadow's height, and the four widths by the formula with two
+                decimals (the drawn edges lie on whole pixels, each spread truncated
+                toward zero, so the two may differ by a pixel or two); to standard
+                output unless -o names a file
   --sweep NAME=FROM:TO:STEP
                 step one input (NAME ds, dl or w2l) from FROM to TO by STEP (negative
                 to step downward) and write the measures for each value: a CSV table
                 with a header row (-o FILE.csv, or standard output without -o), or a
                 line chart of the widths (-o FILE.png)
+  --profile     write the brightness along the screen as a CSV table: for each column
+                of the picture's width (--size), its x from the axis, its zone (lit,
+                penumbra, umbra or overlap) and the part of the lamp it sees in percent;
+                to standard output or -o FILE.csv
   --help        show this help and exit
 
 A GIF frame holds at most 256 colours. A diagram can have 258 (white, red, blue and
@@ -200,6 +209,7 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
     app.add_option("--scale", raw.Scale);
     app.add_option("-o,--output", raw.Output);
     app.add_flag("--report", raw.Report);
+    app.add_flag("--profile", raw.Profile);
     app.add_option("--sweep", raw.Sweep);
     app.add_option("--animate", raw.Animate);
     app.add_option("--fps", raw.Fps);
@@ -264,6 +274,10 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         return {std::nullopt, "--report and --sweep cannot be combined; a sweep's table already "
                               "holds the measures"};
     }
+    if (raw.Profile && (raw.Report || raw.Sweep)) {
+        return {std::nullopt, std::string(raw.Report ? "--report" : "--sweep") +
+                                  " and --profile cannot be combined; give one of them"};
+    }
     if (raw.Sweep) {
         const ParsedSweepRange sweep = ParseSweepRange("--sweep", *raw.Sweep, MaxSweepRows);
         if (!sweep.Range) {
@@ -281,7 +295,15 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         }
     } else if (raw.Report) {
         options.Product = RenderProduct::Report;
+    } else if (raw.Profile) {
+        options.Product = RenderProduct::ProfileTable;
+        const std::string name = raw.Output.value_or("-");
+        if (name != "-" && !HasExtension(name, ".csv")) {
+            return {std::nullopt, "--profile writes a table to FILE.csv, not to '" + name + "'"};
+        }
     }
+    // How the messages below name the product asked for.
+    const std::string product = raw.Report ? "--report" : raw.Sweep ? "--sweep" : "--profile";
     if (raw.Output) {
         options.Output = *raw.Output;
     } else if (options.Product == RenderProduct::Picture) {
@@ -290,8 +312,8 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         options.Output = "-";
     }
     if (options.Product != RenderProduct::Picture && raw.Scale) {
-        return {std::nullopt, "--scale enlarges only the diagram's picture; leave it out of " +
-                                  std::string(raw.Report ? "--report" : "--sweep")};
+        return {std::nullopt,
+                "--scale enlarges only the diagram's picture; leave it out of " + product};
     }
     if (options.Product == RenderProduct::SweepPlot) {
         if (!raw.Size) {
@@ -312,7 +334,7 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
     } else if (raw.Animate || raw.Fps || raw.Bounce) {
         return {std::nullopt, "--animate, --fps and --bounce make an animation of the diagram; "
                               "leave them out of " +
-                                  std::string(raw.Report ? "--report" : "--sweep")};
+                                  product};
     }
     if (static_cast<long long>(options.Width) * options.Scale > MaxPictureSide ||
         static_cast<long long>(options.Height) * options.Scale > MaxPictureSide) {
