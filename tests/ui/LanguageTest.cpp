@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -39,8 +40,11 @@ struct LanguageTexts {
     const char* BarDescriptions[3];
     const char* ToolTipSeparator;
     const char* Diagram;
-    const char* StartMeasures; // the drawing area's description at start
-    const char* Failure;       // %1 by %2: the drawing area's size
+    // The drawing area's description at start: the measures as drawn, by the formula, and why
+    // the two may differ. {.} stands for the decimal sign of the locale's numbers (LC_NUMERIC,
+    // LANG), which need not be the language's: English text under LANG=de_DE writes 0,00.
+    const char* StartMeasures;
+    const char* Failure; // %1 by %2: the drawing area's size
     const char* Ok;
     const char* Cancel; // one of Qt's own texts that differs from English in every language
     const char* SaveTitle;
@@ -56,7 +60,10 @@ const LanguageTexts Languages[] = {
       "Half-width of the lamp, 0 to 100; 0 is a point lamp"},
      ": ",
      "Shadow diagram",
-     "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels",
+     "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels\n"
+     "By the formula, in pixels: umbra 0{.}00; penumbras 100{.}00 each; shadow 200{.}00\n"
+     "Drawn edges are cut back to whole pixels, so drawn widths may differ from the formula by a "
+     "pixel or two.",
      "Not enough memory for a bitmap of %1 by %2 pixels.",
      "OK",
      "Cancel",
@@ -71,7 +78,11 @@ const LanguageTexts Languages[] = {
      ": ",
      "Schattendiagramm",
      "Die Halbschatten berühren sich gerade: kein Kernschatten; Halbschatten je 100 Pixel; "
-     "insgesamt 200 Pixel",
+     "insgesamt 200 Pixel\n"
+     "Nach der Formel, in Pixeln: Kernschatten 0{.}00; Halbschatten je 100{.}00; ganzer Schatten "
+     "200{.}00\n"
+     "Gezeichnete Ränder werden auf ganze Pixel gekürzt, daher können gezeichnete Breiten um ein "
+     "bis zwei Pixel von der Formel abweichen.",
      "Nicht genügend Arbeitsspeicher für ein Bild von %1\u00a0×\u00a0%2 Pixeln.",
      "OK",
      "Abbrechen",
@@ -86,7 +97,11 @@ const LanguageTexts Languages[] = {
      "\u00a0: ",
      "Schéma de l’ombre",
      "Les pénombres se touchent tout juste\u00a0: pas d’ombre\u00a0; pénombres 100 pixels "
-     "chacune\u00a0; en tout 200 pixels",
+     "chacune\u00a0; en tout 200 pixels\n"
+     "Selon la formule, en pixels\u00a0: ombre 0{.}00\u00a0; pénombres de 100{.}00 chacune\u00a0; "
+     "largeur totale 200{.}00\n"
+     "Les bords dessinés sont tronqués au pixel entier, donc les largeurs dessinées peuvent "
+     "différer de la formule d’un ou deux pixels.",
      "Mémoire insuffisante pour une image de %1\u00a0×\u00a0%2 pixels.",
      "OK",
      "Annuler",
@@ -102,7 +117,11 @@ const LanguageTexts Languages[] = {
      ": ",
      "Diagrama de la sombra",
      "Las penumbras apenas se tocan: sin zona de sombra; penumbras de 100 píxeles cada una; en "
-     "total 200 píxeles",
+     "total 200 píxeles\n"
+     "Según la fórmula, en píxeles: zona de sombra 0{.}00; penumbras de 100{.}00 cada una; ancho "
+     "total 200{.}00\n"
+     "Los bordes dibujados se truncan a píxeles enteros, así que los anchos dibujados pueden "
+     "diferir de la fórmula en uno o dos píxeles.",
      "Memoria insuficiente para una imagen de %1\u00a0×\u00a0%2 píxeles.",
      "Aceptar",
      "Cancelar",
@@ -158,7 +177,9 @@ TEST_F(LanguageTest, ScreenReadersAndTooltipsSpeakIt) {
     QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(form->PaintBox1);
     ASSERT_NE(diagram, nullptr);
     EXPECT_EQ(Text(diagram->text(QAccessible::Name)), Text(texts.Diagram));
-    EXPECT_EQ(Text(diagram->text(QAccessible::Description)), Text(texts.StartMeasures));
+    EXPECT_EQ(Text(diagram->text(QAccessible::Description)),
+              Text(QString::fromUtf8(texts.StartMeasures)
+                       .replace(QStringLiteral("{.}"), QLocale::system().decimalPoint())));
     TScrollBar* const bars[] = {form->ScrollBarDs, form->ScrollBarDl, form->ScrollBarW2l};
     for (int index = 0; index < 3; ++index) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bars[index]);

@@ -47,6 +47,18 @@
         <source>%1 % of the lamp seen</source>
         <translation>%1&#xa0;% de la lámpara visible</translation>
     </message>
+    <message>
+        <source>By the formula, in pixels: overlap %1; penumbras %2 each; shadow %3</source>
+        <translation>Según la fórmula, en píxeles: superposición %1; penumbras de %2 cada una; ancho total %3</translation>
+    </message>
+    <message>
+        <source>By the formula, in pixels: umbra %1; penumbras %2 each; shadow %3</source>
+        <translation>Según la fórmula, en píxeles: zona de sombra %1; penumbras de %2 cada una; ancho total %3</translation>
+    </message>
+    <message>
+        <source>Drawn edges are cut back to whole pixels, so drawn widths may differ from the formula by a pixel or two.</source>
+        <translation>Los bordes dibujados se truncan a píxeles enteros, así que los anchos dibujados pueden diferir de la fórmula en uno o dos píxeles.</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>

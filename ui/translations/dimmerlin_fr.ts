@@ -47,6 +47,18 @@
         <source>%1 % of the lamp seen</source>
         <translation>%1&#xa0;% de la lampe visible</translation>
     </message>
+    <message>
+        <source>By the formula, in pixels: overlap %1; penumbras %2 each; shadow %3</source>
+        <translation>Selon la formule, en pixels&#xa0;: chevauchement %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale %3</translation>
+    </message>
+    <message>
+        <source>By the formula, in pixels: umbra %1; penumbras %2 each; shadow %3</source>
+        <translation>Selon la formule, en pixels&#xa0;: ombre %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale %3</translation>
+    </message>
+    <message>
+        <source>Drawn edges are cut back to whole pixels, so drawn widths may differ from the formula by a pixel or two.</source>
+        <translation>Les bords dessinés sont tronqués au pixel entier, donc les largeurs dessinées peuvent différer de la formule d’un ou deux pixels.</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>
