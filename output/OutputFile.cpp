@@ -173,7 +173,7 @@ void OutputFile::OpenStraight(const struct stat& info, FifoReader fifoReader) {
     } else if (S_ISFIFO(info.st_mode) && fifoReader == FifoReader::Required) {
         descriptor = open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
         if (descriptor < 0 && errno == ENXIO) {
-            FailBecause("no program is reading it");
+            Fail(OutputFailureReason::NoReader);
         }
         // With a reader there, writes wait for it like any other writer's.
         if (descriptor >= 0 &&
@@ -233,8 +233,7 @@ void OutputFile::CreateTemporary() {
             if (keepsMode) {
                 // The target exists and may well be writable; what failed is its folder.
                 const std::string folder = FolderOf(targetPath);
-                Fail(error, "making the new file in " + (folder.empty() ? "." : folder) +
-                                " that replaces it");
+                Fail(OutputFailureReason::NoNewFile, error, folder.empty() ? "." : folder);
             }
             Fail(error);
         }
@@ -311,14 +310,40 @@ void OutputFile::Commit() {
     temporarySlot = -1;
 }
 
-void OutputFile::Fail(int error, const std::string& detail) const {
-    FailBecause(std::strerror(error) + (detail.empty() ? std::string() : " (" + detail + ")"));
+void OutputFile::Fail(int error) const {
+    Fail(OutputFailureReason::System, error);
 }
 
-void OutputFile::FailBecause(const std::string& reason) const {
-    std::string message =
-        "cannot write " + (name == "-" ? std::string("to standard output") : name) + ": " + reason;
-    throw OutputFileError(OneLine(message));
+void OutputFile::Fail(OutputFailureReason reason, int error, std::string folder) const {
+    throw OutputFileError(name, reason, error, std::move(folder));
 }
+
+namespace {
+
+std::string EnglishMessage(const std::string& name, OutputFailureReason reason, int error,
+                           const std::string& folder) {
+    std::string because;
+    switch (reason) {
+    case OutputFailureReason::System:
+        because = std::strerror(error);
+        break;
+    case OutputFailureReason::NoReader:
+        because = "no program is reading it";
+        break;
+    case OutputFailureReason::NoNewFile:
+        because = std::string(std::strerror(error)) + " (making the new file in " + folder +
+                  " that replaces it)";
+        break;
+    }
+    return OneLine("cannot write " + (name == "-" ? std::string("to standard output") : name) +
+                   ": " + because);
+}
+
+} // namespace
+
+OutputFileError::OutputFileError(std::string name, OutputFailureReason reason, int systemError,
+                                 std::string folder)
+    : std::runtime_error(EnglishMessage(name, reason, systemError, folder)), Name(std::move(name)),
+      Reason(reason), SystemError(systemError), Folder(std::move(folder)) {}
 
 } // namespace dimmerlin

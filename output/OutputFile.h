@@ -9,11 +9,25 @@
 
 namespace dimmerlin {
 
-// Raised when a file cannot be opened, written or put in place. The message is one line,
-// "cannot write NAME: REASON", with the system's own reason.
+// Why a file could not be written: the system's own reason, or one of ours. A window words ours
+// in its user's language from the reason and its fields.
+enum class OutputFailureReason {
+    System,    // the system's error, SystemError
+    NoReader,  // a FIFO that no program is reading
+    NoNewFile, // the system's SystemError while making, in Folder, the file that replaces NAME
+};
+
+// Raised when a file cannot be opened, written or put in place. what() is one English line,
+// "cannot write NAME: REASON", with the system's own wording of its errors.
 class OutputFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    OutputFileError(std::string name, OutputFailureReason reason, int systemError,
+                    std::string folder = {});
+
+    std::string Name; // as given; "-" is standard output
+    OutputFailureReason Reason;
+    int SystemError; // an errno value, 0 for NoReader
+    std::string Folder;
 };
 
 // What opening a FIFO does when no program is reading it: wait for one, as a shell's `cat > fifo`
@@ -55,8 +69,9 @@ public:
 private:
     void OpenStraight(const struct stat& info, FifoReader fifoReader);
     void CreateTemporary();
-    [[noreturn]] void Fail(int error, const std::string& detail = {}) const;
-    [[noreturn]] void FailBecause(const std::string& reason) const;
+    [[noreturn]] void Fail(int error) const;
+    [[noreturn]] void Fail(OutputFailureReason reason, int error = 0,
+                           std::string folder = {}) const;
 
     std::string name;
     std::string targetPath;    // where the temporary file goes on Commit, links resolved

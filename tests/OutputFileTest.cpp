@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -163,6 +164,11 @@ TEST_F(OutputFileTest, AFifoThatNeedsAReaderFailsAtOnceWithoutOne) {
     answered = true;
     rescuer.join();
     EXPECT_EQ(failure, "cannot write " + fifo + ": no program is reading it");
+    try {
+        OutputFile file(fifo, FifoReader::Required);
+    } catch (const OutputFileError& error) {
+        EXPECT_EQ(error.Reason, OutputFailureReason::NoReader); // for a window to word it
+    }
 
     std::string received;
     std::thread reader([&] { received = ReadFile(fifo); });
@@ -294,6 +300,32 @@ TEST_F(OutputFileTest, FailuresSayTheSystemsReasonInOneLine) {
     }
     for (const std::string& left : Names(folder.Path())) {
         EXPECT_EQ(left, "full") << "only the full device belongs here";
+    }
+}
+
+// A window words the failure itself, in its user's language, from the reason and its fields.
+TEST_F(OutputFileTest, FailuresCarryTheirReasonApart) {
+    const std::string missing = folder / "missing/picture.png";
+    struct Reason {
+        std::string Name;
+        OutputFailureReason Reason;
+        int SystemError;
+        std::string Folder;
+    };
+    const Reason cases[] = {
+        {missing, OutputFailureReason::System, ENOENT, ""},
+        {"/proc/version", OutputFailureReason::NoNewFile, ENOENT, "/proc/"},
+    };
+    for (const Reason& c : cases) {
+        try {
+            WriteAndCommit(c.Name, "picture");
+            ADD_FAILURE() << c.Name << " was written";
+        } catch (const OutputFileError& error) {
+            EXPECT_EQ(error.Name, c.Name);
+            EXPECT_EQ(error.Reason, c.Reason) << c.Name;
+            EXPECT_EQ(error.SystemError, c.SystemError) << c.Name;
+            EXPECT_EQ(error.Folder, c.Folder) << c.Name;
+        }
     }
 }
 

@@ -22,12 +22,12 @@ struct SceneInputs {
 class ShadowExplanation {
     Q_DECLARE_TR_FUNCTIONS(ShadowExplanation)
 public:
-    // The scene's measures as drawn, in whole pixels:
-    // "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels".
+    // The scene's measures as drawn, in whole pixels: "The penumbras just meet: no umbra. Widths
+    // in pixels: penumbras 100 each; whole shadow 200".
     static QString Measures(const ShadowMeasures& measures);
 
     // The widths by the formula, with two decimals in the language's own notation:
-    // "By the formula, in pixels: umbra 0.00; penumbras 100.00 each; shadow 200.00".
+    // "By the formula, in pixels: umbra 0.00; penumbras 100.00 each; whole shadow 200.00".
     static QString Formula(const ExactShadowWidths& exact);
 
     // One sentence on why the drawn widths and the formula's may differ.

@@ -8,11 +8,13 @@
 #include "ShadowScene.h"
 #include "TPaintBox.h"
 #include "TScrollBar.h"
+#include "ToolTipLines.h"
 #include "uMain.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -38,13 +40,13 @@ std::string Measures(const std::string& drawn, const std::string& formula) {
            "formula by a pixel or two.";
 }
 
-const std::string StartMeasures =
-    Measures("The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels",
-             "umbra 0.00; penumbras 100.00 each; shadow 200.00");
+const std::string StartMeasures = Measures(
+    "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow 200",
+    "umbra 0.00; penumbras 100.00 each; whole shadow 200.00");
 const std::string OverlapMeasures =
-    Measures("The penumbras overlap by 8950 pixels: no umbra; penumbras 12000 pixels each; "
-             "shadow 15050 pixels",
-             "overlap 8950.00; penumbras 12000.00 each; shadow 15050.00");
+    Measures("The penumbras overlap: no umbra. Widths in pixels: overlap 8950; penumbras 12000 "
+             "each; whole shadow 15050",
+             "overlap 8950.00; penumbras 12000.00 each; whole shadow 15050.00");
 
 struct ToolTipCase {
     SceneInputs Inputs;
@@ -62,8 +64,8 @@ TEST(ShadowExplanationTest, ToolTipTexts) {
         {start, {462, 120}, "Umbra: the plate hides the whole lamp"},
         {start, {462, 165}, "Umbra: the plate hides the whole lamp"}, // the base line itself
         // On the base line away from the band, just above or below it.
-        {start, {100, 73}, "Lit: the whole lamp is seen"},
-        {start, {100, 77}, "Lit: the whole lamp is seen"},
+        {start, {100, 73}, "Fully lit: the whole lamp is seen"},
+        {start, {100, 77}, "Fully lit: the whole lamp is seen"},
         // Elsewhere, the measures, as drawn and by the formula.
         {start, {100, 300}, StartMeasures},
         {start, {462, 112}, StartMeasures},
@@ -71,26 +73,26 @@ TEST(ShadowExplanationTest, ToolTipTexts) {
         {{725, 150, 150, 0},
          {600, 0},
          Measures("Hard shadow: no penumbra; umbra 100 pixels",
-                  "umbra 100.00; penumbras 0.00 each; shadow 100.00")},
+                  "umbra 100.00; penumbras 0.00 each; whole shadow 100.00")},
         {{725, 100, 50, 10},
          {0, 600},
-         Measures("Umbra 110 pixels; penumbras 40 pixels each; shadow 190 pixels",
-                  "umbra 110.00; penumbras 40.00 each; shadow 190.00")},
+         Measures("Widths in pixels: umbra 110; penumbras 40 each; whole shadow 190",
+                  "umbra 110.00; penumbras 40.00 each; whole shadow 190.00")},
         {{725, 300, 5, 100},
          {462, 165},
-         "Both penumbras: this point sees 75 % of the lamp, at both ends"},
+         "Overlapping penumbras: this point sees both ends of the lamp, 75 % in all"},
         {{725, 300, 5, 100}, {462, 400}, OverlapMeasures},
         // Each spread lost half a pixel: 299 drawn where the formula gives 300.
         {{725, 250, 100, 60},
          {0, 600},
-         Measures("The penumbras overlap by 124 pixels: no umbra; penumbras 299 pixels each; "
-                  "shadow 474 pixels",
-                  "overlap 125.00; penumbras 300.00 each; shadow 475.00")},
+         Measures("The penumbras overlap: no umbra. Widths in pixels: overlap 124; penumbras 299 "
+                  "each; whole shadow 474",
+                  "overlap 125.00; penumbras 300.00 each; whole shadow 475.00")},
         // The two spreads cancel to a hard shadow; the formula keeps its sevenths.
         {{725, 1, 7, 1},
          {0, 600},
          Measures("Hard shadow: no penumbra; umbra 56 pixels",
-                  "umbra 56.86; penumbras 0.29 each; shadow 57.43")},
+                  "umbra 56.86; penumbras 0.29 each; whole shadow 57.43")},
     };
     for (const ToolTipCase& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -149,8 +151,8 @@ TEST_F(ShadowExplainerTest, DrawingAreaIsAnImageDescribedByTheMeasures) {
     QSignalSpy announced(explainer, &ShadowExplainer::DescriptionChanged);
     form->ScrollBarW2l->setValue(40);
     const std::string umbra =
-        Measures("Umbra 20 pixels; penumbras 80 pixels each; shadow 180 pixels",
-                 "umbra 20.00; penumbras 80.00 each; shadow 180.00");
+        Measures("Widths in pixels: umbra 20; penumbras 80 each; whole shadow 180",
+                 "umbra 20.00; penumbras 80.00 each; whole shadow 180.00");
     EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), umbra);
     ASSERT_EQ(announced.size(), 1);
     EXPECT_EQ(announced.front().front().toString().toStdString(), umbra);
@@ -168,13 +170,13 @@ TEST_F(ShadowExplainerTest, DrawingAreaIsAnImageDescribedByTheMeasures) {
     const DescribedScene scenes[] = {
         {150, 150, 0,
          Measures("Hard shadow: no penumbra; umbra 100 pixels",
-                  "umbra 100.00; penumbras 0.00 each; shadow 100.00")},
+                  "umbra 100.00; penumbras 0.00 each; whole shadow 100.00")},
         {0, 150, 50,
          Measures("Hard shadow: no penumbra; umbra 50 pixels",
-                  "umbra 50.00; penumbras 0.00 each; shadow 50.00")},
+                  "umbra 50.00; penumbras 0.00 each; whole shadow 50.00")},
         {100, 50, 10,
-         Measures("Umbra 110 pixels; penumbras 40 pixels each; shadow 190 pixels",
-                  "umbra 110.00; penumbras 40.00 each; shadow 190.00")},
+         Measures("Widths in pixels: umbra 110; penumbras 40 each; whole shadow 190",
+                  "umbra 110.00; penumbras 40.00 each; whole shadow 190.00")},
         {300, 5, 100, OverlapMeasures},
         {150, 150, 50, StartMeasures},
     };
@@ -384,6 +386,67 @@ TEST_F(ShadowExplainerTest, ToolTipFollowsTheBars) {
     form->ScrollBarDl->setValue(300);
     EXPECT_EQ(QToolTip::text(), "Penumbra: this point sees 75 % of the lamp");
     QToolTip::hideText();
+}
+
+// The longest tooltips, the measures, once ran in one line of some 650 pixels past the window's
+// edge. They come in lines of readable length, whole words kept, on the screen.
+TEST_F(ShadowExplainerTest, LongToolTipsComeInLinesThatStayOnTheScreen) {
+    form->ScrollBarDs->setValue(300);
+    form->ScrollBarDl->setValue(5);
+    form->ScrollBarW2l->setValue(100);
+    const QPoint away(700, 5); // beside the band: the measures
+    QHelpEvent help(QEvent::ToolTip, away, form->PaintBox1->mapToGlobal(away));
+    QApplication::sendEvent(form->PaintBox1, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QString measures = ShadowExplanation::ToolTip(away, {725, 300, 5, 100});
+    const QString shown = QToolTip::text();
+    const QFontMetrics metrics(QToolTip::font());
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 1) << shown.toStdString();
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), measures);
+    for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line),
+                  ToolTipMaxCharacters * metrics.averageCharWidth())
+            << line.toStdString();
+    }
+    QToolTip::hideText();
+}
+
+TEST(ToolTipLinesTest, BreaksAtSpacesWithinTheScreen) {
+    const QFontMetrics metrics(QToolTip::font());
+    const QString german = QString::fromUtf8(
+        "Die Halbschatten überlappen sich um 8950 Pixel: kein Kernschatten; Halbschatten je "
+        "12000 Pixel; ganzer Schatten 15050 Pixel");
+    struct Case {
+        QString Text;
+        int ScreenWidth;
+        int Lines; // 0: more than one, as many as the font needs
+    };
+    const Case cases[] = {
+        {QStringLiteral("Penumbra: this point sees 50\u00a0% of the lamp"), 1920, 1},
+        {german, 1920, 0},
+        // A narrow screen gives narrower lines; a word wider than it stands alone.
+        {german, 200, 0},
+        {QStringLiteral("a Halbschattenbreitenmessung b"), 40, 3},
+        // No break at a no-break space.
+        {QStringLiteral("sees 50\u00a0% of it"), 40, 4},
+    };
+    for (const Case& c : cases) {
+        const QString wrapped = ToolTipLines(c.Text, metrics, c.ScreenWidth);
+        const QStringList lines = wrapped.split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.join(QLatin1Char(' ')), c.Text);
+        if (c.Lines > 0) {
+            EXPECT_EQ(lines.size(), c.Lines) << wrapped.toStdString();
+        } else {
+            EXPECT_GT(lines.size(), 1) << wrapped.toStdString();
+        }
+        for (const QString& line : lines) {
+            if (line.contains(QLatin1Char(' '))) {
+                EXPECT_LE(metrics.horizontalAdvance(line), c.ScreenWidth - 32)
+                    << line.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace
