@@ -44,12 +44,16 @@ enum class FifoReader { WaitFor, Required };
 // - An existing target that is not a regular file (a device such as /dev/null, a FIFO or a
 //   socket) is written straight: it is never deleted or replaced. Like any writer, opening a
 //   FIFO waits until it has a reader.
+// - A regular file that the user may not write (mode 444, say) is refused with "Permission
+//   denied", as `cp` refuses it, though its folder would allow replacing it; root may write any
+//   file and replaces it.
 // - A regular file, or a name that does not exist yet, is written to a temporary file in the
 //   same folder, which Commit renames over the target: a failed or abandoned write leaves the
 //   old file untouched and no partial one. The new file keeps the replaced file's permission
 //   bits (and its owner and group where the system allows); hard links to the old file keep
 //   the old contents.
-// - A symbolic link is followed: the file it points to is replaced, the link stays a link.
+// - A symbolic link is followed, at most 40 in a row: the file it points to is replaced, the link
+//   stays a link.
 //
 // Every failure throws OutputFileError. Destroyed without Commit, the temporary file is removed;
 // so it is on an interrupt, where the program has called RemoveTemporaryFilesOnInterrupt.
@@ -85,5 +89,10 @@ private:
     unsigned keptGroup = 0;
     bool committed = false;
 };
+
+// Whether OutputFile writes into what the name names rather than replacing a file: "-", a name
+// of a descriptor (open or not, through any links), a device, a FIFO or a socket. Such a target
+// is a stream, whose name has no extension that tells the kind of file to write.
+bool IsStreamName(const std::string& name);
 
 } // namespace dimmerlin
