@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace dimmerlin {
 namespace {
@@ -206,6 +210,38 @@ TEST_F(RenderToolTest, PlotsASweepWithoutADisplay) {
     const QString small = folder.filePath(QStringLiteral("small.PNG"));
     ASSERT_EQ(RenderTool({"--sweep", "dl=5:300:5", "--size", "320x200", "-o", small}).ExitCode, 0);
     EXPECT_EQ(QImage(small).size(), QSize(320, 200));
+}
+
+// At the smallest size the x axis's title was cut off at both ends ("...distance from the plate to
+// the scree"): the columns it inks must span its whole width in the plot's font.
+TEST_F(RenderToolTest, APlotsAxisTitleFitsAtTheSmallestSize) {
+    const QString target = folder.filePath(QStringLiteral("small.png"));
+    // The widest y labels (up to 20000) leave the plot its narrowest.
+    ASSERT_EQ(RenderTool({"--sweep", "ds=0:300:10", "--dl", "5", "--w2l", "100", "--size",
+                          "320x200", "-o", target})
+                  .ExitCode,
+              0);
+    const QImage plot(target);
+    ASSERT_EQ(plot.size(), QSize(320, 200));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const int titleWidth =
+        metrics.boundingRect(QStringLiteral("ds: distance from the plate to the screen")).width();
+    // The title's line, below the tick labels.
+    int left = plot.width(), right = -1;
+    for (int y = plot.height() - metrics.height() - 8; y < plot.height(); ++y) {
+        for (int x = 0; x < plot.width(); ++x) {
+            if (qGray(plot.pixel(x, y)) < 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    EXPECT_GE(right - left + 1, titleWidth - 3) << "inked from " << left << " to " << right;
+    EXPECT_GT(left, 0);
+    EXPECT_LT(right, plot.width() - 1);
 }
 
 TEST_F(RenderToolTest, HelpNamesEveryOption) {
