@@ -74,7 +74,7 @@ std::string FirstName(const char* names) {
     return std::string(all.substr(0, all.find(',')));
 }
 
-// The names in CLI11's list, without their dashes' meaning.
+// Each name in CLI11's comma-separated list, dashes included.
 std::vector<std::string_view> NamesOf(const char* names) {
     std::vector<std::string_view> result;
     std::string_view rest(names);
