@@ -8,8 +8,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <vector>
 
@@ -146,18 +144,9 @@ constexpr KnownExtension KnownExtensions[] = {
     {"json", FileKind::Json, "JSON"},
 };
 
-// The known extension that the file name's last part ends in, in any mix of capitals; a
-// hidden file's name such as ".png" has none.
+// The known extension that the file name ends in, in any mix of capitals.
 const KnownExtension* ExtensionOf(std::string_view name) {
-    const std::size_t slash = name.find_last_of('/');
-    const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
-    const std::size_t dot = base.find_last_of('.');
-    if (dot == std::string_view::npos || dot == 0) {
-        return nullptr;
-    }
-    std::string extension(base.substr(dot + 1));
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string extension = FileExtensionOf(name);
     for (const KnownExtension& known : KnownExtensions) {
         if (extension == known.Extension) {
             return &known;
