@@ -306,10 +306,9 @@ pixels or the brightness along the screen.
   --help        show this help and exit
 
 Each option may be given once, and --report, --profile, --bounce and --help take no
-value. An
-option that would have no effect is refused: the swept input's own option beside
---sweep or --animate, --size for a table or a report, --scale for anything but the
-diagram's picture.
+value. An option that would have no effect is refused: the swept input's own option
+beside --sweep or --animate, --size for a sweep's table or a report, --scale for
+anything but the diagram's picture.
 
 A GIF frame holds at most 256 colours. A diagram can have 258 (white, red, blue and
 255 greys): then the fewest greys possible are stored one grey level lighter or darker;
