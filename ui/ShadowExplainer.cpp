@@ -83,9 +83,7 @@ QString ShadowExplainer::ToolTipAt(QPoint position) const {
 }
 
 void ShadowExplainer::UpdateDescription() {
-    const SceneInputs inputs = readInputs();
-    const QString description = ShadowExplanation::Measures(
-        MeasureShadow(ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l)));
+    const QString description = ShadowExplanation::SceneMeasures(readInputs());
     if (description == diagram->accessibleDescription()) {
         return;
     }
