@@ -2,6 +2,7 @@
 
 #include "DrawFitDiagram.h"
 #include "DrawShadowDiagram.h"
+#include "TCanvas.h"
 
 namespace dimmerlin {
 
@@ -14,6 +15,10 @@ void DrawDiagramPictureInto(TBitmap& bitmap, int Ds, int Dl, int W2l, const Pict
     if (style.Labels) {
         DrawLabels(bitmap, PlaceLabels(style.View, bitmap.Width(), bitmap.Height(), Ds, Dl, W2l,
                                        style.Texts));
+    }
+    if (style.Profile && style.View == DiagramView::Designed) {
+        TCanvas canvas(bitmap);
+        PaintProfileGraph(canvas, bitmap.Width(), bitmap.Height(), Ds, Dl, W2l, style.ProfileTexts);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiagramLabels.h"
+#include "ProfileGraph.h"
 #include "TBitmap.h"
 
 namespace dimmerlin {
@@ -10,10 +11,14 @@ struct PictureStyle {
     DiagramView View = DiagramView::Designed;
     bool Labels = false;
     LabelTexts Texts;
+    // The brightness profile along the bottom, column under column of the band: for the
+    // designed view, whose columns are the scene's.
+    bool Profile = false;
+    ProfileGraphTexts ProfileTexts;
 };
 
 // Paints the picture of the style over every pixel of `bitmap`: the designed view is
-// DrawShadowDiagramInto, pixel for pixel, unless labels are asked for.
+// DrawShadowDiagramInto, pixel for pixel, unless labels or the profile are asked for.
 void DrawDiagramPictureInto(TBitmap& bitmap, int Ds, int Dl, int W2l, const PictureStyle& style);
 
 // The same into a new bitmap. Throws BitmapAllocationError when it cannot be allocated.

@@ -1,5 +1,7 @@
 #include "TCanvas.h"
 
+#include "LabelText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -310,6 +312,18 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
             FillSpan(bitmap, y, innerFrom, innerTo, brush);
         }
     }
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text) {
+    DrawLabelText(bitmap, x, y, text, Font.Color);
+}
+
+int TCanvas::TextWidth(std::string_view text) {
+    return LabelTextWidth(text);
+}
+
+int TCanvas::TextHeight() {
+    return LabelLineHeight();
 }
 
 } // namespace dimmerlin

@@ -5,6 +5,7 @@
 #include "TColor.h"
 
 #include <span>
+#include <string_view>
 
 namespace dimmerlin {
 
@@ -14,6 +15,12 @@ struct TPen {
 };
 
 enum class TBrushStyle { bsSolid, bsClear };
+
+// Text is written in one font, the labels' (DejaVu Sans at 12 pixels, LabelText.h), so that
+// every kind of picture measures and places it alike; only its colour is set.
+struct TFont {
+    TColor Color = clBlack;
+};
 
 struct TBrush {
     TColor Color = clWhite;
@@ -30,6 +37,7 @@ public:
 
     TPen Pen;
     TBrush Brush;
+    TFont Font;
 
     Point PenPos() const { return penPos; }
 
@@ -52,6 +60,14 @@ public:
     // The ellipse inscribed in x1..x2-1 by y1..y2-1, mirror-symmetric in both axes: its
     // boundary pixels take the pen, its interior the brush unless the brush is clear.
     void Ellipse(int x1, int y1, int x2, int y2);
+
+    // Writes `text` (UTF-8) in the font's colour with the top-left corner of its line at (x, y),
+    // blending each glyph's coverage over the pixels; clipped to the bitmap. No background.
+    void TextOut(int x, int y, std::string_view text);
+
+    // The width of `text`'s line and the height of a line, in pixels.
+    static int TextWidth(std::string_view text);
+    static int TextHeight();
 
 private:
     TBitmap& bitmap;

@@ -159,7 +159,13 @@ TEST(RenderOptionsTest, RefusesWithOneLineThatNamesTheProblem) {
          "--animate, --fps and --bounce make an animation of the diagram; leave them out of "
          "--sweep"},
         // The profile: a table of the columns.
-        {{"--profile", "-o", "p.txt"}, "--profile writes a table to FILE.csv, not to 'p.txt'"},
+        {{"--profile", "-o", "p.txt"},
+         "--profile writes a table to FILE.csv or a picture to FILE.png, not to 'p.txt'"},
+        {{"--profile", "-o", "p.svg"},
+         "--profile draws its graph into a PNG or GIF picture; an SVG picture shows the diagram "
+         "alone"},
+        {{"--profile", "--fit", "-o", "p.png"},
+         "--profile lines up column by column with the designed view; leave out --fit"},
         {{"--profile", "--sweep", "ds=0:10:1"},
          "--sweep and --profile cannot be combined; give one of them"},
         {{"--profile", "--report"}, "--report and --profile cannot be combined; give one of them"},
@@ -223,6 +229,8 @@ TEST(RenderOptionsTest, StreamsGetEachProductsOwnKind) {
         {{"--profile"}, RenderProduct::ProfileTable, PictureFileFormat::Png},
         {{"--profile", "-o", "/dev/stdout"}, RenderProduct::ProfileTable, PictureFileFormat::Png},
         {{"--profile", "-o", "p.Csv"}, RenderProduct::ProfileTable, PictureFileFormat::Png},
+        {{"--profile", "-o", "p.png"}, RenderProduct::Picture, PictureFileFormat::Png},
+        {{"--profile", "-o", "p.gif"}, RenderProduct::Picture, PictureFileFormat::Gif},
     };
     for (const Accepted& c : cases) {
         SCOPED_TRACE(Joined(c.Arguments));
@@ -230,6 +238,9 @@ TEST(RenderOptionsTest, StreamsGetEachProductsOwnKind) {
         ASSERT_TRUE(parsed.Options) << parsed.Error;
         EXPECT_EQ(parsed.Options->Product, c.Product);
         EXPECT_EQ(parsed.Options->Format, c.Format);
+        // --profile with a picture's name draws the graph into the picture.
+        EXPECT_EQ(parsed.Options->Profile,
+                  c.Arguments.front() == "--profile" && c.Product == RenderProduct::Picture);
     }
 }
 

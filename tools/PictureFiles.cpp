@@ -56,7 +56,8 @@ std::unique_ptr<AnimationEncoder> MakeEncoder(PictureFileFormat format, ByteSink
 } // namespace
 
 PictureStyle PictureStyleOf(const RenderOptions& options) {
-    return {options.Fit ? DiagramView::Fit : DiagramView::Designed, options.Labels, LabelTexts{}};
+    return {options.Fit ? DiagramView::Fit : DiagramView::Designed, options.Labels, LabelTexts{},
+            options.Profile, ProfileGraphTexts{}};
 }
 
 void WritePictureFile(const RenderOptions& options, ByteSink& sink) {

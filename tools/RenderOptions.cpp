@@ -214,6 +214,14 @@ std::optional<std::string> CheckPictureOptions(const RawOptions& raw, RenderOpti
         return std::string("--fit and --labels draw a PNG or GIF picture; an SVG picture shows "
                            "the designed view");
     }
+    if (options.Format == PictureFileFormat::Svg && raw.Profile) {
+        return std::string("--profile draws its graph into a PNG or GIF picture; an SVG picture "
+                           "shows the diagram alone");
+    }
+    if (raw.Profile && raw.Fit) {
+        return std::string("--profile lines up column by column with the designed view; leave "
+                           "out --fit");
+    }
     if (!raw.Animate) {
         for (const auto& [given, name] :
              {std::pair{raw.Fps.has_value(), "--fps"}, std::pair{raw.Bounce, "--bounce"}}) {
@@ -271,7 +279,7 @@ std::string RenderUsage() {
        dimmerlin-render [OPTION]... --animate NAME=FROM:TO:STEP -o FILE.png|FILE.gif
        dimmerlin-render [OPTION]... --report [-o FILE.json]
        dimmerlin-render [OPTION]... --sweep NAME=FROM:TO:STEP [-o FILE.csv | -o FILE.png]
-       dimmerlin-render [OPTION]... --profile [-o FILE.csv]
+       dimmerlin-render [OPTION]... --profile [-o FILE.csv | -o FILE.png]
 Paints the soft-shadow diagram of Dimmerlin, exactly as the window shows it, into a picture
 file or an animation of one input sweeping its range, or writes the shadow's measures in
 pixels or the brightness along the screen.
@@ -315,7 +323,10 @@ pixels or the brightness along the screen.
   --profile     write the brightness along the screen as a CSV table: for each column
                 of the picture's width (--size), its x from the axis, its zone (lit,
                 penumbra, umbra or overlap) and the part of the lamp it sees in percent;
-                to standard output or -o FILE.csv
+                to standard output or -o FILE.csv. With -o FILE.png (or .gif, also
+                with --animate) the diagram with that part drawn as a graph along its
+                bottom, column under column of the band, the edges marked and the
+                widths written
   --help        show this help and exit
 
 Each option may be given once, and --report, --profile, --fit, --labels, --bounce and
@@ -439,11 +450,16 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
                                       "; give a name ending in .json"};
         }
     } else if (raw.Profile) {
-        options.Product = RenderProduct::ProfileTable;
-        if (KindAsked(options.Output, FileKind::Csv) != FileKind::Csv) {
-            return {std::nullopt,
-                    "--profile writes a table to FILE.csv, not to '" + options.Output + "'"};
+        // A table, or the picture with the graph under its band.
+        const std::optional<FileKind> kind = KindAsked(options.Output, FileKind::Csv);
+        if (kind == FileKind::Csv) {
+            options.Product = RenderProduct::ProfileTable;
+        } else if (kind != FileKind::Png && kind != FileKind::Gif && kind != FileKind::Svg) {
+            return {std::nullopt, "--profile writes a table to FILE.csv or a picture to FILE.png, "
+                                  "not to '" +
+                                      options.Output + "'"};
         }
+        options.Profile = kind != FileKind::Csv;
     }
     // Options that would have no effect on what is written are refused, not ignored.
     const std::string product = raw.Report ? "--report" : raw.Sweep ? "--sweep" : "--profile";

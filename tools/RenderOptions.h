@@ -35,6 +35,8 @@ struct RenderOptions {
     // The fit view in place of the designed one, and the parts named on the picture.
     bool Fit = false;
     bool Labels = false;
+    // The brightness profile drawn under the band (--profile with a picture's name).
+    bool Profile = false;
 };
 
 // The enlarged picture may be at most this many pixels in either direction.

@@ -91,9 +91,11 @@ TEST_F(RenderToolTest, FitViewAndLabels) {
         PictureStyle Style;
     };
     const Styled cases[] = {
-        {{"--fit"}, {DiagramView::Fit, false, {}}},
-        {{"--fit", "--labels"}, {DiagramView::Fit, true, {}}},
-        {{"--labels"}, {DiagramView::Designed, true, {}}},
+        {{"--fit"}, {DiagramView::Fit, false, {}, false, {}}},
+        {{"--fit", "--labels"}, {DiagramView::Fit, true, {}, false, {}}},
+        {{"--labels"}, {DiagramView::Designed, true, {}, false, {}}},
+        // The profile's graph along the bottom, in English.
+        {{"--profile"}, {DiagramView::Designed, false, {}, true, {}}},
     };
     for (const Styled& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
@@ -108,7 +110,8 @@ TEST_F(RenderToolTest, FitViewAndLabels) {
     ASSERT_EQ(scaled.ExitCode, 0) << scaled.Error.toStdString();
     const QImage image =
         QImage::fromData(scaled.Output, "PNG").convertToFormat(QImage::Format_RGB32);
-    const TBitmap fit = DrawDiagramPicture(320, 240, 150, 150, 50, {DiagramView::Fit, false, {}});
+    const TBitmap fit =
+        DrawDiagramPicture(320, 240, 150, 150, 50, {DiagramView::Fit, false, {}, false, {}});
     EXPECT_EQ(image.scaled(320, 240), ImageView(fit));
 }
 

@@ -1,0 +1,171 @@
+#include "ProfileGraph.h"
+
+#include "ShadowMeasures.h"
+#include "ShadowScene.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace dimmerlin {
+
+namespace {
+
+// The strip: a line of words, 100 rows of curve (one per percent), and room for the 0 % mark.
+constexpr int StripHeight = 136;
+constexpr int WordsHeight = 24;
+constexpr int BelowCurve = 12;
+constexpr int Margin = 4;
+
+constexpr TColor FrameColor = 0xA0A0A0;
+constexpr TColor GridColor = 0xE0E0E0;
+constexpr TColor GridTextColor = 0x808080;
+constexpr int DashLength = 3;
+
+// The columns that a line of text covers.
+struct TextBox {
+    int Left;
+    int Right;
+};
+
+bool Overlaps(const TextBox& a, const TextBox& b) {
+    return a.Left < b.Right + Margin && b.Left < a.Right + Margin;
+}
+
+void DashedColumn(TCanvas& canvas, int column, int from, int to) {
+    for (int y = from; y < to; y += 2 * DashLength) {
+        canvas.MoveTo(column, y);
+        canvas.LineTo(column, std::min(y + DashLength, to));
+    }
+}
+
+// A stretch of the shadow between two of its edges, with its name and drawn width.
+struct Region {
+    int From;
+    int To;
+    const std::string* Name;
+    int Width;
+};
+
+// The regions that have a width: the two penumbras, and the umbra or the overlap between them.
+std::vector<Region> RegionsOf(const ShadowScene& scene, const ProfileGraphTexts& texts) {
+    const ShadowMeasures measures = MeasureShadow(scene);
+    std::vector<Region> regions;
+    if (measures.UmbraWidth > 0) {
+        regions.push_back({scene.UmbraLeftX, scene.UmbraRightX, &texts.Umbra, measures.UmbraWidth});
+    }
+    if (measures.OverlapWidth > 0) {
+        regions.push_back(
+            {scene.UmbraRightX, scene.UmbraLeftX, &texts.Overlap, measures.OverlapWidth});
+    }
+    if (measures.PenumbraWidth > 0) {
+        regions.push_back(
+            {scene.OuterLeftX, scene.UmbraLeftX, &texts.Penumbra, measures.PenumbraWidth});
+        regions.push_back(
+            {scene.UmbraRightX, scene.OuterRightX, &texts.Penumbra, measures.PenumbraWidth});
+    }
+    return regions;
+}
+
+} // namespace
+
+ProfileGraphLayout LayoutProfileGraph(int Height) {
+    // Half the picture at most, so that a low picture keeps room for the band above.
+    const int strip = std::max(std::min(StripHeight, Height / 2), std::min(Height, 8));
+    const int top = Height - strip;
+    const bool words = strip == StripHeight;
+    // Without words, a thin rim above and below the curve, as far as the strip allows.
+    const int rim = std::min(2, strip / 4);
+    const int fullRow = top + (words ? WordsHeight : rim);
+    const int noneRow = std::max(Height - (words ? BelowCurve : 1 + rim), fullRow);
+    return {top, fullRow, noneRow, words};
+}
+
+int ProfileGraphRow(const ProfileGraphLayout& layout, const Fraction& seen) {
+    const std::int64_t span = layout.NoneRow - layout.FullRow;
+    return layout.NoneRow - static_cast<int>((2 * span * seen.Numerator + seen.Denominator) /
+                                             (2 * seen.Denominator));
+}
+
+void PaintProfileGraph(TCanvas& canvas, int Width, int Height, int Ds, int Dl, int W2l,
+                       const ProfileGraphTexts& texts) {
+    if (Width <= 0 || Height <= 0) {
+        return;
+    }
+    const ShadowScene scene = ComputeShadowScene(Width, Ds, Dl, W2l);
+    const ProfileGraphLayout layout = LayoutProfileGraph(Height);
+
+    canvas.Pen.Color = FrameColor;
+    canvas.Brush.Color = clWhite;
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.Rectangle(-1, layout.Top, Width + 1, Height + 1);
+
+    const int halfRow = (layout.FullRow + layout.NoneRow + 1) / 2;
+    canvas.Pen.Color = GridColor;
+    for (const int row : {layout.FullRow, halfRow, layout.NoneRow}) {
+        canvas.MoveTo(0, row);
+        canvas.LineTo(Width, row);
+    }
+    if (layout.Words) {
+        // The scale's marks, at the left end of their grid lines.
+        canvas.Font.Color = GridTextColor;
+        canvas.TextOut(Margin, layout.FullRow + 1, "100 %");
+        canvas.TextOut(Margin, halfRow + 1, "50 %");
+        canvas.TextOut(Margin, layout.NoneRow + 1 - (TCanvas::TextHeight() - BelowCurve), "0 %");
+    }
+
+    // The shadow's edges, where the band changes its kind of grey.
+    canvas.Pen.Color = clRed;
+    for (const int edge :
+         {scene.OuterLeftX, scene.UmbraLeftX, scene.UmbraRightX, scene.OuterRightX}) {
+        if (edge >= 0 && edge < Width) {
+            DashedColumn(canvas, edge, layout.FullRow - 4, layout.NoneRow + 5);
+        }
+    }
+
+    // The curve through every column. LineTo leaves out its end pixel, so the last column is
+    // drawn by a step to one past it, outside the picture.
+    canvas.Pen.Color = ProfileCurveColor;
+    int row = 0;
+    for (int column = 0; column < Width; ++column) {
+        row = ProfileGraphRow(layout, LookBackAtLamp(column, Width, Ds, Dl, W2l).Seen);
+        if (column == 0) {
+            canvas.MoveTo(column, row);
+        } else {
+            canvas.LineTo(column, row);
+        }
+    }
+    canvas.LineTo(Width, row);
+
+    if (!layout.Words) {
+        return;
+    }
+    canvas.Font.Color = clBlack;
+    const int textTop = layout.Top + (WordsHeight - TCanvas::TextHeight()) / 2;
+    std::vector<TextBox> taken{{Margin, Margin + TCanvas::TextWidth(texts.Title)}};
+    canvas.TextOut(Margin, textTop, texts.Title);
+
+    // Each region's name and width over the middle of its visible part; only the width where
+    // the name does not fit, nothing where neither does. The middle region goes first, so that
+    // a narrow umbra keeps its width beside two wide penumbras.
+    for (const Region& region : RegionsOf(scene, texts)) {
+        const int from = std::max(region.From, 0);
+        const int to = std::min(region.To, Width);
+        const std::string number = std::to_string(region.Width);
+        for (const std::string& text : {*region.Name + " " + number, number}) {
+            const int textWidth = TCanvas::TextWidth(text);
+            const TextBox box{(from + to - textWidth) / 2, (from + to + textWidth) / 2};
+            const bool fits =
+                textWidth <= to - from + 2 * Margin && box.Left >= 0 && box.Right <= Width &&
+                std::none_of(taken.begin(), taken.end(),
+                             [&](const TextBox& other) { return Overlaps(box, other); });
+            if (fits) {
+                canvas.TextOut(box.Left, textTop, text);
+                taken.push_back(box);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace dimmerlin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "LampView.h"
+#include "TCanvas.h"
+
+#include <string>
+
+namespace dimmerlin {
+
+// The words of the profile graph, in the program's language, UTF-8.
+struct ProfileGraphTexts {
+    std::string Title = "Part of the lamp seen; widths in pixels";
+    std::string Penumbra = "penumbra";
+    std::string Umbra = "umbra";
+    std::string Overlap = "overlap";
+};
+
+// Where the graph lies in a picture: a strip along its bottom edge, across its whole width, so
+// that each column of the graph is the column of the band above it.
+struct ProfileGraphLayout {
+    int Top;     // the strip's first row
+    int FullRow; // the row of the whole lamp seen
+    int NoneRow; // the row of none of it: FullRow + 100 when the picture is 272 rows or higher
+    bool Words;  // whether the strip has room for its title and the widths
+};
+
+// Requires Height >= 1.
+ProfileGraphLayout LayoutProfileGraph(int Height);
+
+// The curve's row for a part seen: from NoneRow up by the part of NoneRow - FullRow, rounded to
+// nearest with halves up.
+int ProfileGraphRow(const ProfileGraphLayout& layout, const Fraction& seen);
+
+// The curve's colour, which no other figure of the picture uses.
+inline constexpr TColor ProfileCurveColor = 0x0078E6; // orange
+
+// Paints the graph over the lower strip of a picture of Width by Height pixels with the diagram
+// of the same scene: a white panel; grid lines at 0, 50 and 100 %; the part of the lamp seen
+// from the screen's point at every column (LookBackAtLamp); the shadow's four edges as dashed red
+// lines; and the title and each region's name and width in pixels, where they fit without
+// touching each other. Requires Width, Height >= 0 and the inputs within their ranges.
+void PaintProfileGraph(TCanvas& canvas, int Width, int Height, int Ds, int Dl, int W2l,
+                       const ProfileGraphTexts& texts);
+
+} // namespace dimmerlin
