@@ -78,15 +78,19 @@ TEST_F(OutputFileTest, RootKeepsTheReplacedFilesOwner) {
         GTEST_SKIP() << "only root may give a file to another user";
     }
     const std::string target = folder / "theirs.png";
-    WriteFile(target, "old");
-    ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
-    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
-    WriteAndCommit(target, "new");
-    const struct stat info = Status(target);
-    EXPECT_EQ(info.st_uid, 65534u);
-    EXPECT_EQ(info.st_gid, 65534u);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(ReadFile(target), "new");
+    // Root may write a write-protected file too, and so replaces it.
+    for (const mode_t mode : {0640, 0444}) {
+        SCOPED_TRACE(mode);
+        WriteFile(target, "old");
+        ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chmod(target.c_str(), mode), 0);
+        WriteAndCommit(target, "new");
+        const struct stat info = Status(target);
+        EXPECT_EQ(info.st_uid, 65534u);
+        EXPECT_EQ(info.st_gid, 65534u);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(ReadFile(target), "new");
+    }
 }
 
 // What `body` returns, run as a user other than root: nobody, where the test runs as root.
