@@ -1,5 +1,6 @@
 #include "ShadowExplanation.h"
 
+#include "FitView.h"
 #include "ShadowScene.h"
 
 #include <QLocale>
@@ -96,15 +97,33 @@ QString ShadowExplanation::InsetCaption(const LampView& view) {
     return tr("%1 % of the lamp seen").arg(SeenPercent(view.Seen));
 }
 
+LampView LookBackAtColumn(int column, const SceneInputs& inputs) {
+    if (inputs.Fit) {
+        const FitFrame frame = ComputeFitFrame(inputs.Width, inputs.Height);
+        return LookBackFromScreen(FitColumnOffset(frame, column), inputs.Ds, inputs.Dl, inputs.W2l);
+    }
+    return LookBackAtLamp(column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
+}
+
 QString ShadowExplanation::ToolTip(QPoint position, const SceneInputs& inputs) {
     const ShadowScene scene = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
     const int column = position.x();
-    const int baseY = BaseY(column);
-    const bool inBand = column >= scene.OuterLeftX && column <= scene.OuterRightX &&
-                        position.y() >= baseY - scene.ShadowHeight && position.y() <= baseY;
+    bool inBand = false;
+    int baseY = 0;
+    if (inputs.Fit) {
+        const FitFrame frame = ComputeFitFrame(inputs.Width, inputs.Height);
+        const RowSpan rows = FitBandRows(frame, column, inputs.Ds, inputs.Dl);
+        baseY = rows.Bottom;
+        inBand = position.y() >= rows.Top && position.y() <= rows.Bottom &&
+                 LookBackAtColumn(column, inputs).Zone != ColumnZone::Lit;
+    } else {
+        baseY = BaseY(column);
+        inBand = column >= scene.OuterLeftX && column <= scene.OuterRightX &&
+                 position.y() >= baseY - scene.ShadowHeight && position.y() <= baseY;
+    }
     const bool onBaseLine = std::abs(position.y() - baseY) <= BaseLineReach;
     if (inBand || onBaseLine) {
-        return Column(LookBackAtLamp(column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l));
+        return Column(LookBackAtColumn(column, inputs));
     }
     return SceneMeasures(inputs);
 }
