@@ -14,8 +14,8 @@ int main() {
     char line[256];
     while (std::fgets(line, sizeof line, stdin)) {
         int width = 0, height = 0, ds = 0, dl = 0, w2l = 0, fit = 0, labels = 0;
-        const int read =
-            std::sscanf(line, "%d %d %d %d %d %d %d", &width, &height, &ds, &dl, &w2l, &fit, &labels);
+        const int read = std::sscanf(line, "%d %d %d %d %d %d %d", &width, &height, &ds, &dl, &w2l,
+                                     &fit, &labels);
         if (read < 5) {
             break;
         }
