@@ -4,10 +4,17 @@
 #include "ProfileGraph.h"
 #include "TBitmap.h"
 
+#include <utility>
+
 namespace dimmerlin {
 
 // How a front end shows the scene: the designed view or the fit view, with or without labels.
 struct PictureStyle {
+    // The view, the labels and their words; the profile is added by setting its field.
+    PictureStyle(DiagramView view = DiagramView::Designed, bool labels = false,
+                 LabelTexts texts = {})
+        : View(view), Labels(labels), Texts(std::move(texts)) {}
+
     DiagramView View = DiagramView::Designed;
     bool Labels = false;
     LabelTexts Texts;

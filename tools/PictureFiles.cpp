@@ -56,8 +56,9 @@ std::unique_ptr<AnimationEncoder> MakeEncoder(PictureFileFormat format, ByteSink
 } // namespace
 
 PictureStyle PictureStyleOf(const RenderOptions& options) {
-    return {options.Fit ? DiagramView::Fit : DiagramView::Designed, options.Labels, LabelTexts{},
-            options.Profile, ProfileGraphTexts{}};
+    PictureStyle style(options.Fit ? DiagramView::Fit : DiagramView::Designed, options.Labels);
+    style.Profile = options.Profile;
+    return style;
 }
 
 void WritePictureFile(const RenderOptions& options, ByteSink& sink) {

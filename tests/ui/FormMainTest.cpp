@@ -643,7 +643,7 @@ TEST_F(FormMainTest, FitViewAndLabelsByKeyAndContextMenu) {
 
     const auto picture = [&](DiagramView view, bool labels, int w2l) {
         const TBitmap bitmap = DrawDiagramPicture(size.width(), size.height(), 150, 150, w2l,
-                                                  {view, labels, LabelTexts{}, false, {}});
+                                                  {view, labels, LabelTexts{}});
         return ImageView(bitmap).copy();
     };
 

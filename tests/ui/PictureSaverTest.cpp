@@ -221,7 +221,7 @@ TEST_F(PictureSaverTest, TheFitViewIsSavedAsPngAndRefusedAsSvg) {
     PressCtrlS();
     const QSize size = form->PaintBox1->size();
     const TBitmap shown = DrawDiagramPicture(size.width(), size.height(), 150, 150, 50,
-                                             {DiagramView::Fit, true, LabelTexts{}, false, {}});
+                                             {DiagramView::Fit, true, LabelTexts{}});
     EXPECT_EQ(QImage(InFolder(QStringLiteral("fit.png"))).convertToFormat(QImage::Format_RGB32),
               ImageView(shown));
 

@@ -83,6 +83,12 @@ TEST_F(RenderToolTest, ScalesAndWritesToStandardOutput) {
     EXPECT_EQ(image.pixel(462 * 3 + 2, 150 * 3 + 2), expected.pixel(462, 150));
 }
 
+PictureStyle WithProfile() {
+    PictureStyle style;
+    style.Profile = true;
+    return style;
+}
+
 // --fit draws the fit view at --size, --labels names the parts in English, and --scale
 // enlarges either as it does the designed view.
 TEST_F(RenderToolTest, FitViewAndLabels) {
@@ -91,11 +97,11 @@ TEST_F(RenderToolTest, FitViewAndLabels) {
         PictureStyle Style;
     };
     const Styled cases[] = {
-        {{"--fit"}, {DiagramView::Fit, false, {}, false, {}}},
-        {{"--fit", "--labels"}, {DiagramView::Fit, true, {}, false, {}}},
-        {{"--labels"}, {DiagramView::Designed, true, {}, false, {}}},
+        {{"--fit"}, {DiagramView::Fit, false, {}}},
+        {{"--fit", "--labels"}, {DiagramView::Fit, true, {}}},
+        {{"--labels"}, {DiagramView::Designed, true, {}}},
         // The profile's graph along the bottom, in English.
-        {{"--profile"}, {DiagramView::Designed, false, {}, true, {}}},
+        {{"--profile"}, WithProfile()},
     };
     for (const Styled& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
@@ -110,8 +116,7 @@ TEST_F(RenderToolTest, FitViewAndLabels) {
     ASSERT_EQ(scaled.ExitCode, 0) << scaled.Error.toStdString();
     const QImage image =
         QImage::fromData(scaled.Output, "PNG").convertToFormat(QImage::Format_RGB32);
-    const TBitmap fit =
-        DrawDiagramPicture(320, 240, 150, 150, 50, {DiagramView::Fit, false, {}, false, {}});
+    const TBitmap fit = DrawDiagramPicture(320, 240, 150, 150, 50, {DiagramView::Fit, false, {}});
     EXPECT_EQ(image.scaled(320, 240), ImageView(fit));
 }
 
