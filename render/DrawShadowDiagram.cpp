@@ -78,10 +78,20 @@ TBitmap DrawShadowDiagram(int Width, int Height, int Ds, int Dl, int W2l) {
 }
 
 void DrawShadowDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l) {
+    DrawShadowDiagramInto(bitmap, Ds, Dl, W2l, ShadowShown::Shown);
+}
+
+void DrawShadowDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l, ShadowShown shadow) {
     const int width = bitmap.Width();
     const ShadowScene scene = ComputeShadowScene(width, Ds, Dl, W2l);
-    // The first pass writes every pixel, which is what lets a bitmap be painted over.
-    PaintBackgroundAndBand(bitmap, scene);
+    // The first pass writes every pixel, which is what lets a bitmap be painted over. A hidden
+    // shadow is a band of no columns.
+    ShadowScene background = scene;
+    if (shadow == ShadowShown::Hidden) {
+        background.OuterLeftX = 1;
+        background.OuterRightX = 0;
+    }
+    PaintBackgroundAndBand(bitmap, background);
 
     TCanvas canvas(bitmap);
     canvas.Pen.Color = clBlack;
@@ -89,10 +99,12 @@ void DrawShadowDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l) {
     canvas.MoveTo(baseLine.From.X, baseLine.From.Y);
     canvas.LineTo(baseLine.To.X, baseLine.To.Y);
 
-    canvas.Pen.Color = clRed;
-    const LimitingRays rays = LimitingRayPaths(scene, Ds, Dl, W2l);
-    DrawPolyline(canvas, rays.FromRightEnd);
-    DrawPolyline(canvas, rays.FromLeftEnd);
+    if (shadow == ShadowShown::Shown) {
+        canvas.Pen.Color = clRed;
+        const LimitingRays rays = LimitingRayPaths(scene, Ds, Dl, W2l);
+        DrawPolyline(canvas, rays.FromRightEnd);
+        DrawPolyline(canvas, rays.FromLeftEnd);
+    }
 
     // The plate is painted after the rays and hides them where they pass behind it.
     canvas.Pen.Color = clBlack;

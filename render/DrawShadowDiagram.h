@@ -17,4 +17,11 @@ TBitmap DrawShadowDiagram(int Width, int Height, int Ds, int Dl, int W2l);
 // the bitmap held before remains. For callers that redraw at one size without allocating anew.
 void DrawShadowDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l);
 
+// Whether the diagram shows the shadow: the band and the four rays that bound it. Hidden, the
+// picture keeps the lamp, the plate and the screen's base line, for a student to predict where
+// the shadow falls.
+enum class ShadowShown { Shown, Hidden };
+
+void DrawShadowDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l, ShadowShown shadow);
+
 } // namespace dimmerlin

@@ -9,9 +9,12 @@
 #include "FailureReporter.h"
 #include "FormLayout.h"
 #include "PictureSaver.h"
+#include "ProfileGraph.h"
 #include "ScreenPlacement.h"
 #include "ShadowExplainer.h"
+#include "ShadowPredictor.h"
 #include "ShadowScene.h"
+#include "TCanvas.h"
 #include "TPaintBox.h"
 #include "TPanel.h"
 #include "TScrollBar.h"
@@ -142,6 +145,42 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     LabelsAction->setCheckable(true);
     LabelsAction->setShortcut(QKeySequence(Qt::Key_L));
     connect(LabelsAction, &QAction::toggled, this, &TFormMain::SetLabels);
+    ProfileAction = new QAction(tr("Show the brightness along the screen"), this);
+    ProfileAction->setCheckable(true);
+    ProfileAction->setShortcut(QKeySequence(Qt::Key_G));
+    connect(ProfileAction, &QAction::toggled, this, &TFormMain::SetProfile);
+
+    predictor = new ShadowPredictor(
+        PaintBox1,
+        [this] {
+            const QSize size = PaintBox1->DiagramSize();
+            return SceneInputs{size.width(),
+                               ScrollBarDs->Position(),
+                               ScrollBarDl->Position(),
+                               ScrollBarW2l->Position(),
+                               size.height(),
+                               false};
+        },
+        this);
+    PredictAction = new QAction(tr("Predict the shadow's edges"), this);
+    PredictAction->setCheckable(true);
+    PredictAction->setShortcut(QKeySequence(Qt::Key_P));
+    connect(PredictAction, &QAction::toggled, this, &TFormMain::SetPredicting);
+    // Enter, while the drawing area has the keys, does the same.
+    CheckAction = new QAction(tr("Check the prediction"), this);
+    connect(CheckAction, &QAction::triggered, predictor, &ShadowPredictor::CheckOrAgain);
+    const auto predictionChanged = [this] {
+        CheckAction->setEnabled(predictor->Active() &&
+                                (predictor->Checked() || predictor->Marks().Complete()));
+        CheckAction->setText(predictor->Checked() ? tr("Again: a new prediction")
+                                                  : tr("Check the prediction"));
+        PaintBox1->update();
+    };
+    connect(predictor, &ShadowPredictor::Changed, this, predictionChanged);
+    predictionChanged();
+    for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
+        connect(bar, &QAbstractSlider::valueChanged, predictor, &ShadowPredictor::SceneChanged);
+    }
 
     // Ctrl+C copies the picture as shown, for pasting into slides.
     CopyAction = new QAction(tr("Copy the picture"), this);
@@ -158,18 +197,22 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
                                 ScrollBarDs->Position(),
                                 ScrollBarDl->Position(),
                                 ScrollBarW2l->Position(),
-                                !fitView && !Labels()};
+                                !fitView && !Labels() && !profileShown && !Predicting()};
         },
         [this] { return PaintDiagram(); }, failures);
     SaveAction = new QAction(tr("Save the picture…"), this);
     SaveAction->setShortcut(QKeySequence::Save);
     connect(SaveAction, &QAction::triggered, saver, &PictureSaver::Save);
 
-    for (QAction* action : {FitAction, LabelsAction, CopyAction, SaveAction}) {
+    for (QAction* action :
+         {FitAction, LabelsAction, ProfileAction, PredictAction, CopyAction, SaveAction}) {
         action->setShortcutVisibleInContextMenu(true);
     }
     PaintBox1->addAction(FitAction);
     PaintBox1->addAction(LabelsAction);
+    PaintBox1->addAction(ProfileAction);
+    PaintBox1->addAction(PredictAction);
+    PaintBox1->addAction(CheckAction);
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     PaintBox1->addAction(separator);
@@ -211,6 +254,10 @@ void TFormMain::SetFitView(bool fit) {
     }
     fitView = fit;
     FitAction->setChecked(fit);
+    if (fit) {
+        SetProfile(false);
+        SetPredicting(false);
+    }
     {
         // Following the view is not the user's choice of labels.
         const QSignalBlocker quiet(LabelsAction);
@@ -218,6 +265,39 @@ void TFormMain::SetFitView(bool fit) {
     }
     PaintBox1->update();
     explainer->SceneChanged();
+}
+
+void TFormMain::SetProfile(bool shown) {
+    if (shown == profileShown) {
+        return;
+    }
+    profileShown = shown;
+    ProfileAction->setChecked(shown);
+    if (shown) {
+        SetFitView(false);
+        SetPredicting(false);
+    }
+    PaintBox1->update();
+}
+
+bool TFormMain::Predicting() const {
+    return predictor->Active();
+}
+
+void TFormMain::SetPredicting(bool on) {
+    if (on == Predicting()) {
+        return;
+    }
+    if (on) {
+        SetFitView(false);
+        SetProfile(false);
+    }
+    predictor->SetActive(on);
+    PredictAction->setChecked(on);
+    if (!on) {
+        ScrollBarDs->setFocus();
+    }
+    PaintBox1->update();
 }
 
 void TFormMain::SetLabels(bool labels) {
@@ -228,6 +308,11 @@ void TFormMain::SetLabels(bool labels) {
 
 TBitmap TFormMain::PaintDiagram() const {
     const QSize size = PaintBox1->DiagramSize();
+    if (Predicting()) {
+        TBitmap bitmap = TBitmap::Uninitialized(size.width(), size.height());
+        predictor->Paint(bitmap);
+        return bitmap;
+    }
     const int ds = ScrollBarDs->Position();
     const int dl = ScrollBarDl->Position();
     const int w2l = ScrollBarW2l->Position();
@@ -239,6 +324,15 @@ TBitmap TFormMain::PaintDiagram() const {
                                tr("Penumbra").toStdString()};
         DrawLabels(bitmap, PlaceLabels(fitView ? DiagramView::Fit : DiagramView::Designed,
                                        bitmap.Width(), bitmap.Height(), ds, dl, w2l, texts));
+    }
+    if (profileShown && !fitView) {
+        const ProfileGraphTexts texts{
+            tr("Part of the lamp seen; widths in pixels").toStdString(),
+            tr("penumbra", "the graph's name of a penumbra's width").toStdString(),
+            tr("umbra", "the graph's name of the umbra's width").toStdString(),
+            tr("overlap", "the graph's name of the penumbras' overlap").toStdString()};
+        TCanvas canvas(bitmap);
+        PaintProfileGraph(canvas, bitmap.Width(), bitmap.Height(), ds, dl, w2l, texts);
     }
     return bitmap;
 }

@@ -13,6 +13,7 @@ namespace dimmerlin {
 
 class FailureReporter;
 class ShadowExplainer;
+class ShadowPredictor;
 class TPaintBox;
 class TPanel;
 class TScrollBar;
@@ -28,7 +29,8 @@ using DiagramPainter = std::function<TBitmap(int Width, int Height, int Ds, int 
 // copies the picture, exactly as shown, to the clipboard; Ctrl+S saves it as PNG or SVG. F
 // switches between the designed view, in which the window opens, and the fit view, which
 // shows the whole apparatus at a zoom that fits the drawing area; L names the parts on the
-// picture. The drawing area's context menu holds these actions.
+// picture; G shows the brightness along the screen as a graph; P hides the shadow for a
+// prediction of its edges. The drawing area's context menu holds these actions.
 class TFormMain : public QScrollArea {
     Q_OBJECT
 public:
@@ -50,10 +52,23 @@ public:
     // user switches them (L); from then on they keep the user's choice.
     bool Labels() const { return labelsChoice.value_or(fitView); }
     void SetLabels(bool labels);
+    // The brightness profile (G): the part of the lamp seen, as a graph along the bottom of the
+    // designed view, column under column of the band. Hidden at start; showing it leaves the
+    // fit view, whose columns are not the band's, and the fit view hides it.
+    bool Profile() const { return profileShown; }
+    void SetProfile(bool shown);
+    // Predict, then check (P): the shadow hidden until the student's four marks are checked
+    // (ShadowPredictor). It shows the designed view without labels or graph, which would tell.
+    bool Predicting() const;
+    void SetPredicting(bool on);
+    ShadowPredictor* Predictor() const { return predictor; }
 
     // The drawing area's context menu, in this order; other parts of the program may add theirs.
     QAction* FitAction;
     QAction* LabelsAction;
+    QAction* ProfileAction;
+    QAction* PredictAction;
+    QAction* CheckAction; // check the marks, or after a check start again
     QAction* CopyAction;
     QAction* SaveAction;
 
@@ -69,8 +84,10 @@ private:
     DiagramPainter painter;
     bool fitView = false;
     std::optional<bool> labelsChoice;
+    bool profileShown = false;
     FailureReporter* failures;
     ShadowExplainer* explainer;
+    ShadowPredictor* predictor;
 };
 
 // The one window of the program, while it runs.

@@ -631,12 +631,15 @@ TEST_F(FormMainTest, FitViewAndLabelsByKeyAndContextMenu) {
     EXPECT_EQ(Shown(), Expected(150, 150, 50));
 
     const QList<QAction*> menu = form->PaintBox1->actions();
-    ASSERT_EQ(menu.size(), 5);
+    ASSERT_EQ(menu.size(), 8);
     EXPECT_EQ(menu[0], form->FitAction);
     EXPECT_EQ(menu[1], form->LabelsAction);
-    EXPECT_TRUE(menu[2]->isSeparator());
-    EXPECT_EQ(menu[3], form->CopyAction);
-    EXPECT_EQ(menu[4], form->SaveAction);
+    EXPECT_EQ(menu[2], form->ProfileAction);
+    EXPECT_EQ(menu[3], form->PredictAction);
+    EXPECT_EQ(menu[4], form->CheckAction);
+    EXPECT_TRUE(menu[5]->isSeparator());
+    EXPECT_EQ(menu[6], form->CopyAction);
+    EXPECT_EQ(menu[7], form->SaveAction);
     EXPECT_EQ(form->PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_EQ(form->FitAction->shortcut(), QKeySequence(Qt::Key_F));
     EXPECT_EQ(form->LabelsAction->shortcut(), QKeySequence(Qt::Key_L));
@@ -690,6 +693,48 @@ TEST_F(FormMainTest, FitViewAndLabelsByKeyAndContextMenu) {
     QApplication::processEvents();
     EXPECT_TRUE(form->Labels());
     EXPECT_EQ(Shown(), fit);
+}
+
+// G shows the brightness profile under the band, in the designed view only; it is hidden at
+// start, and the fit view, whose columns are not the band's, takes it away.
+TEST_F(FormMainTest, ProfileByKeyAndContextMenu) {
+    Show();
+    const QSize size = form->PaintBox1->size();
+    EXPECT_FALSE(form->Profile());
+    EXPECT_EQ(Shown(), Expected(150, 150, 50));
+    EXPECT_EQ(form->ProfileAction->shortcut(), QKeySequence(Qt::Key_G));
+    const auto withProfile = [&](int w2l) {
+        PictureStyle style;
+        style.Profile = true;
+        const TBitmap bitmap =
+            DrawDiagramPicture(size.width(), size.height(), 150, 150, w2l, style);
+        return ImageView(bitmap).copy();
+    };
+
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_G);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->Profile());
+    EXPECT_TRUE(form->ProfileAction->isChecked());
+    EXPECT_EQ(Shown(), withProfile(50));
+    form->ScrollBarW2l->setValue(30);
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(), withProfile(30));
+
+    // The fit view takes the graph away; the graph brings the designed view back.
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_F);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->FitView());
+    EXPECT_FALSE(form->Profile());
+    form->ProfileAction->trigger(); // as a click on the menu's entry does
+    QApplication::processEvents();
+    EXPECT_FALSE(form->FitView());
+    EXPECT_TRUE(form->Profile());
+    EXPECT_EQ(Shown(), withProfile(30));
+
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_G);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->Profile());
+    EXPECT_EQ(Shown(), Expected(150, 150, 30));
 }
 
 // Screen readers meet a window named like its caption, and a picture.

@@ -152,6 +152,33 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>dimmerlin::ShadowPredictor</name>
+    <message>
+        <source>Prediction</source>
+        <translation>Vorhersage</translation>
+    </message>
+    <message>
+        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. Off by, in pixels (+ is to the right): outer left %1; overlap left %2; overlap right %3; outer right %4. Press Enter for a new try.</source>
+        <translation>Kein Kernschatten: Die Halbschatten überlappen sich, und die mittleren Marken sind die Ränder der Überlappung. Abweichung in Pixeln (+ heißt rechts davon): äußerer linker Rand %1; linker Rand der Überlappung %2; rechter Rand der Überlappung %3; äußerer rechter Rand %4. Eingabetaste für einen neuen Versuch.</translation>
+    </message>
+    <message>
+        <source>Off by, in pixels (+ is to the right): outer left %1; umbra left %2; umbra right %3; outer right %4. Press Enter for a new try.</source>
+        <translation>Abweichung in Pixeln (+ heißt rechts davon): äußerer linker Rand %1; linker Rand des Kernschattens %2; rechter Rand des Kernschattens %3; äußerer rechter Rand %4. Eingabetaste für einen neuen Versuch.</translation>
+    </message>
+    <message>
+        <source>All four edges are marked. Move a mark by dragging it or with the arrow keys, or press Enter to check.</source>
+        <translation>Alle vier Ränder sind markiert. Eine Marke mit der Maus ziehen oder mit den Pfeiltasten verschieben, oder mit der Eingabetaste prüfen.</translation>
+    </message>
+    <message>
+        <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, umbra left, umbra right, outer right). Click or press Space to place the next mark, drag it or use 1 to 4 and the arrow keys to move it, Enter to check. Marks placed: %1 of 4.</source>
+        <translation>Schatten vorhersagen: Markiere seine vier Ränder auf der Schirmlinie von links nach rechts (äußerer linker Rand, linker und rechter Rand des Kernschattens, äußerer rechter Rand). Klicken oder Leertaste setzt die nächste Marke; ziehen oder 1 bis 4 und die Pfeiltasten verschieben sie; die Eingabetaste prüft. Gesetzte Marken: %1 von 4.</translation>
+    </message>
+    <message>
+        <source>Mark %1 is at column %2.</source>
+        <translation>Marke %1 steht in Spalte %2.</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::TFormMain</name>
     <message>
         <source>Not enough memory to copy a picture of %L1 by %L2 pixels</source>
@@ -192,6 +219,41 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Penumbra</source>
         <translation>Halbschatten</translation>
+    </message>
+    <message>
+        <source>Show the brightness along the screen</source>
+        <translation>Helligkeit entlang des Schirms zeigen</translation>
+    </message>
+    <message>
+        <source>Part of the lamp seen; widths in pixels</source>
+        <translation>Sichtbarer Teil der Lampe; Breiten in Pixeln</translation>
+    </message>
+    <message>
+        <source>penumbra</source>
+        <comment>the graph&apos;s name of a penumbra&apos;s width</comment>
+        <translation>Halbschatten</translation>
+    </message>
+    <message>
+        <source>umbra</source>
+        <comment>the graph&apos;s name of the umbra&apos;s width</comment>
+        <translation>Kernschatten</translation>
+    </message>
+    <message>
+        <source>overlap</source>
+        <comment>the graph&apos;s name of the penumbras&apos; overlap</comment>
+        <translation>Überlappung</translation>
+    </message>
+    <message>
+        <source>Predict the shadow&apos;s edges</source>
+        <translation>Ränder des Schattens vorhersagen</translation>
+    </message>
+    <message>
+        <source>Check the prediction</source>
+        <translation>Vorhersage prüfen</translation>
+    </message>
+    <message>
+        <source>Again: a new prediction</source>
+        <translation>Noch einmal: eine neue Vorhersage</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,33 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>dimmerlin::ShadowPredictor</name>
+    <message>
+        <source>Prediction</source>
+        <translation>Predicción</translation>
+    </message>
+    <message>
+        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. Off by, in pixels (+ is to the right): outer left %1; overlap left %2; overlap right %3; outer right %4. Press Enter for a new try.</source>
+        <translation>Sin zona de sombra: las penumbras se superponen, y las marcas del medio son los bordes de la superposición. Desviación en píxeles (+ es a la derecha): borde exterior izquierdo %1; borde izquierdo de la superposición %2; borde derecho de la superposición %3; borde exterior derecho %4. Pulse Intro para un nuevo intento.</translation>
+    </message>
+    <message>
+        <source>Off by, in pixels (+ is to the right): outer left %1; umbra left %2; umbra right %3; outer right %4. Press Enter for a new try.</source>
+        <translation>Desviación en píxeles (+ es a la derecha): borde exterior izquierdo %1; borde izquierdo de la zona de sombra %2; borde derecho de la zona de sombra %3; borde exterior derecho %4. Pulse Intro para un nuevo intento.</translation>
+    </message>
+    <message>
+        <source>All four edges are marked. Move a mark by dragging it or with the arrow keys, or press Enter to check.</source>
+        <translation>Los cuatro bordes están marcados. Mueva una marca arrastrándola o con las flechas, o pulse Intro para comprobar.</translation>
+    </message>
+    <message>
+        <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, umbra left, umbra right, outer right). Click or press Space to place the next mark, drag it or use 1 to 4 and the arrow keys to move it, Enter to check. Marks placed: %1 of 4.</source>
+        <translation>Prediga la sombra: marque sus cuatro bordes en la línea de la pantalla de izquierda a derecha (borde exterior izquierdo, bordes izquierdo y derecho de la zona de sombra, borde exterior derecho). Un clic o Espacio coloca la marca siguiente; arrástrela, o elíjala con 1 a 4 y muévala con las flechas; Intro comprueba. Marcas colocadas: %1 de 4.</translation>
+    </message>
+    <message>
+        <source>Mark %1 is at column %2.</source>
+        <translation>La marca %1 está en la columna %2.</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::TFormMain</name>
     <message>
         <source>Not enough memory to copy a picture of %L1 by %L2 pixels</source>
@@ -192,6 +219,41 @@ Do you want to replace it?</source>
     <message>
         <source>Penumbra</source>
         <translation>Penumbra</translation>
+    </message>
+    <message>
+        <source>Show the brightness along the screen</source>
+        <translation>Mostrar el brillo a lo largo de la pantalla</translation>
+    </message>
+    <message>
+        <source>Part of the lamp seen; widths in pixels</source>
+        <translation>Parte visible de la lámpara; anchos en píxeles</translation>
+    </message>
+    <message>
+        <source>penumbra</source>
+        <comment>the graph&apos;s name of a penumbra&apos;s width</comment>
+        <translation>penumbra</translation>
+    </message>
+    <message>
+        <source>umbra</source>
+        <comment>the graph&apos;s name of the umbra&apos;s width</comment>
+        <translation>sombra</translation>
+    </message>
+    <message>
+        <source>overlap</source>
+        <comment>the graph&apos;s name of the penumbras&apos; overlap</comment>
+        <translation>superposición</translation>
+    </message>
+    <message>
+        <source>Predict the shadow&apos;s edges</source>
+        <translation>Predecir los bordes de la sombra</translation>
+    </message>
+    <message>
+        <source>Check the prediction</source>
+        <translation>Comprobar la predicción</translation>
+    </message>
+    <message>
+        <source>Again: a new prediction</source>
+        <translation>Otra vez: una nueva predicción</translation>
     </message>
 </context>
 <context>

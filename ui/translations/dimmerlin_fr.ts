@@ -152,6 +152,33 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>dimmerlin::ShadowPredictor</name>
+    <message>
+        <source>Prediction</source>
+        <translation>Prévision</translation>
+    </message>
+    <message>
+        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. Off by, in pixels (+ is to the right): outer left %1; overlap left %2; overlap right %3; outer right %4. Press Enter for a new try.</source>
+        <translation>Pas d’ombre&#xa0;: les pénombres se chevauchent, et les repères du milieu sont les bords du chevauchement. Écart en pixels (+ vers la droite)&#xa0;: bord extérieur gauche %1&#xa0;; bord gauche du chevauchement %2&#xa0;; bord droit du chevauchement %3&#xa0;; bord extérieur droit %4. Entrée pour un nouvel essai.</translation>
+    </message>
+    <message>
+        <source>Off by, in pixels (+ is to the right): outer left %1; umbra left %2; umbra right %3; outer right %4. Press Enter for a new try.</source>
+        <translation>Écart en pixels (+ vers la droite)&#xa0;: bord extérieur gauche %1&#xa0;; bord gauche de l’ombre %2&#xa0;; bord droit de l’ombre %3&#xa0;; bord extérieur droit %4. Entrée pour un nouvel essai.</translation>
+    </message>
+    <message>
+        <source>All four edges are marked. Move a mark by dragging it or with the arrow keys, or press Enter to check.</source>
+        <translation>Les quatre bords sont marqués. Déplacez un repère en le faisant glisser ou avec les flèches, ou appuyez sur Entrée pour vérifier.</translation>
+    </message>
+    <message>
+        <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, umbra left, umbra right, outer right). Click or press Space to place the next mark, drag it or use 1 to 4 and the arrow keys to move it, Enter to check. Marks placed: %1 of 4.</source>
+        <translation>Prévoir l’ombre&#xa0;: marquez ses quatre bords sur la ligne de l’écran, de gauche à droite (bord extérieur gauche, bords gauche et droit de l’ombre, bord extérieur droit). Un clic ou Espace place le repère suivant&#xa0;; faites-le glisser, ou choisissez-le avec 1 à 4 et déplacez-le avec les flèches&#xa0;; Entrée vérifie. Repères placés&#xa0;: %1 sur 4.</translation>
+    </message>
+    <message>
+        <source>Mark %1 is at column %2.</source>
+        <translation>Le repère %1 est à la colonne %2.</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::TFormMain</name>
     <message>
         <source>Not enough memory to copy a picture of %L1 by %L2 pixels</source>
@@ -192,6 +219,41 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Penumbra</source>
         <translation>Pénombre</translation>
+    </message>
+    <message>
+        <source>Show the brightness along the screen</source>
+        <translation>Montrer la luminosité le long de l’écran</translation>
+    </message>
+    <message>
+        <source>Part of the lamp seen; widths in pixels</source>
+        <translation>Part visible de la lampe&#xa0;; largeurs en pixels</translation>
+    </message>
+    <message>
+        <source>penumbra</source>
+        <comment>the graph&apos;s name of a penumbra&apos;s width</comment>
+        <translation>pénombre</translation>
+    </message>
+    <message>
+        <source>umbra</source>
+        <comment>the graph&apos;s name of the umbra&apos;s width</comment>
+        <translation>ombre</translation>
+    </message>
+    <message>
+        <source>overlap</source>
+        <comment>the graph&apos;s name of the penumbras&apos; overlap</comment>
+        <translation>chevauchement</translation>
+    </message>
+    <message>
+        <source>Predict the shadow&apos;s edges</source>
+        <translation>Prévoir les bords de l’ombre</translation>
+    </message>
+    <message>
+        <source>Check the prediction</source>
+        <translation>Vérifier la prévision</translation>
+    </message>
+    <message>
+        <source>Again: a new prediction</source>
+        <translation>Recommencer&#xa0;: une nouvelle prévision</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Prediction.h"
+#include "ShadowScene.h"
+#include "TCanvas.h"
+
+#include <optional>
+
+namespace dimmerlin {
+
+// The marks' colour, and the selected mark's, which no other figure of the picture uses.
+inline constexpr TColor MarkColor = 0x00A000;         // green
+inline constexpr TColor SelectedMarkColor = 0xC000C0; // purple
+
+// How far above the band and below the base line a mark reaches.
+inline constexpr int MarkReach = 8;
+
+// Paints the student's marks over the picture: each a line across the band's height at its
+// column, a pointer under the screen's base line and its number (1 to 4, left to right in the
+// order of the edges) under the pointer; the selected one in its own colour. With a result, each
+// number is followed by how many pixels the mark was off ("2: -10").
+void PaintPredictionMarks(TCanvas& canvas, const ShadowScene& scene, const Prediction& prediction,
+                          const std::optional<PredictionResult>& result);
+
+} // namespace dimmerlin

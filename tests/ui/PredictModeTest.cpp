@@ -1,0 +1,188 @@
+#include "BitmapImage.h"
+#include "DrawShadowDiagram.h"
+#include "PredictionMarks.h"
+#include "ShadowPredictor.h"
+#include "ShadowScene.h"
+#include "TCanvas.h"
+#include "TPaintBox.h"
+#include "TScrollBar.h"
+#include "uMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace dimmerlin {
+namespace {
+
+// The window on the offscreen platform, in predict mode.
+class PredictModeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TFormMain>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QApplication::processEvents();
+    }
+
+    void SetScene(int ds, int dl, int w2l) {
+        form->ScrollBarDs->setValue(ds);
+        form->ScrollBarDl->setValue(dl);
+        form->ScrollBarW2l->setValue(w2l);
+    }
+
+    // The drawing area alone, as it paints itself (the line of the prediction floats over it).
+    QImage DrawingArea() const {
+        return form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The diagram with the shadow shown or hidden, and the marks at `columns` over it.
+    QImage Expected(int ds, int dl, int w2l, ShadowShown shadow, const std::vector<int>& columns,
+                    bool checked) const {
+        TBitmap bitmap =
+            TBitmap::Uninitialized(form->PaintBox1->width(), form->PaintBox1->height());
+        DrawShadowDiagramInto(bitmap, ds, dl, w2l, shadow);
+        Prediction prediction;
+        for (const int column : columns) {
+            prediction.PlaceNext(column);
+        }
+        const ShadowScene scene = ComputeShadowScene(bitmap.Width(), ds, dl, w2l);
+        std::optional<PredictionResult> result;
+        if (checked) {
+            result = CheckPrediction(prediction, TargetsOf(scene));
+        }
+        TCanvas canvas(bitmap);
+        PaintPredictionMarks(canvas, scene, prediction, result);
+        return ImageView(bitmap).copy();
+    }
+
+    void Click(int column) {
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(column, 300));
+        QApplication::processEvents();
+    }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(form->PaintBox1, static_cast<Qt::Key>(key), modifiers);
+        QApplication::processEvents();
+    }
+
+    QString Line() const { return form->Predictor()->StatusLine()->text(); }
+
+    std::unique_ptr<TFormMain> form;
+};
+
+TEST_F(PredictModeTest, HiddenUntilCheckedThenRevealedWithTheOffsets) {
+    SetScene(100, 50, 10); // edges 367, 407, 517, 557
+    const QImage plain = DrawingArea();
+    EXPECT_FALSE(form->Predictor()->StatusLine()->isVisible());
+
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_P);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->Predicting());
+    EXPECT_EQ(form->Predictor()->Marks().PlacedCount(), 0);
+    EXPECT_TRUE(form->PredictAction->isChecked());
+    EXPECT_TRUE(form->Predictor()->StatusLine()->isVisible());
+    EXPECT_TRUE(Line().contains("Marks placed: 0 of 4")) << Line().toStdString();
+    // The band and the rays are gone; the lamp, the plate and the screen line stay.
+    const QImage hidden = DrawingArea();
+    EXPECT_EQ(hidden, Expected(100, 50, 10, ShadowShown::Hidden, {}, false));
+    EXPECT_EQ(hidden.pixel(462, BaseY(462) - 10), qRgb(255, 255, 255));
+    EXPECT_EQ(plain.pixel(462, BaseY(462) - 10), qRgb(0, 0, 0));
+    EXPECT_FALSE(form->CheckAction->isEnabled());
+
+    // Marks on the true edges, by clicks: still hidden before the check.
+    for (const int column : {367, 407, 517, 557}) {
+        Click(column);
+    }
+    EXPECT_EQ(DrawingArea(),
+              Expected(100, 50, 10, ShadowShown::Hidden, {367, 407, 517, 557}, false));
+    EXPECT_TRUE(form->CheckAction->isEnabled());
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(form->Predictor()->Checked());
+    EXPECT_EQ(DrawingArea(), Expected(100, 50, 10, ShadowShown::Shown, {367, 407, 517, 557}, true));
+    EXPECT_EQ(Line().toStdString(),
+              "Off by, in pixels (+ is to the right): outer left 0; umbra left 0; umbra right 0; "
+              "outer right 0. Press Enter for a new try.");
+    // Screen readers are told the same.
+    EXPECT_EQ(form->Predictor()->StatusLine()->accessibleDescription(), Line());
+
+    // Again hides the shadow for a new try, here from the keyboard: Space places the marks 20
+    // apart from 100 left of the axis (362, 382, 402, 422), 1 to 4 pick one and the arrow keys
+    // move it, by 10 with Shift; each ends 10 pixels right of its edge.
+    form->CheckAction->trigger();
+    EXPECT_FALSE(form->Predictor()->Checked());
+    EXPECT_EQ(form->Predictor()->Marks().PlacedCount(), 0);
+    for (int mark = 0; mark < 4; ++mark) {
+        Key(Qt::Key_Space);
+    }
+    const std::array<int, 4> moves = {15, 35, 125, 145};
+    for (int mark = 0; mark < 4; ++mark) {
+        Key(Qt::Key_1 + mark);
+        for (int step = 0; step < moves[static_cast<std::size_t>(mark)] / 10; ++step) {
+            Key(Qt::Key_Right, Qt::ShiftModifier);
+        }
+        for (int step = 0; step < moves[static_cast<std::size_t>(mark)] % 10; ++step) {
+            Key(Qt::Key_Right);
+        }
+    }
+    EXPECT_TRUE(Line().endsWith("Mark 4 is at column 567.")) << Line().toStdString();
+    Key(Qt::Key_Enter);
+    EXPECT_EQ(Line().toStdString(),
+              "Off by, in pixels (+ is to the right): outer left +10; umbra left +10; umbra right "
+              "+10; outer right +10. Press Enter for a new try.");
+    EXPECT_EQ(DrawingArea(), Expected(100, 50, 10, ShadowShown::Shown, {377, 417, 527, 567}, true));
+
+    // P leaves the mode: the diagram as before, and the line gone.
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_P);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->Predicting());
+    EXPECT_FALSE(form->Predictor()->StatusLine()->isVisible());
+    EXPECT_EQ(DrawingArea(), plain);
+}
+
+TEST_F(PredictModeTest, WhereThePenumbrasOverlapTheMiddleMarksAreTheOverlapsEdges) {
+    SetScene(250, 100, 60); // outer 225 and 699; the overlap from 400 to 524
+    form->PredictAction->trigger();
+    QApplication::processEvents();
+    // A mark can be dragged: the third, placed 10 short, is moved onto its edge.
+    for (const int column : {225, 400, 514, 699}) {
+        Click(column);
+    }
+    QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, QPoint(516, 300));
+    QTest::mouseMove(form->PaintBox1, QPoint(524, 300));
+    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(524, 300));
+    QApplication::processEvents();
+    EXPECT_EQ(form->Predictor()->Marks().Mark(2), 524);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Line().toStdString(),
+              "No umbra: the penumbras overlap, and the middle marks are the edges of the "
+              "overlap. Off by, in pixels (+ is to the right): outer left 0; overlap left 0; "
+              "overlap right 0; outer right 0. Press Enter for a new try.");
+}
+
+TEST_F(PredictModeTest, TheOtherViewsEndIt) {
+    form->PredictAction->trigger();
+    ASSERT_TRUE(form->Predicting());
+    form->ProfileAction->trigger();
+    EXPECT_FALSE(form->Predicting());
+    EXPECT_TRUE(form->Profile());
+    form->PredictAction->trigger();
+    EXPECT_TRUE(form->Predicting());
+    EXPECT_FALSE(form->Profile());
+    form->FitAction->trigger();
+    EXPECT_FALSE(form->Predicting());
+    const QList<QAction*> menu = form->PaintBox1->actions();
+    EXPECT_TRUE(menu.contains(form->PredictAction));
+    EXPECT_TRUE(menu.contains(form->CheckAction));
+    EXPECT_EQ(form->PredictAction->shortcut(), QKeySequence(Qt::Key_P));
+}
+
+} // namespace
+} // namespace dimmerlin

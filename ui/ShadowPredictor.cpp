@@ -1,0 +1,228 @@
+#include "ShadowPredictor.h"
+
+#include "DrawShadowDiagram.h"
+#include "PredictionMarks.h"
+#include "TCanvas.h"
+#include "TPaintBox.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace dimmerlin {
+
+namespace {
+
+// How close to a mark a press picks it up to drag, in the diagram's pixels.
+constexpr int DragReach = 6;
+// Where Space places a mark: this far right of the last one, the first left of the axis.
+constexpr int KeyPlacementStep = 20;
+constexpr int FirstKeyPlacement = 100;
+constexpr int LineMargin = 6;
+
+QString Signed(int value) {
+    return (value > 0 ? QStringLiteral("+") : QString()) + QString::number(value);
+}
+
+} // namespace
+
+ShadowPredictor::ShadowPredictor(TPaintBox* diagram, InputsReader readInputs, QObject* parent)
+    : QObject(parent), diagram(diagram), readInputs(std::move(readInputs)) {
+    status = new QLabel(diagram->parentWidget());
+    status->setWordWrap(true);
+    status->setAutoFillBackground(true);
+    status->setFrameShape(QFrame::Box);
+    status->setMargin(4);
+    status->setAccessibleName(tr("Prediction"));
+    status->hide();
+    diagram->installEventFilter(this);
+}
+
+void ShadowPredictor::SetActive(bool on) {
+    if (on == active) {
+        return;
+    }
+    active = on;
+    prediction.Clear();
+    checked = false;
+    dragged.reset();
+    // The drawing area takes the keys while a prediction is made, and gives them back after.
+    diagram->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    if (on) {
+        diagram->setFocus();
+    }
+    status->setVisible(on);
+    Update();
+}
+
+void ShadowPredictor::CheckOrAgain() {
+    if (!active) {
+        return;
+    }
+    if (checked) {
+        Again();
+    } else if (prediction.Complete()) {
+        checked = true;
+        Update();
+    }
+}
+
+void ShadowPredictor::Again() {
+    prediction.Clear();
+    checked = false;
+    Update();
+}
+
+QString ShadowPredictor::Status() const {
+    if (!active) {
+        return {};
+    }
+    if (checked) {
+        const SceneInputs inputs = readInputs();
+        const PredictionResult result = CheckPrediction(
+            prediction,
+            TargetsOf(ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l)));
+        const auto& off = result.Offsets;
+        if (result.Overlap) {
+            return tr("No umbra: the penumbras overlap, and the middle marks are the edges of the "
+                      "overlap. Off by, in pixels (+ is to the right): outer left %1; overlap "
+                      "left %2; overlap right %3; outer right %4. Press Enter for a new try.")
+                .arg(Signed(off[0]), Signed(off[1]), Signed(off[2]), Signed(off[3]));
+        }
+        return tr("Off by, in pixels (+ is to the right): outer left %1; umbra left %2; umbra "
+                  "right %3; outer right %4. Press Enter for a new try.")
+            .arg(Signed(off[0]), Signed(off[1]), Signed(off[2]), Signed(off[3]));
+    }
+    QString text;
+    if (prediction.Complete()) {
+        text = tr("All four edges are marked. Move a mark by dragging it or with the arrow keys, "
+                  "or press Enter to check.");
+    } else {
+        text = tr("Predict the shadow: mark its four edges on the screen line from left to "
+                  "right (outer left, umbra left, umbra right, outer right). Click or press "
+                  "Space to place the next mark, drag it or use 1 to 4 and the arrow keys to "
+                  "move it, Enter to check. Marks placed: %1 of 4.")
+                   .arg(prediction.PlacedCount());
+    }
+    if (const std::optional<int> column = prediction.Mark(prediction.Selected())) {
+        text += QLatin1Char(' ') +
+                tr("Mark %1 is at column %2.").arg(prediction.Selected() + 1).arg(*column);
+    }
+    return text;
+}
+
+void ShadowPredictor::Paint(TBitmap& bitmap) const {
+    const SceneInputs inputs = readInputs();
+    DrawShadowDiagramInto(bitmap, inputs.Ds, inputs.Dl, inputs.W2l,
+                          checked ? ShadowShown::Shown : ShadowShown::Hidden);
+    const ShadowScene scene = ComputeShadowScene(bitmap.Width(), inputs.Ds, inputs.Dl, inputs.W2l);
+    std::optional<PredictionResult> result;
+    if (checked) {
+        result = CheckPrediction(prediction, TargetsOf(scene));
+    }
+    TCanvas canvas(bitmap);
+    PaintPredictionMarks(canvas, scene, prediction, result);
+}
+
+void ShadowPredictor::Update() {
+    const QString text = Status();
+    if (active) {
+        const QWidget* area = diagram->parentWidget();
+        const QPoint origin = diagram->geometry().topLeft();
+        const int width = std::max(diagram->width() - 2 * LineMargin, 50);
+        status->setFixedWidth(std::min(width, area->width()));
+        status->setText(text);
+        status->adjustSize();
+        status->move(origin + QPoint(LineMargin, LineMargin));
+        status->raise();
+    }
+    if (text != status->accessibleDescription()) {
+        status->setAccessibleDescription(text);
+        QAccessibleEvent changed(status, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    emit Changed();
+}
+
+int ShadowPredictor::ClampedColumn(int column) const {
+    return std::clamp(column, 0, std::max(readInputs().Width - 1, 0));
+}
+
+bool ShadowPredictor::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        CheckOrAgain();
+        return true;
+    }
+    if (checked) {
+        return false;
+    }
+    const int selected = prediction.Selected();
+    if (key == Qt::Key_Space) {
+        const std::optional<int> last = prediction.Mark(selected);
+        const SceneInputs inputs = readInputs();
+        const int axis = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l).AxisX;
+        const int column = last && prediction.PlacedCount() > 0 ? *last + KeyPlacementStep
+                                                                : axis - FirstKeyPlacement;
+        prediction.PlaceNext(ClampedColumn(column));
+    } else if (key >= Qt::Key_1 && key <= Qt::Key_4) {
+        prediction.Select(key - Qt::Key_1);
+    } else if ((key == Qt::Key_Left || key == Qt::Key_Right) && prediction.Mark(selected)) {
+        const int step = (modifiers & Qt::ShiftModifier) ? 10 : 1;
+        prediction.Move(selected, ClampedColumn(*prediction.Mark(selected) +
+                                                (key == Qt::Key_Left ? -step : step)));
+    } else {
+        return false;
+    }
+    Update();
+    return true;
+}
+
+bool ShadowPredictor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != diagram || !active) {
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        // Until the check, the tooltip would tell where the hidden shadow lies.
+        return !checked;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || checked) {
+            return true;
+        }
+        const int column = ClampedColumn(diagram->DiagramPoint(mouse->position()).x());
+        dragged = prediction.MarkNear(column, DragReach);
+        if (dragged) {
+            prediction.Move(*dragged, column);
+        } else {
+            dragged = prediction.PlaceNext(column);
+        }
+        Update();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (dragged && (mouse->buttons() & Qt::LeftButton)) {
+            prediction.Move(*dragged, ClampedColumn(diagram->DiagramPoint(mouse->position()).x()));
+            Update();
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        dragged.reset();
+        return true;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return HandleKey(key->key(), key->modifiers());
+    }
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+} // namespace dimmerlin

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Prediction.h"
+#include "ShadowExplanation.h"
+#include "TBitmap.h"
+
+#include <QCoreApplication>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QWidget;
+
+namespace dimmerlin {
+class TPaintBox;
+}
+
+namespace dimmerlin {
+
+// Predict, then check, on the drawing area: while active, the picture hides the shadow (band and
+// rays) and the student marks its four edges on the screen line, left to right: a click places
+// the next mark at its column, a drag moves one, and keys do the same (Space places the next
+// mark, 1 to 4 pick one, the arrow keys move it by 1 and with Shift by 10). Enter checks: the
+// shadow comes back, the marks stay over it, and a line says how many pixels each mark was off;
+// Enter again, or Again, starts a new try. The line above the picture says what to do and how
+// the try went, and screen readers hear it whenever it changes.
+class ShadowPredictor : public QObject {
+    Q_OBJECT
+public:
+    using InputsReader = std::function<SceneInputs()>;
+
+    // `diagram` must have a parent widget, in which the line floats over the diagram's top.
+    ShadowPredictor(TPaintBox* diagram, InputsReader readInputs, QObject* parent);
+
+    bool Active() const { return active; }
+    void SetActive(bool on);
+
+    bool Checked() const { return checked; }
+    const Prediction& Marks() const { return prediction; }
+
+    // Check when all four marks are placed; after a check, a new try.
+    void CheckOrAgain();
+    void Again();
+
+    // What the line says: what to do next, or the result.
+    QString Status() const;
+
+    // The picture in this mode, over every pixel of `bitmap`: the diagram with the shadow hidden
+    // until the check, and the marks over it.
+    void Paint(TBitmap& bitmap) const;
+
+    const QLabel* StatusLine() const { return status; }
+
+    // A bar moved or the area was resized: the result and the line follow.
+    void SceneChanged() {
+        if (active) {
+            Update();
+        }
+    }
+
+signals:
+    // The marks or the mode changed: the picture needs painting again.
+    void Changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Update();
+    bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+    int ClampedColumn(int column) const;
+
+    TPaintBox* diagram;
+    InputsReader readInputs;
+    QLabel* status;
+    Prediction prediction;
+    bool active = false;
+    bool checked = false;
+    std::optional<int> dragged; // the mark that the held button moves
+};
+
+} // namespace dimmerlin
