@@ -1,18 +1,9 @@
 #include "ShadowExplanation.h"
 
+#include "PointedColumn.h"
 #include "ShadowScene.h"
 
-#include <cstdlib>
-
 namespace dimmerlin {
-
-namespace {
-
-// How many rows above and below the one-pixel base line still count as on it, so that the
-// pointer need not hit it exactly.
-constexpr int BaseLineReach = 2;
-
-} // namespace
 
 QString ShadowExplanation::Measures(const ShadowMeasures& measures) {
     switch (measures.Case) {
@@ -63,13 +54,8 @@ QString ShadowExplanation::InsetCaption(const LampView& view) {
 
 QString ShadowExplanation::ToolTip(QPoint position, const SceneInputs& inputs) {
     const ShadowScene scene = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
-    const int column = position.x();
-    const int baseY = BaseY(column);
-    const bool inBand = column >= scene.OuterLeftX && column <= scene.OuterRightX &&
-                        position.y() >= baseY - scene.ShadowHeight && position.y() <= baseY;
-    const bool onBaseLine = std::abs(position.y() - baseY) <= BaseLineReach;
-    if (inBand || onBaseLine) {
-        return Column(LookBackAtLamp(column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l));
+    if (const auto column = PointedColumn(scene, position.x(), position.y())) {
+        return Column(LookBackAtLamp(*column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l));
     }
     return Measures(MeasureShadow(scene));
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ShadowScene.h"
+
+#include <optional>
+
+namespace dimmerlin {
+
+// How many rows above and below the one-pixel base line still count as on it, so that a pointer
+// need not hit it exactly.
+inline constexpr int BaseLineReach = 2;
+
+// The column of the screen that a pointer at (x, y) of the drawing area points at: over the
+// shadow band, or within BaseLineReach rows of the base line. Elsewhere none, and an explanation
+// there is about the whole scene instead.
+std::optional<int> PointedColumn(const ShadowScene& scene, int x, int y);
+
+} // namespace dimmerlin
