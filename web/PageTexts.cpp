@@ -1,0 +1,96 @@
+// The browser page's texts. There is one catalogue for the window and the page: lupdate
+// (scripts/update-translations) reads this file with the window's sources, so that the texts of
+// the page alone enter ui/translations/*.ts and are translated there, and at build time
+// make-page-texts.py reads it again and writes the page's catalogue in every language from those
+// files, failing on any text that is missing or unfinished there. Nothing compiles this file.
+//
+// Each entry is the name by which the page's scripts ask for a text, and the text:
+//   - QT_TRANSLATE_NOOP("Page", ...): a text of the page alone (QT_TRANSLATE_N_NOOP: with a
+//     count, %n, which takes each language's plural forms);
+//   - WindowText(context, ...): a text the window says, which the page says in the window's words.
+//     lupdate does not read these, so the build fails when the window stops saying one.
+// %1, %2 and %n are filled in by the page, as arg() does in the window.
+
+#define WindowText(context, text) text
+
+struct PageText {
+    const char* Name;
+    const char* Text;
+};
+
+[[maybe_unused]] constexpr PageText PageTexts[] = {
+    // The bars.
+    {"dsName", WindowText("dimmerlin::TScrollBar", "Plate to screen distance")},
+    {"dsDescription",
+     WindowText("dimmerlin::TScrollBar", "Distance from the plate to the screen, 0 to 300")},
+    {"dlName", WindowText("dimmerlin::TScrollBar", "Lamp to plate distance")},
+    {"dlDescription",
+     WindowText("dimmerlin::TScrollBar", "Distance from the lamp to the plate, 5 to 300")},
+    {"w2lName", WindowText("dimmerlin::TScrollBar", "Lamp half-width")},
+    {"w2lDescription",
+     WindowText("dimmerlin::TScrollBar", "Half-width of the lamp, 0 to 100; 0 is a point lamp")},
+    {"barToolTip", WindowText("dimmerlin::TScrollBar", "%1: %2")},
+    //: A bar's value as a screen reader says it, e.g. "150 pixels".
+    {"barValue", QT_TRANSLATE_N_NOOP("Page", "%n pixel(s)")},
+
+    // The drawing area and what explains it.
+    {"diagramName", WindowText("dimmerlin::ShadowExplainer", "Shadow diagram")},
+    {"measuresHardShadow",
+     WindowText("ShadowExplanation", "Hard shadow: no penumbra; umbra %1 pixels")},
+    {"measuresUmbraAndPenumbras",
+     WindowText("ShadowExplanation",
+                "Umbra %1 pixels; penumbras %2 pixels each; shadow %3 pixels")},
+    {"measuresPenumbrasMeet",
+     WindowText("ShadowExplanation",
+                "The penumbras just meet: no umbra; penumbras %1 pixels each; shadow %2 pixels")},
+    {"measuresPenumbrasOverlap",
+     WindowText("ShadowExplanation", "The penumbras overlap by %1 pixels: no umbra; penumbras %2 "
+                                     "pixels each; shadow %3 pixels")},
+    {"columnLit", WindowText("ShadowExplanation", "Lit: the whole lamp is seen")},
+    {"columnUmbra", WindowText("ShadowExplanation", "Umbra: the plate hides the whole lamp")},
+    {"columnPenumbra",
+     WindowText("ShadowExplanation", "Penumbra: this point sees %1 % of the lamp")},
+    {"columnBothPenumbras",
+     WindowText("ShadowExplanation",
+                "Both penumbras: this point sees %1 % of the lamp, at both ends")},
+    {"insetName", WindowText("dimmerlin::LampInset", "The lamp seen from the screen")},
+    {"insetPointLampSeen", WindowText("ShadowExplanation", "The point lamp is seen")},
+    {"insetPointLampHidden", WindowText("ShadowExplanation", "The point lamp is hidden")},
+    {"insetSeen", WindowText("ShadowExplanation", "%1 % of the lamp seen")},
+    //: How to look back at the lamp from the keyboard, said when the drawing area has the focus.
+    {"diagramKeys",
+     QT_TRANSLATE_NOOP("Page", "Press Enter to look back at the lamp from a point of the screen; "
+                               "the left and right arrow keys move the point, Escape ends.")},
+
+    // Saving and copying.
+    {"saveGroup", WindowText("dimmerlin::PictureSaver", "Save Picture")},
+    {"savePng", QT_TRANSLATE_NOOP("Page", "Save the picture as PNG (Ctrl+S)")},
+    {"saveSvg", QT_TRANSLATE_NOOP("Page", "Save the picture as SVG vector picture (Ctrl+Shift+S)")},
+    {"saveFailed", WindowText("dimmerlin::PictureSaver", "Cannot save the picture as %1: %2")},
+    {"saveNoPicture",
+     WindowText("dimmerlin::PictureSaver", "the drawing area is empty, so there is no picture")},
+    {"noMemoryShort", WindowText("dimmerlin::FailureReporter", "Not enough memory")},
+    {"copyFailed",
+     QT_TRANSLATE_NOOP("Page", "The picture was not copied: the browser does not let this page "
+                               "use the clipboard here.")},
+
+    // Messages.
+    {"noMemory",
+     WindowText("dimmerlin::FailureReporter", "Not enough memory for a bitmap of %1 by %2 pixels")},
+    {"noWebAssembly",
+     QT_TRANSLATE_NOOP("Page",
+                       "This browser cannot run Dimmerlin: it does not support WebAssembly.")},
+    //: %1 is the rule of the web server's security policy that forbids it, e.g. script-src.
+    {"wasmForbidden",
+     QT_TRANSLATE_NOOP("Page", "Dimmerlin cannot draw here: the Content-Security-Policy of this "
+                               "page's web server forbids WebAssembly (%1 without "
+                               "'wasm-unsafe-eval').")},
+    //: Shown when the page's scripts never run: JavaScript is off, or the web server's security
+    //: policy forbids scripts written into the page.
+    {"notStarted",
+     QT_TRANSLATE_NOOP("Page", "Dimmerlin could not start: it needs JavaScript, and a web server "
+                               "whose Content-Security-Policy allows the page's own inline "
+                               "scripts.")},
+    {"oldBrowser", QT_TRANSLATE_NOOP("Page", "This browser cannot run Dimmerlin's renderer. "
+                                             "Please open the page in a current browser.")},
+};

@@ -1,0 +1,63 @@
+// What the page asks of the model inside the WebAssembly module, as plain JavaScript values. A
+// scene is { width, ds, dl, w2l }: the drawing area's width and the three bars' positions.
+
+// In the order of ShadowCase and ColumnZone in model/.
+const shadowCases = ['hardShadow', 'umbraAndPenumbras', 'penumbrasMeet', 'penumbrasOverlap'];
+const columnZones = ['lit', 'leftPenumbra', 'rightPenumbra', 'bothPenumbras', 'umbra'];
+
+function numbers(module, address, count) {
+    return new Int32Array(module.HEAPU8.buffer, address, count);
+}
+
+// The shadow's measures in pixels, with the shape it takes, where it begins on the left and where
+// the axis of lamp and plate lies.
+export function measureScene(module, { width, ds, dl, w2l }) {
+    const address = module._MeasureScene(width, ds, dl, w2l);
+    if (!address) {
+        throw new RangeError('a scene out of range');
+    }
+    const [shape, umbra, overlap, penumbra, shadow, outerLeftX, axisX] =
+        numbers(module, address, 7);
+    return { shadowCase: shadowCases[shape], umbra, overlap, penumbra, shadow, outerLeftX, axisX };
+}
+
+// The column of the screen that a pointer at (x, y) of the drawing area points at: over the
+// shadow band or near the base line; null elsewhere.
+export function pointedColumn(module, { width, ds, dl, w2l }, x, y) {
+    const column = module._PointedColumnAt(width, ds, dl, w2l, x, y);
+    return column === -0x80000000 ? null : column;
+}
+
+// What the screen's point at `column` sees of the lamp.
+export function lookBack(module, { width, ds, dl, w2l }, column) {
+    const address = module._LookBack(width, ds, dl, w2l, column);
+    if (!address) {
+        throw new RangeError('a scene out of range');
+    }
+    const [zone, percent, pointLamp, seen] = numbers(module, address, 4);
+    return { zone: columnZones[zone], percent, pointLamp: pointLamp === 1, seen: seen === 1 };
+}
+
+// The inset's picture of that view, as a copy, since the module reuses its memory; null when the
+// module has no memory for it.
+export function insetPicture(module, { width, ds, dl, w2l }, column, insetWidth, insetHeight) {
+    const address = module._DrawInset(width, ds, dl, w2l, column);
+    if (!address) {
+        return null;
+    }
+    const bytes = module.HEAPU8.slice(address, address + insetWidth * insetHeight * 4);
+    return new ImageData(new Uint8ClampedArray(bytes.buffer), insetWidth, insetHeight);
+}
+
+// The SVG picture of the diagram for a drawing area of `height` rows, as text; null when the
+// module has no memory for it.
+export function svgPicture(module, { width, ds, dl, w2l }, height) {
+    const address = module._WriteSvg(width, height, ds, dl, w2l);
+    if (!address) {
+        return null;
+    }
+    const text = new TextDecoder().decode(module.HEAPU8.subarray(address,
+        address + module._SvgLength()));
+    module._FreeSvg();
+    return text;
+}
