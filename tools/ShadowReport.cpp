@@ -26,7 +26,8 @@ std::string_view ShadowCaseName(ShadowCase shape) {
 }
 
 MeasuredScene MeasureScene(int Ds, int Dl, int W2l) {
-    return {Ds, Dl, W2l, MeasureShadow(ComputeShadowScene(DesignedWidth, Ds, Dl, W2l))};
+    return {Ds, Dl, W2l, MeasureShadow(ComputeShadowScene(DesignedWidth, Ds, Dl, W2l)),
+            ExactWidthsOf(Ds, Dl, W2l)};
 }
 
 std::vector<MeasuredScene> MeasureSweep(const RenderOptions& options) {
@@ -56,13 +57,19 @@ std::string ReportJson(const MeasuredScene& scene) {
     field("penumbra_width", std::to_string(m.PenumbraWidth), false);
     field("shadow_width", std::to_string(m.ShadowWidth), false);
     field("overlap_width", std::to_string(m.OverlapWidth), false);
-    field("shadow_height", std::to_string(m.ShadowHeight), true);
+    field("shadow_height", std::to_string(m.ShadowHeight), false);
+    const ExactShadowWidths& exact = scene.Exact;
+    field("umbra_width_exact", TwoDecimals(exact.Umbra.Hundredths()), false);
+    field("penumbra_width_exact", TwoDecimals(exact.Penumbra.Hundredths()), false);
+    field("shadow_width_exact", TwoDecimals(exact.Shadow.Hundredths()), false);
+    field("overlap_width_exact", TwoDecimals(exact.Overlap.Hundredths()), true);
     return json.append("}\n");
 }
 
 std::string SweepCsv(const std::vector<MeasuredScene>& scenes) {
     std::string table = "ds,dl,w2l,case,umbra width,penumbra width,shadow width,overlap width,"
-                        "shadow height\n";
+                        "shadow height,umbra width exact,penumbra width exact,shadow width exact,"
+                        "overlap width exact\n";
     for (const MeasuredScene& scene : scenes) {
         const ShadowMeasures& m = scene.Measures;
         for (const int value : {scene.Ds, scene.Dl, scene.W2l}) {
@@ -72,6 +79,10 @@ std::string SweepCsv(const std::vector<MeasuredScene>& scenes) {
         for (const int value :
              {m.UmbraWidth, m.PenumbraWidth, m.ShadowWidth, m.OverlapWidth, m.ShadowHeight}) {
             table.append(1, ',').append(std::to_string(value));
+        }
+        for (const ExactWidth& width :
+             {scene.Exact.Umbra, scene.Exact.Penumbra, scene.Exact.Shadow, scene.Exact.Overlap}) {
+            table.append(1, ',').append(TwoDecimals(width.Hundredths()));
         }
         table += "\n";
     }

@@ -2,13 +2,17 @@
 
 #include "LampInset.h"
 #include "ShadowScene.h"
+#include "TPaintBox.h"
+#include "ToolTipLines.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolTip>
 #include <QWidget>
 
@@ -35,7 +39,7 @@ constexpr QPoint InsetOffset{18, 18};
 
 } // namespace
 
-ShadowExplainer::ShadowExplainer(QWidget* diagram, InputsReader readInputs, QObject* parent)
+ShadowExplainer::ShadowExplainer(TPaintBox* diagram, InputsReader readInputs, QObject* parent)
     : QObject(parent), diagram(diagram), readInputs(std::move(readInputs)),
       inset(new LampInset(diagram->parentWidget())) {
     static const bool factoryInstalled = [] {
@@ -67,15 +71,19 @@ void ShadowExplainer::SceneChanged() {
         ShowInset(*insetAt);
     }
     if (toolTipAt && QToolTip::isVisible()) {
-        QToolTip::showText(diagram->mapToGlobal(*toolTipAt),
-                           ShadowExplanation::ToolTip(*toolTipAt, readInputs()), diagram);
+        QToolTip::showText(diagram->mapToGlobal(*toolTipAt), ToolTipAt(*toolTipAt), diagram);
     }
 }
 
+QString ShadowExplainer::ToolTipAt(QPoint position) const {
+    const QScreen* screen = diagram->screen();
+    return ToolTipLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readInputs()),
+                        QFontMetrics(QToolTip::font()),
+                        screen ? screen->availableGeometry().width() : 640);
+}
+
 void ShadowExplainer::UpdateDescription() {
-    const SceneInputs inputs = readInputs();
-    const QString description = ShadowExplanation::Measures(
-        MeasureShadow(ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l)));
+    const QString description = ShadowExplanation::SceneMeasures(readInputs());
     if (description == diagram->accessibleDescription()) {
         return;
     }
@@ -86,12 +94,12 @@ void ShadowExplainer::UpdateDescription() {
     emit DescriptionChanged(description);
 }
 
-void ShadowExplainer::ShowInset(QPoint position) {
+void ShadowExplainer::ShowInset(QPointF position) {
     insetAt = position;
     const SceneInputs inputs = readInputs();
     QWidget* area = diagram->parentWidget();
     // Beside the pointer, on whichever side keeps the inset inside the window's client area.
-    const QPoint pointer = diagram->mapTo(area, position);
+    const QPoint pointer = diagram->mapTo(area, position.toPoint());
     QPoint topLeft = pointer + InsetOffset;
     if (topLeft.x() + inset->width() > area->width()) {
         topLeft.setX(pointer.x() - InsetOffset.x() - inset->width());
@@ -102,8 +110,9 @@ void ShadowExplainer::ShowInset(QPoint position) {
     topLeft.setX(std::max(0, topLeft.x()));
     topLeft.setY(std::max(0, topLeft.y()));
     try {
-        inset->ShowView(
-            LookBackAtLamp(position.x(), inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l), topLeft);
+        const int column = diagram->DiagramPoint(position).x();
+        inset->ShowView(LookBackAtLamp(column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l),
+                        topLeft);
     } catch (const std::exception&) {
         // Without memory for its small picture the inset stays away; the diagram is unharmed.
         HideInset();
@@ -131,8 +140,7 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         }
         const auto* help = static_cast<QHelpEvent*>(event);
         toolTipAt = help->pos();
-        QToolTip::showText(help->globalPos(), ShadowExplanation::ToolTip(help->pos(), readInputs()),
-                           diagram);
+        QToolTip::showText(help->globalPos(), ToolTipAt(help->pos()), diagram);
         return true;
     }
     case QEvent::MouseButtonPress: {
@@ -140,7 +148,7 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() == Qt::LeftButton) {
             QToolTip::hideText();
             toolTipAt.reset();
-            ShowInset(mouse->position().toPoint());
+            ShowInset(mouse->position());
             return true;
         }
         break;
@@ -148,7 +156,7 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (insetAt && (mouse->buttons() & Qt::LeftButton)) {
-            ShowInset(mouse->position().toPoint());
+            ShowInset(mouse->position());
             return true;
         }
         // The release went elsewhere, to a dialog say: the button is up, so the inset goes.

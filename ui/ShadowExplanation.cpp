@@ -3,24 +3,40 @@
 #include "PointedColumn.h"
 #include "ShadowScene.h"
 
+#include <QLocale>
+
 namespace dimmerlin {
 
+namespace {
+
+// Two decimals with the language's decimal sign; no grouping, as the whole pixels have none.
+QString TwoDecimals(const ExactWidth& width) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(static_cast<double>(width.Hundredths()) / 100, 'f', 2);
+}
+
+} // namespace
+
+// A count that stands alone takes its language's plural form; where several counts stand, the
+// wording puts the unit once, so that no word has to agree with a number.
 QString ShadowExplanation::Measures(const ShadowMeasures& measures) {
     switch (measures.Case) {
     case ShadowCase::HardShadow:
-        return tr("Hard shadow: no penumbra; umbra %1 pixels").arg(measures.UmbraWidth);
+        return tr("Hard shadow: no penumbra; umbra %n pixel(s)", nullptr, measures.UmbraWidth);
     case ShadowCase::UmbraAndPenumbras:
-        return tr("Umbra %1 pixels; penumbras %2 pixels each; shadow %3 pixels")
+        return tr("Widths in pixels: umbra %1; penumbras %2 each; whole shadow %3")
             .arg(measures.UmbraWidth)
             .arg(measures.PenumbraWidth)
             .arg(measures.ShadowWidth);
     case ShadowCase::PenumbrasMeet:
-        return tr("The penumbras just meet: no umbra; penumbras %1 pixels each; shadow %2 pixels")
+        return tr("The penumbras just meet: no umbra. Widths in pixels: penumbras %1 each; whole "
+                  "shadow %2")
             .arg(measures.PenumbraWidth)
             .arg(measures.ShadowWidth);
     case ShadowCase::PenumbrasOverlap:
-        return tr("The penumbras overlap by %1 pixels: no umbra; penumbras %2 pixels each; "
-                  "shadow %3 pixels")
+        return tr("The penumbras overlap: no umbra. Widths in pixels: overlap %1; penumbras %2 "
+                  "each; whole shadow %3")
             .arg(measures.OverlapWidth)
             .arg(measures.PenumbraWidth)
             .arg(measures.ShadowWidth);
@@ -28,18 +44,41 @@ QString ShadowExplanation::Measures(const ShadowMeasures& measures) {
     return {};
 }
 
+QString ShadowExplanation::Formula(const ExactShadowWidths& exact) {
+    if (exact.Overlap.Numerator > 0) {
+        return tr("By the formula, in pixels: overlap %1; penumbras %2 each; whole shadow %3")
+            .arg(TwoDecimals(exact.Overlap), TwoDecimals(exact.Penumbra),
+                 TwoDecimals(exact.Shadow));
+    }
+    return tr("By the formula, in pixels: umbra %1; penumbras %2 each; whole shadow %3")
+        .arg(TwoDecimals(exact.Umbra), TwoDecimals(exact.Penumbra), TwoDecimals(exact.Shadow));
+}
+
+QString ShadowExplanation::WhyTheyDiffer() {
+    return tr("Drawn edges are cut back to whole pixels, so drawn widths may differ from the "
+              "formula by a pixel or two.");
+}
+
+QString ShadowExplanation::SceneMeasures(const SceneInputs& inputs) {
+    const ShadowScene scene = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
+    return Measures(MeasureShadow(scene)) + QLatin1Char('\n') +
+           Formula(ExactWidthsOf(inputs.Ds, inputs.Dl, inputs.W2l)) + QLatin1Char('\n') +
+           WhyTheyDiffer();
+}
+
 QString ShadowExplanation::Column(const LampView& view) {
     const int percent = SeenPercent(view.Seen);
     switch (view.Zone) {
     case ColumnZone::Lit:
-        return tr("Lit: the whole lamp is seen");
+        return tr("Fully lit: the whole lamp is seen");
     case ColumnZone::Umbra:
         return tr("Umbra: the plate hides the whole lamp");
     case ColumnZone::LeftPenumbra:
     case ColumnZone::RightPenumbra:
         return tr("Penumbra: this point sees %1 % of the lamp").arg(percent);
     case ColumnZone::BothPenumbras:
-        return tr("Both penumbras: this point sees %1 % of the lamp, at both ends").arg(percent);
+        return tr("Overlapping penumbras: this point sees both ends of the lamp, %1 % in all")
+            .arg(percent);
     }
     return {};
 }
@@ -57,7 +96,7 @@ QString ShadowExplanation::ToolTip(QPoint position, const SceneInputs& inputs) {
     if (const auto column = PointedColumn(scene, position.x(), position.y())) {
         return Column(LookBackAtLamp(*column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l));
     }
-    return Measures(MeasureShadow(scene));
+    return SceneMeasures(inputs);
 }
 
 } // namespace dimmerlin

@@ -117,8 +117,8 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     auto* explainer = new ShadowExplainer(
         PaintBox1,
         [this] {
-            return SceneInputs{PaintBox1->width(), ScrollBarDs->Position(), ScrollBarDl->Position(),
-                               ScrollBarW2l->Position()};
+            return SceneInputs{PaintBox1->DiagramSize().width(), ScrollBarDs->Position(),
+                               ScrollBarDl->Position(), ScrollBarW2l->Position()};
         },
         this);
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
@@ -133,7 +133,8 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     auto* saver = new PictureSaver(
         this,
         [this] {
-            return ShownDiagram{PaintBox1->width(), PaintBox1->height(), ScrollBarDs->Position(),
+            const QSize size = PaintBox1->DiagramSize();
+            return ShownDiagram{size.width(), size.height(), ScrollBarDs->Position(),
                                 ScrollBarDl->Position(), ScrollBarW2l->Position()};
         },
         [this] { return PaintDiagram(); }, failures);
@@ -181,7 +182,7 @@ void TFormMain::CopyDiagram() {
         // The clipboard needs a copy of its own; without one it keeps what it had.
         const QImage copy = ImageView(bitmap).copy();
         if (copy.isNull()) {
-            failures->Report(tr("Not enough memory to copy a picture of %1 by %2 pixels")
+            failures->Report(tr("Not enough memory to copy a picture of %L1 by %L2 pixels")
                                  .arg(bitmap.Width())
                                  .arg(bitmap.Height()));
             return;

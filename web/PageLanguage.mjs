@@ -75,6 +75,13 @@ export class PageTexts {
             (local ? this.#numbers.format(count) : String(count))), values);
     }
 
+    // `value` with `digits` decimals and the language's decimal sign, without grouping, as the
+    // window writes the widths by the formula.
+    decimals(value, digits) {
+        return new Intl.NumberFormat(this.language, { minimumFractionDigits: digits,
+            maximumFractionDigits: digits, useGrouping: false }).format(value);
+    }
+
     #fill(text, values) {
         return text.replace(/%(L?)([1-9])/g, (whole, local, digit) => {
             const value = values[Number(digit) - 1];

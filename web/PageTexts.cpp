@@ -7,11 +7,13 @@
 // Each entry is the name by which the page's scripts ask for a text, and the text:
 //   - QT_TRANSLATE_NOOP("Page", ...): a text of the page alone (QT_TRANSLATE_N_NOOP: with a
 //     count, %n, which takes each language's plural forms);
-//   - WindowText(context, ...): a text the window says, which the page says in the window's words.
-//     lupdate does not read these, so the build fails when the window stops saying one.
+//   - WindowText(context, ...): a text the window says, which the page says in the window's words
+//     (WindowTextWithCount: with a count). lupdate does not read these, so the build fails when
+//     the window stops saying one.
 // %1, %2 and %n are filled in by the page, as arg() does in the window.
 
 #define WindowText(context, text) text
+#define WindowTextWithCount(context, text) text
 
 struct PageText {
     const char* Name;
@@ -36,23 +38,34 @@ struct PageText {
     // The drawing area and what explains it.
     {"diagramName", WindowText("dimmerlin::ShadowExplainer", "Shadow diagram")},
     {"measuresHardShadow",
-     WindowText("ShadowExplanation", "Hard shadow: no penumbra; umbra %1 pixels")},
+     WindowTextWithCount("ShadowExplanation", "Hard shadow: no penumbra; umbra %n pixel(s)")},
     {"measuresUmbraAndPenumbras",
      WindowText("ShadowExplanation",
-                "Umbra %1 pixels; penumbras %2 pixels each; shadow %3 pixels")},
+                "Widths in pixels: umbra %1; penumbras %2 each; whole shadow %3")},
     {"measuresPenumbrasMeet",
      WindowText("ShadowExplanation",
-                "The penumbras just meet: no umbra; penumbras %1 pixels each; shadow %2 pixels")},
+                "The penumbras just meet: no umbra. Widths in pixels: penumbras %1 each; "
+                "whole shadow %2")},
     {"measuresPenumbrasOverlap",
-     WindowText("ShadowExplanation", "The penumbras overlap by %1 pixels: no umbra; penumbras %2 "
-                                     "pixels each; shadow %3 pixels")},
-    {"columnLit", WindowText("ShadowExplanation", "Lit: the whole lamp is seen")},
+     WindowText("ShadowExplanation",
+                "The penumbras overlap: no umbra. Widths in pixels: overlap %1; "
+                "penumbras %2 each; whole shadow %3")},
+    {"formulaUmbra",
+     WindowText("ShadowExplanation",
+                "By the formula, in pixels: umbra %1; penumbras %2 each; whole shadow %3")},
+    {"formulaOverlap",
+     WindowText("ShadowExplanation",
+                "By the formula, in pixels: overlap %1; penumbras %2 each; whole shadow %3")},
+    {"whyTheyDiffer",
+     WindowText("ShadowExplanation", "Drawn edges are cut back to whole pixels, so drawn widths "
+                                     "may differ from the formula by a pixel or two.")},
+    {"columnLit", WindowText("ShadowExplanation", "Fully lit: the whole lamp is seen")},
     {"columnUmbra", WindowText("ShadowExplanation", "Umbra: the plate hides the whole lamp")},
     {"columnPenumbra",
      WindowText("ShadowExplanation", "Penumbra: this point sees %1 % of the lamp")},
     {"columnBothPenumbras",
      WindowText("ShadowExplanation",
-                "Both penumbras: this point sees %1 % of the lamp, at both ends")},
+                "Overlapping penumbras: this point sees both ends of the lamp, %1 % in all")},
     {"insetName", WindowText("dimmerlin::LampInset", "The lamp seen from the screen")},
     {"insetPointLampSeen", WindowText("ShadowExplanation", "The point lamp is seen")},
     {"insetPointLampHidden", WindowText("ShadowExplanation", "The point lamp is hidden")},
@@ -75,8 +88,8 @@ struct PageText {
                                "use the clipboard here.")},
 
     // Messages.
-    {"noMemory",
-     WindowText("dimmerlin::FailureReporter", "Not enough memory for a bitmap of %1 by %2 pixels")},
+    {"noMemory", WindowText("dimmerlin::FailureReporter",
+                            "Not enough memory for a bitmap of %L1 by %L2 pixels")},
     {"noWebAssembly",
      QT_TRANSLATE_NOOP("Page",
                        "This browser cannot run Dimmerlin: it does not support WebAssembly.")},

@@ -2,6 +2,7 @@
 // the window's tooltips and inset, their results handed to JavaScript as a few whole numbers.
 
 #include "DrawLampInset.h"
+#include "ExactWidths.h"
 #include "LampView.h"
 #include "PointedColumn.h"
 #include "ShadowMeasures.h"
@@ -18,7 +19,7 @@ namespace {
 using namespace dimmerlin;
 
 // The last answer, read by JavaScript straight after the call that wrote it.
-std::int32_t answer[7];
+std::int32_t answer[11];
 
 // The last inset, alive until the next DrawInset, as the diagram's bitmap is.
 TBitmap inset;
@@ -33,8 +34,8 @@ bool InScene(int Width, int Ds, int Dl, int W2l) {
 extern "C" {
 
 // The shadow's measures: case (ShadowCase's order), umbra, overlap, penumbra and shadow widths in
-// pixels; then where the shadow begins on the left and the axis lie. Null for values out of
-// range.
+// pixels; where the shadow begins on the left and the axis lie; and the umbra, penumbra, shadow
+// and overlap widths by the formula, in hundredths of a pixel. Null for values out of range.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* MeasureScene(int Width, int Ds, int Dl, int W2l) {
     if (!InScene(Width, Ds, Dl, W2l)) {
         return nullptr;
@@ -48,6 +49,11 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* MeasureScene(int Width, int Ds, int Dl,
     answer[4] = measures.ShadowWidth;
     answer[5] = scene.OuterLeftX;
     answer[6] = scene.AxisX;
+    const ExactShadowWidths exact = ExactWidthsOf(Ds, Dl, W2l);
+    answer[7] = static_cast<std::int32_t>(exact.Umbra.Hundredths());
+    answer[8] = static_cast<std::int32_t>(exact.Penumbra.Hundredths());
+    answer[9] = static_cast<std::int32_t>(exact.Shadow.Hundredths());
+    answer[10] = static_cast<std::int32_t>(exact.Overlap.Hundredths());
     return answer;
 }
 

@@ -9,16 +9,21 @@ function numbers(module, address, count) {
     return new Int32Array(module.HEAPU8.buffer, address, count);
 }
 
-// The shadow's measures in pixels, with the shape it takes, where it begins on the left and where
-// the axis of lamp and plate lies.
+// The shadow's measures in whole pixels as drawn, with the shape it takes, where it begins on the
+// left and where the axis of lamp and plate lies; and the widths by the formula in hundredths of
+// a pixel (exact).
 export function measureScene(module, { width, ds, dl, w2l }) {
     const address = module._MeasureScene(width, ds, dl, w2l);
     if (!address) {
         throw new RangeError('a scene out of range');
     }
-    const [shape, umbra, overlap, penumbra, shadow, outerLeftX, axisX] =
-        numbers(module, address, 7);
-    return { shadowCase: shadowCases[shape], umbra, overlap, penumbra, shadow, outerLeftX, axisX };
+    const [shape, umbra, overlap, penumbra, shadow, outerLeftX, axisX, exactUmbra, exactPenumbra,
+        exactShadow, exactOverlap] = numbers(module, address, 11);
+    return {
+        shadowCase: shadowCases[shape], umbra, overlap, penumbra, shadow, outerLeftX, axisX,
+        exact: { umbra: exactUmbra, penumbra: exactPenumbra, shadow: exactShadow,
+            overlap: exactOverlap },
+    };
 }
 
 // The column of the screen that a pointer at (x, y) of the drawing area points at: over the

@@ -7,12 +7,15 @@
 //   - from the keyboard, Enter or Space on the focused drawing area shows the inset at a point of
 //     the screen's base line that the arrow keys move, with a mark on that point; Escape, Enter or
 //     Space again, or leaving the area, ends it;
-//   - the readout shows the measures at all times, and screen readers hear them once they settle.
+//   - the readout shows the measures, as drawn and by the formula, at all times, and screen
+//     readers hear them once they settle.
 import { DiagramToolTip } from './DiagramToolTip.mjs';
 import { LampInset, insetHeight, insetWidth } from './LampInset.mjs';
 import { Readout } from './Readout.mjs';
 import { insetPicture, lookBack, measureScene, pointedColumn } from './SceneModel.mjs';
-import { columnText, insetCaption, measuresText } from './ShadowExplanation.mjs';
+import {
+    columnText, formulaText, insetCaption, measuresText, sceneMeasuresText,
+} from './ShadowExplanation.mjs';
 
 // A finger held this long without moving shows the inset; moving further first is a gesture.
 const longPressDelay = 500;
@@ -66,8 +69,9 @@ export class ShadowExplainer {
         if (!this.#module) {
             return;
         }
-        this.#readout.show(measuresText(measureScene(this.#module, this.#readScene()),
-            this.#texts));
+        const measures = measureScene(this.#module, this.#readScene());
+        this.#readout.show(measuresText(measures, this.#texts) + '\n' +
+            formulaText(measures, this.#texts));
         this.#toolTip.refresh();
         if (this.#held) {
             this.#showInset();
@@ -80,7 +84,7 @@ export class ShadowExplainer {
         }
         const scene = this.#readScene();
         const column = pointedColumn(this.#module, scene, x, y);
-        return column === null ? measuresText(measureScene(this.#module, scene), this.#texts)
+        return column === null ? sceneMeasuresText(measureScene(this.#module, scene), this.#texts)
             : columnText(lookBack(this.#module, scene, column), this.#texts);
     }
 

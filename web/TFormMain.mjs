@@ -132,6 +132,7 @@ export class TFormMain {
         const texts = this.#texts;
         document.documentElement.lang = texts.language;
         this.paintBox1.canvas.setAttribute('aria-label', texts.text('diagramName'));
+        byId('WhyTheyDiffer').textContent = texts.text('whyTheyDiffer');
         byId('DiagramKeys').textContent = texts.text('diagramKeys');
         byId('LampInset').setAttribute('aria-label', texts.text('insetName'));
         byId('SaveButtons').setAttribute('aria-label', texts.text('saveGroup'));

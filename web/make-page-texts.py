@@ -32,7 +32,8 @@ PLURAL_RULES = {
 
 LITERAL = r'"(?:[^"\\\n]|\\.)*"'
 ENTRY = re.compile(
-    r'\{\s*"(\w+)"\s*,\s*(QT_TRANSLATE_NOOP|QT_TRANSLATE_N_NOOP|WindowText)\(\s*"([^"]+)"\s*,'
+    r'\{\s*"(\w+)"\s*,\s*(QT_TRANSLATE_NOOP|QT_TRANSLATE_N_NOOP|WindowText|WindowTextWithCount)\('
+    r'\s*"([^"]+)"\s*,'
     rf"\s*((?:{LITERAL}\s*)+)\)\s*\}}")
 
 
@@ -62,7 +63,8 @@ def page_texts(path):
         if macro == "QT_TRANSLATE_NOOP" or macro == "QT_TRANSLATE_N_NOOP":
             if context != "Page":
                 fail(f"{name}: the page's own texts are in the context Page, not {context}")
-        entries.append((name, context, unquote(literals), macro == "QT_TRANSLATE_N_NOOP"))
+        counted = macro in ("QT_TRANSLATE_N_NOOP", "WindowTextWithCount")
+        entries.append((name, context, unquote(literals), counted))
     # Every entry must have been read: an entry in a form the pattern misses would be lost.
     if len(entries) != table.count('{"'):
         fail(f"{path}: read {len(entries)} of {table.count(chr(123) + chr(34))} entries")

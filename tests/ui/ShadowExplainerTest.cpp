@@ -5,13 +5,16 @@
 #include "FailureReporter.h"
 #include "LampInset.h"
 #include "ShadowExplanation.h"
+#include "ShadowScene.h"
 #include "TPaintBox.h"
 #include "TScrollBar.h"
+#include "ToolTipLines.h"
 #include "uMain.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -22,16 +25,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace dimmerlin {
 namespace {
 
+// The measures as drawn, then by the formula, then why the two may differ.
+std::string Measures(const std::string& drawn, const std::string& formula) {
+    return drawn + "\nBy the formula, in pixels: " + formula +
+           "\nDrawn edges are cut back to whole pixels, so drawn widths may differ from the "
+           "formula by a pixel or two.";
+}
+
+const std::string StartMeasures = Measures(
+    "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow 200",
+    "umbra 0.00; penumbras 100.00 each; whole shadow 200.00");
+const std::string OverlapMeasures =
+    Measures("The penumbras overlap: no umbra. Widths in pixels: overlap 8950; penumbras 12000 "
+             "each; whole shadow 15050",
+             "overlap 8950.00; penumbras 12000.00 each; whole shadow 15050.00");
+
 struct ToolTipCase {
     SceneInputs Inputs;
     QPoint Position;
-    const char* Text;
+    std::string Text;
 };
 
 TEST(ShadowExplanationTest, ToolTipTexts) {
@@ -44,27 +64,35 @@ TEST(ShadowExplanationTest, ToolTipTexts) {
         {start, {462, 120}, "Umbra: the plate hides the whole lamp"},
         {start, {462, 165}, "Umbra: the plate hides the whole lamp"}, // the base line itself
         // On the base line away from the band, just above or below it.
-        {start, {100, 73}, "Lit: the whole lamp is seen"},
-        {start, {100, 77}, "Lit: the whole lamp is seen"},
-        // Elsewhere, the measures.
-        {start,
-         {100, 300},
-         "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels"},
-        {start,
-         {462, 112},
-         "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels"},
+        {start, {100, 73}, "Fully lit: the whole lamp is seen"},
+        {start, {100, 77}, "Fully lit: the whole lamp is seen"},
+        // Elsewhere, the measures, as drawn and by the formula.
+        {start, {100, 300}, StartMeasures},
+        {start, {462, 112}, StartMeasures},
         {{725, 150, 150, 0}, {462, 140}, "Umbra: the plate hides the whole lamp"},
-        {{725, 150, 150, 0}, {600, 0}, "Hard shadow: no penumbra; umbra 100 pixels"},
+        {{725, 150, 150, 0},
+         {600, 0},
+         Measures("Hard shadow: no penumbra; umbra 100 pixels",
+                  "umbra 100.00; penumbras 0.00 each; whole shadow 100.00")},
         {{725, 100, 50, 10},
          {0, 600},
-         "Umbra 110 pixels; penumbras 40 pixels each; shadow 190 pixels"},
+         Measures("Widths in pixels: umbra 110; penumbras 40 each; whole shadow 190",
+                  "umbra 110.00; penumbras 40.00 each; whole shadow 190.00")},
         {{725, 300, 5, 100},
          {462, 165},
-         "Both penumbras: this point sees 75 % of the lamp, at both ends"},
-        {{725, 300, 5, 100},
-         {462, 400},
-         "The penumbras overlap by 8950 pixels: no umbra; penumbras 12000 pixels each; shadow "
-         "15050 pixels"},
+         "Overlapping penumbras: this point sees both ends of the lamp, 75 % in all"},
+        {{725, 300, 5, 100}, {462, 400}, OverlapMeasures},
+        // Each spread lost half a pixel: 299 drawn where the formula gives 300.
+        {{725, 250, 100, 60},
+         {0, 600},
+         Measures("The penumbras overlap: no umbra. Widths in pixels: overlap 124; penumbras 299 "
+                  "each; whole shadow 474",
+                  "overlap 125.00; penumbras 300.00 each; whole shadow 475.00")},
+        // The two spreads cancel to a hard shadow; the formula keeps its sevenths.
+        {{725, 1, 7, 1},
+         {0, 600},
+         Measures("Hard shadow: no penumbra; umbra 56 pixels",
+                  "umbra 56.86; penumbras 0.29 each; whole shadow 57.43")},
     };
     for (const ToolTipCase& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -113,8 +141,7 @@ TEST_F(ShadowExplainerTest, DrawingAreaIsAnImageDescribedByTheMeasures) {
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Graphic);
     EXPECT_EQ(accessible->text(QAccessible::Name), "Shadow diagram");
-    EXPECT_EQ(accessible->text(QAccessible::Description),
-              "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels");
+    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), StartMeasures);
 
     // The lamp narrows: an umbra appears between the penumbras, and screen readers hear of it.
     // (The offscreen platform has no accessibility bridge, which Qt needs before it passes an
@@ -123,10 +150,12 @@ TEST_F(ShadowExplainerTest, DrawingAreaIsAnImageDescribedByTheMeasures) {
     ASSERT_NE(explainer, nullptr);
     QSignalSpy announced(explainer, &ShadowExplainer::DescriptionChanged);
     form->ScrollBarW2l->setValue(40);
-    const QString umbra = "Umbra 20 pixels; penumbras 80 pixels each; shadow 180 pixels";
-    EXPECT_EQ(accessible->text(QAccessible::Description), umbra);
+    const std::string umbra =
+        Measures("Widths in pixels: umbra 20; penumbras 80 each; whole shadow 180",
+                 "umbra 20.00; penumbras 80.00 each; whole shadow 180.00");
+    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), umbra);
     ASSERT_EQ(announced.size(), 1);
-    EXPECT_EQ(announced.front().front().toString(), umbra);
+    EXPECT_EQ(announced.front().front().toString().toStdString(), umbra);
 
     // Moves that change no measure announce nothing.
     form->ScrollBarW2l->setValue(40);
@@ -136,27 +165,30 @@ TEST_F(ShadowExplainerTest, DrawingAreaIsAnImageDescribedByTheMeasures) {
 
     struct DescribedScene {
         int Ds, Dl, W2l;
-        const char* Description;
+        std::string Description;
     };
     const DescribedScene scenes[] = {
-        {150, 150, 0, "Hard shadow: no penumbra; umbra 100 pixels"},
-        {0, 150, 50, "Hard shadow: no penumbra; umbra 50 pixels"},
-        {100, 50, 10, "Umbra 110 pixels; penumbras 40 pixels each; shadow 190 pixels"},
-        {300, 5, 100,
-         "The penumbras overlap by 8950 pixels: no umbra; penumbras 12000 pixels each; shadow "
-         "15050 pixels"},
-        {150, 150, 50,
-         "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels"},
+        {150, 150, 0,
+         Measures("Hard shadow: no penumbra; umbra 100 pixels",
+                  "umbra 100.00; penumbras 0.00 each; whole shadow 100.00")},
+        {0, 150, 50,
+         Measures("Hard shadow: no penumbra; umbra 50 pixels",
+                  "umbra 50.00; penumbras 0.00 each; whole shadow 50.00")},
+        {100, 50, 10,
+         Measures("Widths in pixels: umbra 110; penumbras 40 each; whole shadow 190",
+                  "umbra 110.00; penumbras 40.00 each; whole shadow 190.00")},
+        {300, 5, 100, OverlapMeasures},
+        {150, 150, 50, StartMeasures},
     };
     for (const DescribedScene& scene : scenes) {
-        SCOPED_TRACE(scene.Description);
+        SCOPED_TRACE(::testing::Message() << scene.Ds << " " << scene.Dl << " " << scene.W2l);
         announced.clear();
         form->ScrollBarDs->setValue(scene.Ds);
         form->ScrollBarDl->setValue(scene.Dl);
         form->ScrollBarW2l->setValue(scene.W2l);
-        EXPECT_EQ(accessible->text(QAccessible::Description), scene.Description);
+        EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), scene.Description);
         ASSERT_FALSE(announced.empty());
-        EXPECT_EQ(announced.back().front().toString(), scene.Description);
+        EXPECT_EQ(announced.back().front().toString().toStdString(), scene.Description);
     }
 }
 
@@ -181,7 +213,7 @@ TEST_F(ShadowExplainerTest, InsetFollowsTheHeldButtonAndLeavesNoTrace) {
     // It follows the pointer while the button is held, and so does what it shows.
     QTest::mouseMove(form->PaintBox1, QPoint(462, 150));
     QApplication::processEvents();
-    EXPECT_EQ(Inset()->Caption(), "0 % of the lamp seen");
+    EXPECT_EQ(Inset()->Caption().toStdString(), "0 % of the lamp seen");
     EXPECT_EQ(Inset()->Picture(), DrawLampInset(LookBackAtLamp(462, 725, 150, 150, 50)));
     EXPECT_GT(Inset()->geometry().left(), pointer.x() + 49);
 
@@ -280,6 +312,65 @@ TEST_F(ShadowExplainerTest, InsetGoesWhenTheButtonIsNoLongerHeld) {
     }
 }
 
+// On a scaled screen (QT_SCALE_FACTOR, see tests/CMakeLists.txt) the pointer's logical pixels
+// are not the diagram's: at 1.5 the diagram is drawn 1:1 in device pixels and shows more of the
+// scene. The tooltip and the inset must describe the column the pointer is over, as drawn.
+TEST_F(ShadowExplainerTest, PointerIsExplainedAtTheColumnUnderIt) {
+    form->ScrollBarW2l->setValue(40); // an umbra 20 columns wide between the penumbras
+    const QSize diagram = form->PaintBox1->DiagramSize();
+    const qreal ratio = form->PaintBox1->devicePixelRatioF();
+    const int enlargement = form->PaintBox1->Enlargement();
+    const ShadowScene scene = ComputeShadowScene(diagram.width(), 150, 150, 40);
+    const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The pointer near a diagram column (at 1.5 not every column lies under a whole logical
+    // pixel), the column of the device pixel under it, and that pixel's grey.
+    struct Pointed {
+        QPoint Logical;
+        int Column;
+        int Grey;
+    };
+    const auto pointAt = [&](int column) {
+        const int row = BaseY(column) - scene.ShadowHeight / 2;
+        const QPoint logical(static_cast<int>(std::lround(column * enlargement / ratio)),
+                             static_cast<int>(std::lround(row * enlargement / ratio)));
+        const QPoint device(static_cast<int>(std::floor(logical.x() * ratio)),
+                            static_cast<int>(std::floor(logical.y() * ratio)));
+        return Pointed{logical, device.x() / enlargement, qGray(shown.pixel(device))};
+    };
+    const auto toolTipAt = [&](QPoint logical) {
+        QHelpEvent help(QEvent::ToolTip, logical, form->PaintBox1->mapToGlobal(logical));
+        QApplication::sendEvent(form->PaintBox1, &help);
+        const QString text = QToolTip::text();
+        QToolTip::hideText();
+        return text.toStdString();
+    };
+
+    const Pointed umbra = pointAt(scene.AxisX);
+    ASSERT_EQ(umbra.Grey, 0);
+    EXPECT_EQ(toolTipAt(umbra.Logical), "Umbra: the plate hides the whole lamp");
+    QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, umbra.Logical);
+    EXPECT_EQ(Inset()->Caption().toStdString(), "0 % of the lamp seen");
+
+    // Across the left penumbra the part seen is that of the column under the pointer, and
+    // agrees with the grey shown there (within 2 + 510 / 80 levels of the column's rounding).
+    for (const int column : {scene.OuterLeftX + 10, scene.OuterLeftX + 40, scene.UmbraLeftX - 10}) {
+        const Pointed penumbra = pointAt(column);
+        SCOPED_TRACE(penumbra.Column);
+        const int percent =
+            SeenPercent(LookBackAtLamp(penumbra.Column, diagram.width(), 150, 150, 40).Seen);
+        EXPECT_NEAR(percent, penumbra.Grey * 100.0 / 255, 4);
+        QTest::mouseMove(form->PaintBox1, penumbra.Logical);
+        EXPECT_EQ(Inset()->Caption().toStdString(),
+                  QString("%1 % of the lamp seen").arg(percent).toStdString());
+        QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, penumbra.Logical);
+        EXPECT_EQ(toolTipAt(penumbra.Logical),
+                  QString("Penumbra: this point sees %1 % of the lamp").arg(percent).toStdString());
+        QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, penumbra.Logical);
+    }
+    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, umbra.Logical);
+}
+
 TEST_F(ShadowExplainerTest, OtherButtonsShowNoInset) {
     QTest::mousePress(form->PaintBox1, Qt::RightButton, {}, QPoint(412, 140));
     EXPECT_FALSE(Inset()->isVisible());
@@ -295,6 +386,67 @@ TEST_F(ShadowExplainerTest, ToolTipFollowsTheBars) {
     form->ScrollBarDl->setValue(300);
     EXPECT_EQ(QToolTip::text(), "Penumbra: this point sees 75 % of the lamp");
     QToolTip::hideText();
+}
+
+// The longest tooltips, the measures, once ran in one line of some 650 pixels past the window's
+// edge. They come in lines of readable length, whole words kept, on the screen.
+TEST_F(ShadowExplainerTest, LongToolTipsComeInLinesThatStayOnTheScreen) {
+    form->ScrollBarDs->setValue(300);
+    form->ScrollBarDl->setValue(5);
+    form->ScrollBarW2l->setValue(100);
+    const QPoint away(700, 5); // beside the band: the measures
+    QHelpEvent help(QEvent::ToolTip, away, form->PaintBox1->mapToGlobal(away));
+    QApplication::sendEvent(form->PaintBox1, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QString measures = ShadowExplanation::ToolTip(away, {725, 300, 5, 100});
+    const QString shown = QToolTip::text();
+    const QFontMetrics metrics(QToolTip::font());
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 1) << shown.toStdString();
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), measures);
+    for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line),
+                  ToolTipMaxCharacters * metrics.averageCharWidth())
+            << line.toStdString();
+    }
+    QToolTip::hideText();
+}
+
+TEST(ToolTipLinesTest, BreaksAtSpacesWithinTheScreen) {
+    const QFontMetrics metrics(QToolTip::font());
+    const QString german = QString::fromUtf8(
+        "Die Halbschatten überlappen sich um 8950 Pixel: kein Kernschatten; Halbschatten je "
+        "12000 Pixel; ganzer Schatten 15050 Pixel");
+    struct Case {
+        QString Text;
+        int ScreenWidth;
+        int Lines; // 0: more than one, as many as the font needs
+    };
+    const Case cases[] = {
+        {QStringLiteral("Penumbra: this point sees 50\u00a0% of the lamp"), 1920, 1},
+        {german, 1920, 0},
+        // A narrow screen gives narrower lines; a word wider than it stands alone.
+        {german, 200, 0},
+        {QStringLiteral("a Halbschattenbreitenmessung b"), 40, 3},
+        // No break at a no-break space.
+        {QStringLiteral("sees 50\u00a0% of it"), 40, 4},
+    };
+    for (const Case& c : cases) {
+        const QString wrapped = ToolTipLines(c.Text, metrics, c.ScreenWidth);
+        const QStringList lines = wrapped.split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.join(QLatin1Char(' ')), c.Text);
+        if (c.Lines > 0) {
+            EXPECT_EQ(lines.size(), c.Lines) << wrapped.toStdString();
+        } else {
+            EXPECT_GT(lines.size(), 1) << wrapped.toStdString();
+        }
+        for (const QString& line : lines) {
+            if (line.contains(QLatin1Char(' '))) {
+                EXPECT_LE(metrics.horizontalAdvance(line), c.ScreenWidth - 32)
+                    << line.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

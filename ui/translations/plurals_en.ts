@@ -12,4 +12,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ShadowExplanation</name>
+    <message numerus="yes">
+        <source>Hard shadow: no penumbra; umbra %n pixel(s)</source>
+        <translation>
+            <numerusform>Hard shadow: no penumbra; umbra %n pixel</numerusform>
+            <numerusform>Hard shadow: no penumbra; umbra %n pixels</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
