@@ -43,6 +43,7 @@ export class PageTexts {
     #texts;
     #numbers;
     #pluralForm;
+    #decimals = new Map();
 
     constructor(language) {
         const catalogue = catalogues[language];
@@ -78,8 +79,12 @@ export class PageTexts {
     // `value` with `digits` decimals and the language's decimal sign, without grouping, as the
     // window writes the widths by the formula.
     decimals(value, digits) {
-        return new Intl.NumberFormat(this.language, { minimumFractionDigits: digits,
-            maximumFractionDigits: digits, useGrouping: false }).format(value);
+        if (!this.#decimals.has(digits)) {
+            this.#decimals.set(digits, new Intl.NumberFormat(this.language, {
+                minimumFractionDigits: digits, maximumFractionDigits: digits, useGrouping: false,
+            }));
+        }
+        return this.#decimals.get(digits).format(value);
     }
 
     #fill(text, values) {

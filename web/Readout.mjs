@@ -9,6 +9,8 @@ export class Readout {
     #status;
     #timer = 0;
     #pending = '';
+    #frame = 0;
+    #text = '';
 
     // `shown` is the visible text (hidden from screen readers, who hear it from `status`, and as
     // the drawing area's description), `status` the live region.
@@ -17,10 +19,17 @@ export class Readout {
         this.#status = status;
     }
 
-    // Shows `text` at once; says it, or `spoken` instead, once nothing new has come for a while.
+    // Shows `text` in the next frame, where a drag's many steps show as one; says it, or `spoken`
+    // instead, once nothing new has come for a while.
     show(text, spoken = text) {
-        if (this.#shown.textContent !== text) {
-            this.#shown.textContent = text;
+        this.#text = text;
+        if (!this.#frame) {
+            this.#frame = requestAnimationFrame(() => {
+                this.#frame = 0;
+                if (this.#shown.textContent !== this.#text) {
+                    this.#shown.textContent = this.#text;
+                }
+            });
         }
         this.say(spoken);
     }

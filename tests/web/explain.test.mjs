@@ -22,16 +22,25 @@ function fill(text, ...values) {
     return values.reduce((filled, value, index) => filled.replace(`%${index + 1}`, value), text);
 }
 
-// What the model says of a scene: its measures, and the view back at the lamp from a column.
+// What the model says of a scene: its measures as drawn and by the formula, and where the shadow
+// begins.
 function measures(ds, dl, w2l) {
     const numbers = new Int32Array(module.HEAPU8.buffer, module._MeasureScene(area.width, ds, dl,
-        w2l), 7);
+        w2l), 11);
     const [shape, umbra, overlap, penumbra, shadow, outerLeftX] = numbers;
-    const names = ['measuresHardShadow', 'measuresUmbraAndPenumbras', 'measuresPenumbrasMeet',
-        'measuresPenumbrasOverlap'];
-    const values = [[umbra], [umbra, penumbra, shadow], [penumbra, shadow],
-        [overlap, penumbra, shadow]][shape];
-    return { text: fill(english[names[shape]], ...values), penumbra, outerLeftX };
+    const [exactUmbra, exactPenumbra, exactShadow, exactOverlap] =
+        Array.from(numbers.slice(7), (hundredths) => (hundredths / 100).toFixed(2));
+    const drawn = [
+        english.measuresHardShadow[umbra === 1 ? 0 : 1].replace('%n', umbra),
+        fill(english.measuresUmbraAndPenumbras, umbra, penumbra, shadow),
+        fill(english.measuresPenumbrasMeet, penumbra, shadow),
+        fill(english.measuresPenumbrasOverlap, overlap, penumbra, shadow),
+    ][shape];
+    const formula = numbers[10] > 0
+        ? fill(english.formulaOverlap, exactOverlap, exactPenumbra, exactShadow)
+        : fill(english.formulaUmbra, exactUmbra, exactPenumbra, exactShadow);
+    return { readout: drawn + '\n' + formula,
+        toolTip: [drawn, formula, english.whyTheyDiffer].join('\n'), penumbra, outerLeftX };
 }
 
 function seenPercent(ds, dl, w2l, column) {
@@ -74,7 +83,7 @@ test('the tooltip says what a point of the penumbra sees, and the measures elsew
     // Over an empty spot, left of the lamp, it gives the scene's measures.
     await page.mouse.move(area.left + 30, area.top + 400);
     await page.waitForFunction((text) => document.getElementById('ToolTip').textContent === text,
-        {}, measures(300, 150, 50).text);
+        {}, measures(300, 150, 50).toolTip);
     // Leaving the drawing area takes it away.
     await page.mouse.move(10, 300);
     await page.waitForSelector('#ToolTip[hidden]');
@@ -82,9 +91,9 @@ test('the tooltip says what a point of the penumbra sees, and the measures elsew
     await closePage(page);
 });
 
-test('the readout shows the measures at once and says them once they settle', async () => {
+test('the readout shows the measures in the next frame and says them once they settle', async () => {
     const page = await openPage();
-    assert.equal((await shown(page, 'ReadoutText')).text, measures(150, 150, 50).text);
+    assert.equal((await shown(page, 'ReadoutText')).text, measures(150, 150, 50).readout);
     await page.waitForFunction(() => document.getElementById('ReadoutStatus').textContent !== '');
     // Every change of the live region is a message a screen reader reads out.
     await page.evaluate(() => {
@@ -97,8 +106,9 @@ test('the readout shows the measures at once and says them once they settle', as
     for (let step = 0; step < 20; ++step) {
         await page.keyboard.press('ArrowDown');
     }
-    const final = measures(170, 150, 50).text;
-    assert.equal((await shown(page, 'ReadoutText')).text, final);
+    const final = measures(170, 150, 50).readout;
+    await page.waitForFunction((text) =>
+        document.getElementById('ReadoutText').textContent === text, {}, final);
     await page.waitForFunction((text) =>
         document.getElementById('ReadoutStatus').textContent === text, {}, final);
     assert.deepEqual(await page.evaluate(() => window.spoken), [final]);

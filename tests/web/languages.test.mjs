@@ -71,7 +71,9 @@ test('the German page says the window\'s German words, and keeps its language in
         assert.equal(await page.$eval('#ScrollBarDs', (bar) => bar.getAttribute('aria-label')),
             'Abstand zwischen Platte und Schirm');
         assert.equal(await page.$eval('#ReadoutText', (text) => text.textContent),
-            'Kernschatten 34 Pixel; Halbschatten je 33 Pixel; insgesamt 100 Pixel');
+            'Kernschatten 34 Pixel; Halbschatten je 33 Pixel; ganzer Schatten 100 Pixel\n' +
+            'Nach der Formel, in Pixeln: Kernschatten 33,33; Halbschatten je 33,33; ganzer ' +
+            'Schatten 100,00');
         await page.keyboard.press('ArrowDown');
         await page.waitForFunction(() => window.location.hash === '#ds=51&dl=150&w2l=50&lang=de');
         await closePage(page);

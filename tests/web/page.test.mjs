@@ -305,13 +305,15 @@ test('screen readers hear each bar\'s name, range and value with its unit, and t
     ]);
     // The drawing area is a picture described by the shadow's measures, as the window's is, and
     // how to reach the inset from the keyboard.
-    // As dimmerlin-render --report --ds 50 --dl 150 --w2l 50 gives them.
-    const measures = 'Umbra 34 pixels; penumbras 33 pixels each; shadow 100 pixels';
+    // As dimmerlin-render --report --ds 50 --dl 150 --w2l 50 gives them, and the window says them.
+    const measures = 'Widths in pixels: umbra 34; penumbras 33 each; whole shadow 100\nBy the ' +
+        'formula, in pixels: umbra 33.33; penumbras 33.33 each; whole shadow 100.00';
     const images = nodes.filter((node) => node.role === 'image' || node.role === 'img')
         .map((node) => [node.name, node.description]);
-    assert.deepEqual(images, [['Shadow diagram', measures + ' Press Enter to look back at the ' +
-        'lamp from a point of the screen; the left and right arrow keys move the point, Escape ' +
-        'ends.']]);
+    assert.deepEqual(images, [['Shadow diagram', measures.replace('\n', ' ') + ' Drawn edges are ' +
+        'cut back to whole pixels, so drawn widths may differ from the formula by a pixel or two. ' +
+        'Press Enter to look back at the lamp from a point of the screen; the left and right ' +
+        'arrow keys move the point, Escape ends.']]);
     assert.equal(nodes.filter((node) => node.role === 'status').length, 1);
     assert.equal(await page.$eval('[role=status]', (status) => status.textContent), measures);
     const focused = nodes.filter((node) => node.focused).map((node) => node.name);

@@ -15,7 +15,8 @@ export const pageUrl = pathToFileURL(PagePath).href;
 export const designedViewport = { width: 825, height: 668 };
 export const barIds = ['ScrollBarDs', 'ScrollBarDl', 'ScrollBarW2l'];
 
-// Opens the page at `hash` (which may begin with a query) and waits for its first picture;
+// Opens the page at `hash` (which may begin with a query) and waits for its first picture and
+// readout;
 // `languages` stand for the browser's preferred languages. Every error the page reports, and
 // every request it makes beyond the file, is collected; each test ends by checking that there
 // were none.
@@ -50,6 +51,8 @@ export async function openPage(hash = '', viewport = designedViewport, languages
     await page.setViewport(viewport);
     await page.goto(pageUrl + hash);
     await page.waitForSelector('#Diagram:not([aria-busy])');
+    // The readout follows in the next frame.
+    await page.waitForFunction(() => document.getElementById('ReadoutText').textContent !== '');
     return page;
 }
 
