@@ -1,7 +1,5 @@
 #include "Animation.h"
 
-#include "DrawShadowDiagram.h"
-
 #include <algorithm>
 
 namespace dimmerlin {
@@ -42,7 +40,7 @@ TBitmap ScaledBitmap(const TBitmap& bitmap, int scale) {
 
 void AddPaintedFrame(AnimationEncoder& encoder, const AnimationScene& scene) {
     const TBitmap painted =
-        DrawShadowDiagram(scene.Width, scene.Height, scene.Ds, scene.Dl, scene.W2l);
+        DrawDiagramPicture(scene.Width, scene.Height, scene.Ds, scene.Dl, scene.W2l, scene.Style);
     if (scene.Scale == 1) {
         encoder.AddFrame(painted);
     } else {

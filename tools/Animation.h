@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnimationEncoder.h"
+#include "DiagramPicture.h"
 #include "SweepRange.h"
 
 #include <functional>
@@ -28,6 +29,7 @@ struct AnimationScene {
     int Dl;
     int W2l;
     int Scale = 1; // every pixel enlarged to Scale by Scale pixels
+    PictureStyle Style;
 };
 
 // Paints the frames one by one and hands each to the encoder as soon as it is painted, then

@@ -55,9 +55,14 @@ std::unique_ptr<AnimationEncoder> MakeEncoder(PictureFileFormat format, ByteSink
 
 } // namespace
 
+PictureStyle PictureStyleOf(const RenderOptions& options) {
+    return {options.Fit ? DiagramView::Fit : DiagramView::Designed, options.Labels, LabelTexts{}};
+}
+
 void WritePictureFile(const RenderOptions& options, ByteSink& sink) {
-    const AnimationScene scene{options.Width, options.Height, options.Ds,
-                               options.Dl,    options.W2l,    options.Scale};
+    const AnimationScene scene{
+        options.Width, options.Height,         options.Ds, options.Dl, options.W2l,
+        options.Scale, PictureStyleOf(options)};
     if (options.Format == PictureFileFormat::Svg) {
         WriteShadowDiagramSvg(sink, options.Width, options.Height, options.Ds, options.Dl,
                               options.W2l);

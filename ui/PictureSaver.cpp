@@ -140,6 +140,13 @@ void WritePicture(const QString& fileName, PictureFileFormat format, const Shown
                                         "the drawing area is empty, so there is no picture")
                 .toStdString());
     }
+    if (format == PictureFileFormat::Svg && !shown.DesignedPlain) {
+        throw std::runtime_error(
+            QCoreApplication::translate("dimmerlin::PictureSaver",
+                                        "an SVG picture holds the designed view without labels; "
+                                        "save this view as PNG")
+                .toStdString());
+    }
     // The tool's rules: a temporary file renamed into place when complete, the replaced file's
     // permissions kept.
     // A FIFO without a reader would otherwise hold the window until one comes.

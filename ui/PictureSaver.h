@@ -21,6 +21,7 @@ struct ShownDiagram {
     int Ds;
     int Dl;
     int W2l;
+    bool DesignedPlain = true; // the designed view without labels, the one SVG can hold
 };
 
 // Writes the picture to `fileName`: PNG from `paint`, pixel for pixel, or SVG from `shown`

@@ -111,8 +111,7 @@ void ShadowExplainer::ShowInset(QPointF position) {
     topLeft.setY(std::max(0, topLeft.y()));
     try {
         const int column = diagram->DiagramPoint(position).x();
-        inset->ShowView(LookBackAtLamp(column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l),
-                        topLeft);
+        inset->ShowView(LookBackAtColumn(column, inputs), topLeft);
     } catch (const std::exception&) {
         // Without memory for its small picture the inset stays away; the diagram is unharmed.
         HideInset();

@@ -1,9 +1,12 @@
 #include "ShadowExplanation.h"
 
+#include "FitView.h"
 #include "PointedColumn.h"
 #include "ShadowScene.h"
 
 #include <QLocale>
+
+#include <cstdlib>
 
 namespace dimmerlin {
 
@@ -91,9 +94,27 @@ QString ShadowExplanation::InsetCaption(const LampView& view) {
     return tr("%1 % of the lamp seen").arg(SeenPercent(view.Seen));
 }
 
+LampView LookBackAtColumn(int column, const SceneInputs& inputs) {
+    if (inputs.Fit) {
+        const FitFrame frame = ComputeFitFrame(inputs.Width, inputs.Height);
+        return LookBackFromScreen(FitColumnOffset(frame, column), inputs.Ds, inputs.Dl, inputs.W2l);
+    }
+    return LookBackAtLamp(column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
+}
+
 QString ShadowExplanation::ToolTip(QPoint position, const SceneInputs& inputs) {
     const ShadowScene scene = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
-    if (const auto column = PointedColumn(scene, position.x(), position.y())) {
+    if (inputs.Fit) {
+        const int column = position.x();
+        const FitFrame frame = ComputeFitFrame(inputs.Width, inputs.Height);
+        const RowSpan rows = FitBandRows(frame, column, inputs.Ds, inputs.Dl);
+        const bool inBand = position.y() >= rows.Top && position.y() <= rows.Bottom &&
+                            LookBackAtColumn(column, inputs).Zone != ColumnZone::Lit;
+        const bool onBaseLine = std::abs(position.y() - rows.Bottom) <= BaseLineReach;
+        if (inBand || onBaseLine) {
+            return Column(LookBackAtColumn(column, inputs));
+        }
+    } else if (const auto column = PointedColumn(scene, position.x(), position.y())) {
         return Column(LookBackAtLamp(*column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l));
     }
     return SceneMeasures(inputs);

@@ -10,13 +10,19 @@
 
 namespace dimmerlin {
 
-// The drawing area's width and the three bars' positions: everything a scene depends on.
+// The drawing area's size, the three bars' positions and the view: everything the picture
+// depends on. The designed view depends on the width alone, the fit view on both sides.
 struct SceneInputs {
     int Width;
     int Ds;
     int Dl;
     int W2l;
+    int Height = 0;
+    bool Fit = false;
 };
+
+// The view back at the lamp from the point of the screen drawn in the diagram's column `column`.
+LampView LookBackAtColumn(int column, const SceneInputs& inputs);
 
 // The sentences that explain the shadow to the window's user, each through tr().
 class ShadowExplanation {
