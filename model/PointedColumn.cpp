@@ -15,4 +15,16 @@ std::optional<int> PointedColumn(const ShadowScene& scene, int x, int y) {
     return std::nullopt;
 }
 
+std::optional<int> PointedFitColumn(const FitFrame& frame, int x, int y, int Ds, int Dl, int W2l) {
+    const RowSpan rows = FitBandRows(frame, x, Ds, Dl);
+    const bool inBand =
+        y >= rows.Top && y <= rows.Bottom &&
+        LookBackFromScreen(FitColumnOffset(frame, x), Ds, Dl, W2l).Zone != ColumnZone::Lit;
+    const bool onBaseLine = std::abs(y - rows.Bottom) <= BaseLineReach;
+    if (inBand || onBaseLine) {
+        return x;
+    }
+    return std::nullopt;
+}
+
 } // namespace dimmerlin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FitView.h"
 #include "ShadowScene.h"
 
 #include <optional>
@@ -14,5 +15,9 @@ inline constexpr int BaseLineReach = 2;
 // shadow band, or within BaseLineReach rows of the base line. Elsewhere none, and an explanation
 // there is about the whole scene instead.
 std::optional<int> PointedColumn(const ShadowScene& scene, int x, int y);
+
+// The same in the fit view of `frame`: over the rows of the band where the column's point of the
+// screen is in shadow, or within BaseLineReach rows of the base line.
+std::optional<int> PointedFitColumn(const FitFrame& frame, int x, int y, int Ds, int Dl, int W2l);
 
 } // namespace dimmerlin

@@ -6,8 +6,6 @@
 
 #include <QLocale>
 
-#include <cstdlib>
-
 namespace dimmerlin {
 
 namespace {
@@ -105,14 +103,10 @@ LampView LookBackAtColumn(int column, const SceneInputs& inputs) {
 QString ShadowExplanation::ToolTip(QPoint position, const SceneInputs& inputs) {
     const ShadowScene scene = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
     if (inputs.Fit) {
-        const int column = position.x();
         const FitFrame frame = ComputeFitFrame(inputs.Width, inputs.Height);
-        const RowSpan rows = FitBandRows(frame, column, inputs.Ds, inputs.Dl);
-        const bool inBand = position.y() >= rows.Top && position.y() <= rows.Bottom &&
-                            LookBackAtColumn(column, inputs).Zone != ColumnZone::Lit;
-        const bool onBaseLine = std::abs(position.y() - rows.Bottom) <= BaseLineReach;
-        if (inBand || onBaseLine) {
-            return Column(LookBackAtColumn(column, inputs));
+        if (const auto column = PointedFitColumn(frame, position.x(), position.y(), inputs.Ds,
+                                                 inputs.Dl, inputs.W2l)) {
+            return Column(LookBackAtColumn(*column, inputs));
         }
     } else if (const auto column = PointedColumn(scene, position.x(), position.y())) {
         return Column(LookBackAtLamp(*column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l));

@@ -2,12 +2,13 @@
 // of its pixels in canvas order (red, green, blue, alpha bytes), which JavaScript wraps in an
 // ImageData without copying.
 
-#include "DrawShadowDiagram.h"
+#include "DiagramPicture.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
 #include <exception>
+#include <string>
 
 namespace {
 
@@ -23,6 +24,9 @@ TBitmap diagram;
 static_assert(PixelFromColor(clRed) == 0xFF0000FFu && PixelFromColor(clBlue) == 0xFFFF0000u,
               "the page's bitmaps must hold red, green, blue, alpha bytes");
 
+// The labels' words in the page's language; English until the page says otherwise.
+LabelTexts labelTexts;
+
 bool InRange(int value, int low, int high) {
     return low <= value && value <= high;
 }
@@ -31,9 +35,12 @@ bool InRange(int value, int low, int high) {
 
 extern "C" {
 
-// Paints the diagram for a drawing area of Width by Height pixels. Returns 1 when its pixels
-// are ready at DiagramBits, and 0 for values out of range or when memory runs out.
-EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int W2l) {
+// Paints the diagram for a drawing area of Width by Height pixels: the fit view when Fit is 1,
+// the designed view when it is 0 (or left out), with the parts named when Labels is 1. Returns 1
+// when its pixels are ready at DiagramBits, and 0 for values out of range or when memory runs
+// out.
+EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int W2l, int Fit,
+                                     int Labels) {
     if (Width < 0 || Height < 0 || !InRange(Ds, 0, 300) || !InRange(Dl, 5, 300) ||
         !InRange(W2l, 0, 100)) {
         diagram = TBitmap();
@@ -45,7 +52,11 @@ EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int 
             diagram = TBitmap();
             diagram = TBitmap::Uninitialized(Width, Height);
         }
-        DrawShadowDiagramInto(diagram, Ds, Dl, W2l);
+        PictureStyle style;
+        style.View = Fit == 1 ? DiagramView::Fit : DiagramView::Designed;
+        style.Labels = Labels == 1;
+        style.Texts = labelTexts;
+        DrawDiagramPictureInto(diagram, Ds, Dl, W2l, style);
     } catch (const std::exception&) {
         diagram = TBitmap();
         return 0;
@@ -62,5 +73,11 @@ EMSCRIPTEN_KEEPALIVE std::uintptr_t DiagramBits() {
 // Frees the pixels of the last redraw; the next DrawDiagram allocates them again.
 EMSCRIPTEN_KEEPALIVE void FreeDiagram() {
     diagram = TBitmap();
+}
+
+// The labels' words, UTF-8, for every later DrawDiagram.
+EMSCRIPTEN_KEEPALIVE void SetLabelTexts(const char* Lamp, const char* Plate, const char* Screen,
+                                        const char* Umbra, const char* Penumbra) {
+    labelTexts = LabelTexts{Lamp, Plate, Screen, Umbra, Penumbra};
 }
 }

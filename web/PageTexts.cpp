@@ -75,6 +75,19 @@ struct PageText {
      QT_TRANSLATE_NOOP("Page", "Press Enter to look back at the lamp from a point of the screen; "
                                "the left and right arrow keys move the point, Escape ends.")},
 
+    // The view's switches and the labels in the picture.
+    {"fitTitle", WindowText("dimmerlin::TFormMain", "Show the whole apparatus")},
+    {"labelsTitle", WindowText("dimmerlin::TFormMain", "Name the parts")},
+    //: The short caption of the button that shows the whole apparatus (key F); 50 pixels wide.
+    {"fitButton", QT_TRANSLATE_NOOP("Page", "Fit")},
+    //: The short caption of the button that names the parts (key L); 50 pixels wide.
+    {"labelsButton", QT_TRANSLATE_NOOP("Page", "Labels")},
+    {"labelLamp", WindowText("dimmerlin::TFormMain", "Lamp")},
+    {"labelPlate", WindowText("dimmerlin::TFormMain", "Plate")},
+    {"labelScreen", WindowText("dimmerlin::TFormMain", "Screen")},
+    {"labelUmbra", WindowText("dimmerlin::TFormMain", "Umbra")},
+    {"labelPenumbra", WindowText("dimmerlin::TFormMain", "Penumbra")},
+
     // Saving and copying.
     {"saveGroup", WindowText("dimmerlin::PictureSaver", "Save Picture")},
     {"savePng", QT_TRANSLATE_NOOP("Page", "Save the picture as PNG (Ctrl+S)")},
@@ -82,6 +95,9 @@ struct PageText {
     {"saveFailed", WindowText("dimmerlin::PictureSaver", "Cannot save the picture as %1: %2")},
     {"saveNoPicture",
      WindowText("dimmerlin::PictureSaver", "the drawing area is empty, so there is no picture")},
+    {"svgDesignedOnly",
+     WindowText("dimmerlin::PictureSaver",
+                "an SVG picture holds the designed view without labels; save this view as PNG")},
     {"noMemoryShort", WindowText("dimmerlin::FailureReporter", "Not enough memory")},
     {"copyFailed",
      QT_TRANSLATE_NOOP("Page", "The picture was not copied: the browser does not let this page "

@@ -12,7 +12,9 @@
 import { DiagramToolTip } from './DiagramToolTip.mjs';
 import { LampInset, insetHeight, insetWidth } from './LampInset.mjs';
 import { Readout } from './Readout.mjs';
-import { insetPicture, lookBack, measureScene, pointedColumn } from './SceneModel.mjs';
+import {
+    insetPicture, lookBack, measureScene, pointedColumn, startColumn,
+} from './SceneModel.mjs';
 import {
     columnText, formulaText, insetCaption, measuresText, sceneMeasuresText,
 } from './ShadowExplanation.mjs';
@@ -20,11 +22,6 @@ import {
 // A finger held this long without moving shows the inset; moving further first is a gesture.
 const longPressDelay = 500;
 const longPressSlop = 8;
-
-// The y of the screen's base line at column x, as the model has it.
-function baseY(x) {
-    return Math.trunc(x / 4) + 50;
-}
 
 export class ShadowExplainer {
     #canvas;
@@ -101,7 +98,7 @@ export class ShadowExplainer {
         }
         const view = lookBack(this.#module, scene, column);
         const caption = insetCaption(view, this.#texts);
-        const y = held.column === undefined ? held.y : baseY(column);
+        const y = held.column === undefined ? held.y : view.baseRow;
         this.#inset.show(picture, caption, column, y);
         if (held.column !== undefined) {
             this.#marker.hidden = false;
@@ -222,15 +219,12 @@ export class ShadowExplainer {
     }
 
     // The point where the keyboard's inset starts: where it was last, or the middle of the left
-    // penumbra, where the view is most telling, or the shadow's middle when there is none.
+    // penumbra, where the view tells most.
     #startColumn() {
-        const width = this.#canvas.width;
-        if (this.#keyColumn !== null && this.#keyColumn < width) {
+        if (this.#keyColumn !== null && this.#keyColumn < this.#canvas.width) {
             return this.#keyColumn;
         }
-        const measures = measureScene(this.#module, this.#readScene());
-        return Math.min(width - 1, Math.max(0, measures.penumbra > 0
-            ? measures.outerLeftX + Math.floor(measures.penumbra / 2) : measures.axisX));
+        return startColumn(this.#module, this.#readScene());
     }
 
     #wireKeys() {

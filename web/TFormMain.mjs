@@ -1,17 +1,23 @@
 // The page's window: three scroll bars around the drawing area, wired to one redraw that has the
-// WebAssembly renderer paint the diagram, and to the explanations and the save buttons. It lays
-// out and wires; each part does its own work.
+// WebAssembly renderer paint the diagram, and to the explanations, the view's switches and the
+// save buttons. It lays out and wires; each part does its own work.
 import { barSettings } from './BarSettings.mjs';
 import { copyPicture } from './CopyPicture.mjs';
 import { Notice } from './Notice.mjs';
-import { AddressWriter, addressFromValues, valuesFromAddress } from './PageAddress.mjs';
+import {
+    AddressWriter, addressFromValues, styleFromAddress, valuesFromAddress,
+} from './PageAddress.mjs';
 import { pictureName, savePng, saveSvg } from './SavePicture.mjs';
-import { svgPicture } from './SceneModel.mjs';
+import { setLabelTexts, svgPicture } from './SceneModel.mjs';
 import { ShadowExplainer } from './ShadowExplainer.mjs';
 import { TPaintBox } from './TPaintBox.mjs';
 import { TScrollBar } from './TScrollBar.mjs';
 
 const byId = (id) => document.getElementById(id);
+
+// Below the designed drawing area in either direction (a phone, a course page's frame) the page
+// opens in the fit view, which keeps the whole apparatus in sight.
+const designedArea = { width: 725, height: 618 };
 
 export class TFormMain {
     #texts;
@@ -21,6 +27,12 @@ export class TFormMain {
     #notice = new Notice(byId('Notice'));
     #address = new AddressWriter();
     #language;
+    // The picture's style: the fit view or the designed one, and the labels, which follow the
+    // view until they are chosen. What the address or the user chose explicitly is kept in the
+    // address.
+    #fit = false;
+    #labels = undefined;
+    #chosen = {};
 
     // `texts` speaks the page's language; `languageInAddress` is that language when the address
     // asked for it, so that the address keeps asking.
@@ -35,7 +47,7 @@ export class TFormMain {
             valueText: (value) => texts.count('barValue', value),
         }, () => {
             this.scrollBarDsChange();
-            this.#address.write(this.#addressText());
+            this.#writeAddress();
         }));
         [this.scrollBarDs, this.scrollBarDl, this.scrollBarW2l] = this.bars;
         this.explainer = new ShadowExplainer({
@@ -45,6 +57,8 @@ export class TFormMain {
         }, texts, () => this.#scene());
         this.#nameParts();
 
+        this.#fit = this.paintBox1.width < designedArea.width ||
+            this.paintBox1.height < designedArea.height;
         this.#applyAddress();
         window.addEventListener('hashchange', () => {
             this.#applyAddress();
@@ -71,6 +85,10 @@ export class TFormMain {
     // The renderer arrives after the page is shown; the first redraw waits for it.
     attachModule(module) {
         this.#module = module;
+        const texts = this.#texts;
+        setLabelTexts(module, { lamp: texts.text('labelLamp'), plate: texts.text('labelPlate'),
+            screen: texts.text('labelScreen'), umbra: texts.text('labelUmbra'),
+            penumbra: texts.text('labelPenumbra') });
         this.scrollBarDsChange();
         this.explainer.attachModule(module);
     }
@@ -81,7 +99,8 @@ export class TFormMain {
             return;
         }
         const scene = this.#scene();
-        if (!this.paintBox1.paint(this.#module, scene.ds, scene.dl, scene.w2l)) {
+        if (!this.paintBox1.paint(this.#module, scene.ds, scene.dl, scene.w2l, this.#fit,
+            this.#labels ?? this.#fit)) {
             this.showFailure(this.#texts.text('noMemory', this.paintBox1.width,
                 this.paintBox1.height));
             return;
@@ -105,17 +124,18 @@ export class TFormMain {
     }
 
     #scene() {
-        return { width: this.paintBox1.width, ds: this.scrollBarDs.position,
-            dl: this.scrollBarDl.position, w2l: this.scrollBarW2l.position };
+        return { width: this.paintBox1.width, height: this.paintBox1.height,
+            ds: this.scrollBarDs.position, dl: this.scrollBarDl.position,
+            w2l: this.scrollBarW2l.position, fit: this.#fit };
     }
 
     #values() {
         return Object.fromEntries(this.bars.map((bar) => [bar.settings.key, bar.position]));
     }
 
-    #addressText() {
-        const address = addressFromValues(this.#values(), barSettings);
-        return this.#language ? address + '&lang=' + this.#language : address;
+    #writeAddress() {
+        const address = addressFromValues(this.#values(), barSettings, this.#chosen);
+        this.#address.write(this.#language ? address + '&lang=' + this.#language : address);
     }
 
     #applyAddress() {
@@ -125,6 +145,35 @@ export class TFormMain {
                 bar.setPosition(values[bar.settings.key], false);
             }
         }
+        const style = styleFromAddress(window.location.hash);
+        if (style.fit !== undefined) {
+            this.#fit = style.fit;
+            this.#chosen.fit = style.fit;
+        }
+        if (style.labels !== undefined) {
+            this.#labels = style.labels;
+            this.#chosen.labels = style.labels;
+        }
+        this.#showStyle();
+    }
+
+    // The user switches the fit view or the labels.
+    #choose(key) {
+        if (key === 'fit') {
+            this.#fit = !this.#fit;
+            this.#chosen.fit = this.#fit;
+        } else {
+            this.#labels = !(this.#labels ?? this.#fit);
+            this.#chosen.labels = this.#labels;
+        }
+        this.#showStyle();
+        this.scrollBarDsChange();
+        this.#writeAddress();
+    }
+
+    #showStyle() {
+        byId('FitButton').setAttribute('aria-pressed', String(this.#fit));
+        byId('LabelsButton').setAttribute('aria-pressed', String(this.#labels ?? this.#fit));
     }
 
     // The page's own names in its language.
@@ -136,16 +185,28 @@ export class TFormMain {
         byId('DiagramKeys').textContent = texts.text('diagramKeys');
         byId('LampInset').setAttribute('aria-label', texts.text('insetName'));
         byId('SaveButtons').setAttribute('aria-label', texts.text('saveGroup'));
-        for (const [id, name] of [['SavePng', 'savePng'], ['SaveSvg', 'saveSvg']]) {
+        for (const [id, name] of [['SavePng', 'savePng'], ['SaveSvg', 'saveSvg'],
+            ['FitButton', 'fitTitle'], ['LabelsButton', 'labelsTitle']]) {
             byId(id).setAttribute('aria-label', texts.text(name));
             byId(id).title = texts.text(name);
         }
+        byId('FitButton').textContent = texts.text('fitButton');
+        byId('LabelsButton').textContent = texts.text('labelsButton');
     }
 
     // Ctrl+C copies the picture, Ctrl+S saves it as PNG and Ctrl+Shift+S as SVG (Command on a
-    // Mac); the buttons save too. The browser's own "save page" never wins.
+    // Mac); the buttons save too. The browser's own "save page" never wins. F switches the fit view
+    // and L the labels, as in the window, and so do the buttons in the panel's corner.
     #wireCommands() {
         document.addEventListener('keydown', (event) => {
+            if (!event.ctrlKey && !event.metaKey && !event.altKey) {
+                const key = event.key.toLowerCase();
+                if (key === 'f' || key === 'l') {
+                    event.preventDefault();
+                    this.#choose(key === 'f' ? 'fit' : 'labels');
+                }
+                return;
+            }
             if (!(event.ctrlKey || event.metaKey) || event.altKey) {
                 return;
             }
@@ -160,6 +221,8 @@ export class TFormMain {
         });
         byId('SavePng').addEventListener('click', () => this.#save('png'));
         byId('SaveSvg').addEventListener('click', () => this.#save('svg'));
+        byId('FitButton').addEventListener('click', () => this.#choose('fit'));
+        byId('LabelsButton').addEventListener('click', () => this.#choose('labels'));
     }
 
     #pictureShown() {
@@ -188,6 +251,11 @@ export class TFormMain {
             savePng(this.paintBox1.canvas, name).catch(() => {
                 this.#notice.show(texts.text('saveFailed', name, texts.text('noMemoryShort')));
             });
+            return;
+        }
+        // The SVG writer draws the designed view without labels, as the window's does.
+        if (this.#fit || (this.#labels ?? this.#fit)) {
+            this.#notice.show(texts.text('saveFailed', name, texts.text('svgDesignedOnly')));
             return;
         }
         const svg = svgPicture(this.#module, this.#scene(), this.paintBox1.height);

@@ -496,3 +496,51 @@ test('the focus ring runs unbroken round the focused bar, over thumb and arrows 
             await closePage(page);
         }
     });
+
+test('phones and course frames open in the fit view with labels, the designed size does not',
+    async () => {
+        const cases = [
+            ['', { width: 375, height: 667 }, { Fit: true, Labels: true }],
+            ['', { width: 740, height: 420 }, { Fit: true, Labels: true }],
+            ['', designedViewport, {}],
+            ['', { width: 1366, height: 768 }, {}],
+            ['#fit=0', { width: 375, height: 667 }, {}],
+            ['#fit=1&labels=0', designedViewport, { Fit: true }],
+            ['#labels=1', designedViewport, { Labels: true }],
+            ['#w2l=40&fit=2&labels=yes', { width: 375, height: 667 },
+                { Fit: true, Labels: true }],
+        ];
+        for (const [address, viewport, style] of cases) {
+            const page = await openPage(address, viewport);
+            const values = await barValues(page);
+            await expectPicture(page, values, `${address} at ${viewport.width}x${viewport.height}`,
+                style);
+            await closePage(page);
+        }
+    });
+
+test('F, L and the panel\'s buttons switch the view and the labels, and the address keeps them',
+    async () => {
+        const page = await openPage('#ds=100&dl=50&w2l=10');
+        const pressed = () => page.evaluate(() => ['FitButton', 'LabelsButton'].map((id) =>
+            document.getElementById(id).getAttribute('aria-pressed')));
+        assert.deepEqual(await pressed(), ['false', 'false']);
+        await page.keyboard.press('f');
+        await expectPicture(page, [100, 50, 10], 'after F', { Fit: true, Labels: true });
+        assert.deepEqual(await pressed(), ['true', 'true']);
+        await page.waitForFunction(() => window.location.hash === '#ds=100&dl=50&w2l=10&fit=1');
+        await page.keyboard.press('l');
+        await expectPicture(page, [100, 50, 10], 'after L', { Fit: true });
+        await page.waitForFunction(() =>
+            window.location.hash === '#ds=100&dl=50&w2l=10&fit=1&labels=0');
+        // The focused bar still takes its keys, and the address keeps the style as it moves.
+        await page.keyboard.press('ArrowDown');
+        await page.waitForFunction(() =>
+            window.location.hash === '#ds=101&dl=50&w2l=10&fit=1&labels=0');
+        await page.click('#FitButton');
+        await expectPicture(page, [101, 50, 10], 'after the button', {});
+        await page.click('#LabelsButton');
+        await expectPicture(page, [101, 50, 10], 'labels on the designed view', { Labels: true });
+        assert.deepEqual(await pressed(), ['false', 'true']);
+        await closePage(page);
+    });

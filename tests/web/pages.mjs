@@ -95,8 +95,8 @@ export async function canvasDigest(page) {
 }
 
 // The bars show `values`, and the canvas, the size of the drawing area, holds the native
-// picture of them.
-export async function expectPicture(page, values, step = '') {
+// picture of them, in the style given (Fit, Labels).
+export async function expectPicture(page, values, step = '', style = {}) {
     assert.deepEqual(await barValues(page), values, step);
     const area = await page.evaluate(() => {
         const box = document.getElementById('PaintBox1');
@@ -105,7 +105,7 @@ export async function expectPicture(page, values, step = '') {
     const { width, height, digest } = await canvasDigest(page);
     assert.deepEqual({ width, height }, area, `${step}: the canvas has the drawing area's size`);
     const [Ds, Dl, W2l] = values;
-    const [native] = NativePixels([{ Width: width, Height: height, Ds, Dl, W2l }]);
+    const [native] = NativePixels([{ Width: width, Height: height, Ds, Dl, W2l, ...style }]);
     if (crypto.createHash('sha256').update(native).digest('hex') !== digest) {
         const { pixels } = await canvasPixels(page);
         assert.equal(PictureDifference(pixels, native, width), '', step);

@@ -46,6 +46,16 @@
         <extracomment>Shown when the page&apos;s scripts never run: JavaScript is off, or the web server&apos;s security policy forbids scripts written into the page.</extracomment>
         <translation>Dimmerlin konnte nicht starten: Es braucht JavaScript und einen Webserver, dessen Content-Security-Policy die in die Seite eingebetteten Skripte erlaubt.</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>The short caption of the button that shows the whole apparatus (key F); 50 pixels wide.</extracomment>
+        <translation>Ganz</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <extracomment>The short caption of the button that names the parts (key L); 50 pixels wide.</extracomment>
+        <translation>Namen</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>

@@ -46,6 +46,16 @@
         <extracomment>Shown when the page&apos;s scripts never run: JavaScript is off, or the web server&apos;s security policy forbids scripts written into the page.</extracomment>
         <translation>Dimmerlin no ha podido iniciarse: necesita JavaScript y un servidor web cuya Content-Security-Policy permita los scripts incluidos en la página.</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>The short caption of the button that shows the whole apparatus (key F); 50 pixels wide.</extracomment>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <extracomment>The short caption of the button that names the parts (key L); 50 pixels wide.</extracomment>
+        <translation>Nombres</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>

@@ -46,6 +46,16 @@
         <extracomment>Shown when the page&apos;s scripts never run: JavaScript is off, or the web server&apos;s security policy forbids scripts written into the page.</extracomment>
         <translation>Dimmerlin n’a pas pu démarrer : il lui faut JavaScript et un serveur web dont la Content-Security-Policy autorise les scripts intégrés à la page.</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>The short caption of the button that shows the whole apparatus (key F); 50 pixels wide.</extracomment>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <extracomment>The short caption of the button that names the parts (key L); 50 pixels wide.</extracomment>
+        <translation>Noms</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>
