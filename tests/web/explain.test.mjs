@@ -27,7 +27,7 @@ function fill(text, ...values) {
 function measures(ds, dl, w2l) {
     const numbers = new Int32Array(module.HEAPU8.buffer, module._MeasureScene(area.width, ds, dl,
         w2l), 11);
-    const [shape, umbra, overlap, penumbra, shadow, outerLeftX] = numbers;
+    const [shape, umbra, overlap, penumbra, shadow] = numbers;
     const [exactUmbra, exactPenumbra, exactShadow, exactOverlap] =
         Array.from(numbers.slice(7), (hundredths) => (hundredths / 100).toFixed(2));
     const drawn = [
@@ -39,13 +39,16 @@ function measures(ds, dl, w2l) {
     const formula = numbers[10] > 0
         ? fill(english.formulaOverlap, exactOverlap, exactPenumbra, exactShadow)
         : fill(english.formulaUmbra, exactUmbra, exactPenumbra, exactShadow);
+    // The middle of the left penumbra, where the keyboard's look back starts.
+    const middle = module._StartColumn(area.width, area.height, ds, dl, w2l, 0);
     return { readout: drawn + '\n' + formula,
-        toolTip: [drawn, formula, english.whyTheyDiffer].join('\n'), penumbra, outerLeftX };
+        toolTip: [drawn, formula, english.whyTheyDiffer].join('\n'), penumbra,
+        outerLeftX: middle - Math.floor(penumbra / 2), middle };
 }
 
 function seenPercent(ds, dl, w2l, column) {
-    return new Int32Array(module.HEAPU8.buffer, module._LookBack(area.width, ds, dl, w2l, column),
-        2)[1];
+    return new Int32Array(module.HEAPU8.buffer, module._LookBack(area.width, area.height, ds, dl,
+        w2l, 0, column), 2)[1];
 }
 
 function baseY(x) {
@@ -131,7 +134,7 @@ async function insetShown(page) {
 
 // DrawLampInset's picture of the view from `column`, as the module paints it.
 function insetPixels(ds, dl, w2l, column) {
-    const address = module._DrawInset(area.width, ds, dl, w2l, column);
+    const address = module._DrawInset(area.width, area.height, ds, dl, w2l, 0, column);
     return Array.from(module.HEAPU8.subarray(address, address + 160 * 56 * 4));
 }
 
@@ -203,7 +206,7 @@ test('from the keyboard, Enter shows the inset at a point that the arrow keys mo
     await page.keyboard.press('Enter');
     // It starts in the middle of the left penumbra, where the view tells most.
     const start = measures(150, 150, 50);
-    let column = start.outerLeftX + Math.floor(start.penumbra / 2);
+    let column = start.middle;
     await expectInset(page, 150, 150, 50, column, 'Enter');
     const mark = async () => page.$eval('#PointMark', (element) =>
         (element.hidden ? null : element.style.transform));
@@ -233,3 +236,31 @@ test('from the keyboard, Enter shows the inset at a point that the arrow keys mo
     await expectPicture(page, [150, 150, 50], 'after the keyboard inset');
     await closePage(page);
 });
+
+test('in the fit view of a course frame the explanations follow the fit view\'s columns',
+    async () => {
+        const frame = { width: 740, height: 420 };
+        const drawing = { width: 640, height: 370 };
+        const page = await openPage('', frame);
+        const fitView = (column) => new Int32Array(module.HEAPU8.buffer, module._LookBack(
+            drawing.width, drawing.height, 150, 150, 50, 1, column), 5);
+        const middle = module._StartColumn(drawing.width, drawing.height, 150, 150, 50, 1);
+        const [zone, percent, , , baseRow] = fitView(middle);
+        assert.equal(zone, 1, 'the start column lies in the left penumbra');
+        await page.mouse.move(area.left + middle, baseRow);
+        await page.waitForFunction((text) => document.getElementById('ToolTip').textContent ===
+            text, {}, fill(english.columnPenumbra, percent));
+        await page.mouse.move(10, 10);
+        // The keyboard's point starts there too, marked on the fit view's base line.
+        await page.focus('#Diagram');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#LampInset:not([hidden])');
+        assert.equal(await page.$eval('#PointMark', (mark) => mark.style.transform),
+            `translate(${middle}px, ${baseRow}px)`);
+        assert.equal(await page.$eval('#LampInsetCaption', (caption) => caption.textContent),
+            fill(english.insetSeen, percent));
+        await page.keyboard.press('Escape');
+        await expectPicture(page, [150, 150, 50], 'after the fit view\'s explanations',
+            { Fit: true, Labels: true });
+        await closePage(page);
+    });

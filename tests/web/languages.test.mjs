@@ -5,7 +5,9 @@ import path from 'node:path';
 import test from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { browser, closePage, designedViewport, openPage, pageUrl } from './pages.mjs';
+import {
+    browser, closePage, designedViewport, expectPicture, openPage, pageUrl,
+} from './pages.mjs';
 import { WebBuild } from './reference.mjs';
 
 const { catalogues } = await import(pathToFileURL(path.join(WebBuild, 'scripts',
@@ -90,4 +92,25 @@ test('a message is in the reader\'s language too', async () => {
     assert.equal(await page.$eval('#Failure', (failure) => failure.textContent),
         catalogues.es.texts.oldBrowser);
     await page.close();
+});
+
+test('the labels in the picture speak the page\'s language', async () => {
+    const digest = async (address) => {
+        const page = await openPage(address);
+        const found = await page.evaluate(async () => {
+            const canvas = document.getElementById('Diagram');
+            const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width,
+                canvas.height).data;
+            return Array.from(new Uint8Array(await crypto.subtle.digest('SHA-256', bytes)))
+                .join();
+        });
+        await closePage(page);
+        return found;
+    };
+    const english = await digest('#labels=1&lang=en');
+    const german = await digest('#labels=1&lang=de');
+    assert.notEqual(german, english);
+    const page = await openPage('#labels=1&lang=en');
+    await expectPicture(page, [150, 150, 50], 'English labels', { Labels: true });
+    await closePage(page);
 });

@@ -56,7 +56,10 @@ test('Ctrl+S and the PNG button save exactly the canvas\'s pixels, named with th
         await page.keyboard.down('Control');
         await page.keyboard.press('KeyS');
         await page.keyboard.up('Control');
-        const [native] = NativePixels([{ Width: 320, Height: 250, Ds: 90, Dl: 60, W2l: 0 }]);
+        // A small window opens in the fit view with labels.
+        const style = { Fit: true, Labels: true };
+        const [native] = NativePixels([{ Width: 320, Height: 250, Ds: 90, Dl: 60, W2l: 0,
+            ...style }]);
         const first = await decodedPixels(page, await saved.file('dimmerlin-ds90-dl60-w2l0.png'));
         assert.deepEqual([first.width, first.height], [320, 250]);
         assert.equal(PictureDifference(first.pixels, native, 320), '');
@@ -65,7 +68,8 @@ test('Ctrl+S and the PNG button save exactly the canvas\'s pixels, named with th
 
         await page.keyboard.press('End');
         await page.click('#SavePng');
-        const [after] = NativePixels([{ Width: 320, Height: 250, Ds: 300, Dl: 60, W2l: 0 }]);
+        const [after] = NativePixels([{ Width: 320, Height: 250, Ds: 300, Dl: 60, W2l: 0,
+            ...style }]);
         const second = await decodedPixels(page,
             await saved.file('dimmerlin-ds300-dl60-w2l0.png'));
         assert.equal(PictureDifference(second.pixels, after, 320), '');
@@ -78,7 +82,7 @@ test('Ctrl+Shift+S and the SVG button save the tools\' SVG of the picture', asyn
         t.skip('no dimmerlin-render in this build');
         return;
     }
-    const page = await openPage('#ds=200&dl=40&w2l=70', { width: 640, height: 420 });
+    const page = await openPage('#ds=200&dl=40&w2l=70&fit=0', { width: 640, height: 420 });
     const saved = await downloads(page);
     await page.keyboard.down('Control');
     await page.keyboard.down('Shift');
@@ -97,6 +101,16 @@ test('Ctrl+Shift+S and the SVG button save the tools\' SVG of the picture', asyn
     await page.click('#SaveSvg');
     assert.ok((await saved.file(name)).equals(fs.readFileSync(toolOutput)));
     fs.rmSync(toolOutput);
+    // The SVG writer draws the designed view without labels; for another view the page says so,
+    // as the window does.
+    saved.removeFile(name);
+    await page.keyboard.press('f');
+    await page.click('#SaveSvg');
+    await page.waitForSelector('#Notice:not([hidden])');
+    assert.equal(await page.$eval('#Notice', (notice) => notice.textContent), 'Cannot save the ' +
+        `picture as ${name}: an SVG picture holds the designed view without labels; save this ` +
+        'view as PNG');
+    assert.deepEqual(saved.names(), []);
     saved.remove();
     await closePage(page);
 });
