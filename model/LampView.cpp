@@ -37,8 +37,8 @@ Fraction Reduced(std::int64_t numerator, std::int64_t denominator) {
 
 } // namespace
 
-LampView LookBackAtLamp(int column, int Width, int Ds, int Dl, int W2l) {
-    const ShadowScene scene = ComputeShadowScene(Width, Ds, Dl, W2l);
+LampView LookBackAtLamp(int column, const ShadowScene& scene) {
+    const int Ds = scene.Inputs.Ds(), Dl = scene.Inputs.Dl(), W2l = scene.Inputs.W2l();
     const std::int64_t offset = std::int64_t{column} - scene.AxisX;
     LampView view{};
     view.Denominator = Ds > 0 ? Ds : 1;

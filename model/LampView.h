@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShadowScene.h"
+
 #include <cstdint>
 
 namespace dimmerlin {
@@ -48,14 +50,14 @@ struct LampView {
 };
 
 // The view back at the lamp from the base line's point at lateral position `column`, for the
-// scene of the other arguments (each within the ranges of ShadowScene.h).
+// scene.
 //
 // The diagram's grey agrees with it up to the truncation of the shadow's edges to whole columns:
 // with W = 2 W2l Ds / Dl the exact width of a penumbra, the level of ColumnShade(column) differs
 // from 255 * Seen by less than 2 + 510 / W when W > 0, and equals it when W = 0 except on a
 // column less than one column from an exact edge of the shadow (checked over the whole domain at
 // the designed width of 725).
-LampView LookBackAtLamp(int column, int Width, int Ds, int Dl, int W2l);
+LampView LookBackAtLamp(int column, const ShadowScene& scene);
 
 // The seen part in whole percent, rounded to nearest, but never 0 or 100 for a part.
 int SeenPercent(const Fraction& seen);

@@ -40,35 +40,24 @@ TBitmap ScaledBitmap(const TBitmap& bitmap, int scale) {
     return scaled;
 }
 
-void AddPaintedFrame(AnimationEncoder& encoder, const AnimationScene& scene) {
-    const TBitmap painted =
-        DrawShadowDiagram(scene.Width, scene.Height, scene.Ds, scene.Dl, scene.W2l);
-    if (scene.Scale == 1) {
+void AddPaintedFrame(AnimationEncoder& encoder, const Diagram& diagram, int scale) {
+    const TBitmap painted = DrawShadowDiagram(diagram);
+    if (scale == 1) {
         encoder.AddFrame(painted);
     } else {
-        encoder.AddFrame(ScaledBitmap(painted, scene.Scale));
+        encoder.AddFrame(ScaledBitmap(painted, scale));
     }
 }
 
-void WriteAnimation(AnimationEncoder& encoder, const AnimationScene& scene, const SweepRange& sweep,
-                    bool bounce, const std::function<void(int done, int total)>& progress) {
+void WriteAnimation(AnimationEncoder& encoder, const Diagram& diagram, int scale,
+                    const SweepRange& sweep, bool bounce,
+                    const std::function<void(int done, int total)>& progress) {
     const std::vector<int> values = AnimationValues(sweep, bounce);
     const int total = static_cast<int>(values.size());
     for (int index = 0; index < total; ++index) {
-        AnimationScene frame = scene;
-        const int value = values[static_cast<std::size_t>(index)];
-        switch (sweep.Input) {
-        case SweptInput::Ds:
-            frame.Ds = value;
-            break;
-        case SweptInput::Dl:
-            frame.Dl = value;
-            break;
-        case SweptInput::W2l:
-            frame.W2l = value;
-            break;
-        }
-        AddPaintedFrame(encoder, frame);
+        Diagram frame = diagram;
+        frame.Scene = diagram.Scene.With(sweep.Input, values[static_cast<std::size_t>(index)]);
+        AddPaintedFrame(encoder, frame, scale);
         if (progress) {
             progress(index + 1, total);
         }

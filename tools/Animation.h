@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnimationEncoder.h"
+#include "DrawShadowDiagram.h"
 #include "SweepRange.h"
 
 #include <functional>
@@ -20,25 +21,17 @@ int AnimationFrameCount(const SweepRange& sweep, bool bounce);
 // The swept input's value in each frame, in playing order.
 std::vector<int> AnimationValues(const SweepRange& sweep, bool bounce);
 
-// The diagram's size and the values of the inputs that are not swept.
-struct AnimationScene {
-    int Width;
-    int Height;
-    int Ds;
-    int Dl;
-    int W2l;
-    int Scale = 1; // every pixel enlarged to Scale by Scale pixels
-};
-
-// Paints the frames one by one and hands each to the encoder as soon as it is painted, then
-// finishes the file: memory stays near one frame whatever the number of frames. `progress`
-// hears of each frame done, with the total. Requires a frame count of at most
+// Paints the frames one by one, the diagram with the swept input set to each value in turn and
+// every pixel enlarged to scale by scale pixels, and hands each to the encoder as soon as it is
+// painted, then finishes the file: memory stays near one frame whatever the number of frames.
+// `progress` hears of each frame done, with the total. Requires a frame count of at most
 // MaxAnimationFrames.
-void WriteAnimation(AnimationEncoder& encoder, const AnimationScene& scene, const SweepRange& sweep,
-                    bool bounce, const std::function<void(int done, int total)>& progress);
+void WriteAnimation(AnimationEncoder& encoder, const Diagram& diagram, int scale,
+                    const SweepRange& sweep, bool bounce,
+                    const std::function<void(int done, int total)>& progress);
 
-// Paints the scene's diagram, enlarges it and hands it to the encoder.
-void AddPaintedFrame(AnimationEncoder& encoder, const AnimationScene& scene);
+// Paints the diagram, enlarges it and hands it to the encoder.
+void AddPaintedFrame(AnimationEncoder& encoder, const Diagram& diagram, int scale);
 
 // The bitmap with every pixel enlarged to scale by scale pixels.
 TBitmap ScaledBitmap(const TBitmap& bitmap, int scale);

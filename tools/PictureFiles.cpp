@@ -56,24 +56,22 @@ std::unique_ptr<AnimationEncoder> MakeEncoder(PictureFileFormat format, ByteSink
 } // namespace
 
 void WritePictureFile(const RenderOptions& options, ByteSink& sink) {
-    const AnimationScene scene{options.Width, options.Height, options.Ds,
-                               options.Dl,    options.W2l,    options.Scale};
+    const Diagram diagram{options.Width, options.Height, options.Scene};
     if (options.Format == PictureFileFormat::Svg) {
-        WriteShadowDiagramSvg(sink, options.Width, options.Height, options.Ds, options.Dl,
-                              options.W2l);
+        WriteShadowDiagramSvg(sink, options.Width, options.Height, options.Scene);
     } else if (options.Animation) {
         const int frames = AnimationFrameCount(*options.Animation, options.Bounce);
         const auto encoder =
             MakeEncoder(options.Format, sink, options.Width * options.Scale,
                         options.Height * options.Scale, frames, options.FramesPerSecond);
         ProgressLine progress(options.Output == "-" ? 0 : frames);
-        WriteAnimation(*encoder, scene, *options.Animation, options.Bounce,
+        WriteAnimation(*encoder, diagram, options.Scale, *options.Animation, options.Bounce,
                        [&](int done, int total) { progress.Show(done, total); });
     } else {
         // A still picture in an animation format: one frame.
         const auto encoder = MakeEncoder(options.Format, sink, options.Width * options.Scale,
                                          options.Height * options.Scale, 1, 10);
-        AddPaintedFrame(*encoder, scene);
+        AddPaintedFrame(*encoder, diagram, options.Scale);
         encoder->Finish();
     }
 }

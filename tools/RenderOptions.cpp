@@ -118,11 +118,11 @@ std::optional<std::string> CheckPictureOptions(const RawOptions& raw, RenderOpti
     if (!sweep.Range) {
         return sweep.Error;
     }
-    const std::optional<std::string>& fixed = sweep.Range->Input == SweptInput::Ds   ? raw.Ds
-                                              : sweep.Range->Input == SweptInput::Dl ? raw.Dl
+    const std::optional<std::string>& fixed = sweep.Range->Input == SceneInput::Ds   ? raw.Ds
+                                              : sweep.Range->Input == SceneInput::Dl ? raw.Dl
                                                                                      : raw.W2l;
     if (fixed) {
-        const std::string name(SweptInputName(sweep.Range->Input));
+        const std::string name(InfoOf(sweep.Range->Input).Name);
         return "--" + name + " and --animate " + name + "=... both set " + name + "; give only one";
     }
     const int frames = AnimationFrameCount(*sweep.Range, raw.Bounce);
@@ -217,10 +217,11 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         options.Help = true;
         return {options, {}};
     }
+    int ds = options.Scene.Ds(), dl = options.Scene.Dl(), w2l = options.Scene.W2l();
     const NumberOption numbers[] = {
-        {"--ds", raw.Ds, options.Ds, MinDs, MaxDs},
-        {"--dl", raw.Dl, options.Dl, MinDl, MaxDl},
-        {"--w2l", raw.W2l, options.W2l, MinW2l, MaxW2l},
+        {"--ds", raw.Ds, ds, MinDs, MaxDs},
+        {"--dl", raw.Dl, dl, MinDl, MaxDl},
+        {"--w2l", raw.W2l, w2l, MinW2l, MaxW2l},
         {"--scale", raw.Scale, options.Scale, 1, MaxScale},
         {"--fps", raw.Fps, options.FramesPerSecond, MinFramesPerSecond, MaxFramesPerSecond},
     };
@@ -234,6 +235,7 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         }
         number.Field = *parsed;
     }
+    options.Scene = SceneInputs(ds, dl, w2l);
     if (raw.Size) {
         const std::string_view value = *raw.Size;
         const std::size_t cross = value.find('x');
@@ -323,23 +325,6 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
                                   " pixels a side"};
     }
     return {options, {}};
-}
-
-RenderOptions WithSweptValue(RenderOptions options, int value) {
-    if (options.Sweep) {
-        switch (options.Sweep->Input) {
-        case SweptInput::Ds:
-            options.Ds = value;
-            break;
-        case SweptInput::Dl:
-            options.Dl = value;
-            break;
-        case SweptInput::W2l:
-            options.W2l = value;
-            break;
-        }
-    }
-    return options;
 }
 
 } // namespace dimmerlin

@@ -9,11 +9,9 @@
 
 namespace dimmerlin {
 
-// The three inputs of a scene and the shadow's measures for them.
+// A scene and the shadow's measures for it.
 struct MeasuredScene {
-    int Ds;
-    int Dl;
-    int W2l;
+    SceneInputs Scene;
     ShadowMeasures Measures;
 };
 
@@ -21,7 +19,7 @@ struct MeasuredScene {
 // penumbras", "penumbras meet" or "penumbras overlap".
 std::string_view ShadowCaseName(ShadowCase shape);
 
-MeasuredScene MeasureScene(int Ds, int Dl, int W2l);
+MeasuredScene MeasureScene(const SceneInputs& scene);
 
 // One scene for each value of the options' sweep, in the sweep's order.
 std::vector<MeasuredScene> MeasureSweep(const RenderOptions& options);

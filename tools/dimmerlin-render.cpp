@@ -70,8 +70,7 @@ void WritePicture(const RenderOptions& options, ByteSink& sink) {
         WritePictureFile(options, sink);
         return;
     }
-    const TBitmap bitmap =
-        DrawShadowDiagram(options.Width, options.Height, options.Ds, options.Dl, options.W2l);
+    const TBitmap bitmap = DrawShadowDiagram(options.Width, options.Height, options.Scene);
     WritePng(bitmap, sink, options.Scale);
 }
 
@@ -122,7 +121,7 @@ int main(int argc, char** argv) {
         return WriteOutput(options, [&](ByteSink& sink) { WritePicture(options, sink); });
     case RenderProduct::Report:
         return WriteOutput(options, [&](ByteSink& sink) {
-            WriteText(sink, ReportJson(MeasureScene(options.Ds, options.Dl, options.W2l)));
+            WriteText(sink, ReportJson(MeasureScene(options.Scene)));
         });
     case RenderProduct::SweepTable:
         return WriteOutput(

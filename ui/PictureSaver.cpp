@@ -35,7 +35,7 @@ std::optional<PictureFileFormat> SavedFormatOf(const QString& fileName) {
 
 } // namespace
 
-void WritePicture(const QString& fileName, PictureFileFormat format, const ShownDiagram& shown,
+void WritePicture(const QString& fileName, PictureFileFormat format, const Diagram& shown,
                   const std::function<TBitmap()>& paint) {
     if (shown.Width <= 0 || shown.Height <= 0) {
         throw std::runtime_error(
@@ -50,7 +50,7 @@ void WritePicture(const QString& fileName, PictureFileFormat format, const Shown
         // A FIFO without a reader would otherwise hold the window until one comes.
         OutputFile file(name, FifoReader::Required);
         if (format == PictureFileFormat::Svg) {
-            WriteShadowDiagramSvg(file, shown.Width, shown.Height, shown.Ds, shown.Dl, shown.W2l);
+            WriteShadowDiagramSvg(file, shown.Width, shown.Height, shown.Scene);
         } else {
             WritePng(paint(), file);
         }
@@ -64,7 +64,7 @@ void WritePicture(const QString& fileName, PictureFileFormat format, const Shown
     }
 }
 
-PictureSaver::PictureSaver(QWidget* window, std::function<ShownDiagram()> shown,
+PictureSaver::PictureSaver(QWidget* window, std::function<Diagram()> shown,
                            std::function<TBitmap()> paint, FailureReporter* failures)
     : QObject(window), window(window), shown(std::move(shown)), paint(std::move(paint)),
       failures(failures),
@@ -72,7 +72,7 @@ PictureSaver::PictureSaver(QWidget* window, std::function<ShownDiagram()> shown,
 
 void PictureSaver::Save() {
     // The picture as shown when the user asked, whatever happens while the dialog is open.
-    const ShownDiagram diagram = shown();
+    const Diagram diagram = shown();
 
     const QString pngFilter = tr("PNG picture (*.png)");
     const QString svgFilter = tr("SVG vector picture (*.svg)");

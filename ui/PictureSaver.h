@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawShadowDiagram.h"
 #include "PictureFileFormat.h"
 #include "TBitmap.h"
 
@@ -14,20 +15,11 @@ namespace dimmerlin {
 
 class FailureReporter;
 
-// What the drawing area shows: its size and the three bars' positions.
-struct ShownDiagram {
-    int Width;
-    int Height;
-    int Ds;
-    int Dl;
-    int W2l;
-};
-
 // Writes the picture to `fileName`: PNG from `paint`, pixel for pixel, or SVG from `shown`
 // (the window offers no GIF, which suits animations, not still pictures). The
 // file appears only when complete, so a failure leaves no partial file, and a file it would
 // replace stays as it was. Throws std::runtime_error with the system's reason.
-void WritePicture(const QString& fileName, PictureFileFormat format, const ShownDiagram& shown,
+void WritePicture(const QString& fileName, PictureFileFormat format, const Diagram& shown,
                   const std::function<TBitmap()>& paint);
 
 // Ctrl+S: asks with the platform's save dialog where to keep the picture as shown, PNG unless
@@ -36,14 +28,14 @@ void WritePicture(const QString& fileName, PictureFileFormat format, const Shown
 class PictureSaver : public QObject {
     Q_OBJECT
 public:
-    PictureSaver(QWidget* window, std::function<ShownDiagram()> shown,
-                 std::function<TBitmap()> paint, FailureReporter* failures);
+    PictureSaver(QWidget* window, std::function<Diagram()> shown, std::function<TBitmap()> paint,
+                 FailureReporter* failures);
 
     void Save();
 
 private:
     QWidget* window;
-    std::function<ShownDiagram()> shown;
+    std::function<Diagram()> shown;
     std::function<TBitmap()> paint;
     FailureReporter* failures;
     QString folder;

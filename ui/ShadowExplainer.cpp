@@ -35,8 +35,8 @@ constexpr QPoint InsetOffset{18, 18};
 
 } // namespace
 
-ShadowExplainer::ShadowExplainer(QWidget* diagram, InputsReader readInputs, QObject* parent)
-    : QObject(parent), diagram(diagram), readInputs(std::move(readInputs)),
+ShadowExplainer::ShadowExplainer(QWidget* diagram, SceneReader readScene, QObject* parent)
+    : QObject(parent), diagram(diagram), readScene(std::move(readScene)),
       inset(new LampInset(diagram->parentWidget())) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(DiagramAccessible);
@@ -68,14 +68,12 @@ void ShadowExplainer::SceneChanged() {
     }
     if (toolTipAt && QToolTip::isVisible()) {
         QToolTip::showText(diagram->mapToGlobal(*toolTipAt),
-                           ShadowExplanation::ToolTip(*toolTipAt, readInputs()), diagram);
+                           ShadowExplanation::ToolTip(*toolTipAt, readScene()), diagram);
     }
 }
 
 void ShadowExplainer::UpdateDescription() {
-    const SceneInputs inputs = readInputs();
-    const QString description = ShadowExplanation::Measures(
-        MeasureShadow(ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l)));
+    const QString description = ShadowExplanation::Measures(MeasureShadow(readScene()));
     if (description == diagram->accessibleDescription()) {
         return;
     }
@@ -88,7 +86,7 @@ void ShadowExplainer::UpdateDescription() {
 
 void ShadowExplainer::ShowInset(QPoint position) {
     insetAt = position;
-    const SceneInputs inputs = readInputs();
+    const ShadowScene scene = readScene();
     QWidget* area = diagram->parentWidget();
     // Beside the pointer, on whichever side keeps the inset inside the window's client area.
     const QPoint pointer = diagram->mapTo(area, position);
@@ -102,8 +100,7 @@ void ShadowExplainer::ShowInset(QPoint position) {
     topLeft.setX(std::max(0, topLeft.x()));
     topLeft.setY(std::max(0, topLeft.y()));
     try {
-        inset->ShowView(
-            LookBackAtLamp(position.x(), inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l), topLeft);
+        inset->ShowView(LookBackAtLamp(position.x(), scene), topLeft);
     } catch (const std::exception&) {
         // Without memory for its small picture the inset stays away; the diagram is unharmed.
         HideInset();
@@ -131,7 +128,7 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         }
         const auto* help = static_cast<QHelpEvent*>(event);
         toolTipAt = help->pos();
-        QToolTip::showText(help->globalPos(), ShadowExplanation::ToolTip(help->pos(), readInputs()),
+        QToolTip::showText(help->globalPos(), ShadowExplanation::ToolTip(help->pos(), readScene()),
                            diagram);
         return true;
     }

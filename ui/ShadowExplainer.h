@@ -26,10 +26,11 @@ class LampInset;
 class ShadowExplainer : public QObject {
     Q_OBJECT
 public:
-    using InputsReader = std::function<SceneInputs()>;
+    // The scene as the drawing area shows it now.
+    using SceneReader = std::function<ShadowScene()>;
 
     // `diagram` must have a parent widget, which the inset floats in, and sit in its window.
-    ShadowExplainer(QWidget* diagram, InputsReader readInputs, QObject* parent);
+    ShadowExplainer(QWidget* diagram, SceneReader readScene, QObject* parent);
 
     void SceneChanged();
 
@@ -48,7 +49,7 @@ private:
     void UpdateDescription();
 
     QWidget* diagram;
-    InputsReader readInputs;
+    SceneReader readScene;
     LampInset* inset;
     std::optional<QPoint> insetAt;   // the pointer, in the diagram's pixels, while held
     std::optional<QPoint> toolTipAt; // where the shown tooltip was asked for

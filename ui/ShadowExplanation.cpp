@@ -61,15 +61,14 @@ QString ShadowExplanation::InsetCaption(const LampView& view) {
     return tr("%1 % of the lamp seen").arg(SeenPercent(view.Seen));
 }
 
-QString ShadowExplanation::ToolTip(QPoint position, const SceneInputs& inputs) {
-    const ShadowScene scene = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
+QString ShadowExplanation::ToolTip(QPoint position, const ShadowScene& scene) {
     const int column = position.x();
     const int baseY = BaseY(column);
     const bool inBand = column >= scene.OuterLeftX && column <= scene.OuterRightX &&
                         position.y() >= baseY - scene.ShadowHeight && position.y() <= baseY;
     const bool onBaseLine = std::abs(position.y() - baseY) <= BaseLineReach;
     if (inBand || onBaseLine) {
-        return Column(LookBackAtLamp(column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l));
+        return Column(LookBackAtLamp(column, scene));
     }
     return Measures(MeasureShadow(scene));
 }

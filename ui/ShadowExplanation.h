@@ -2,20 +2,13 @@
 
 #include "LampView.h"
 #include "ShadowMeasures.h"
+#include "ShadowScene.h"
 
 #include <QCoreApplication>
 #include <QPoint>
 #include <QString>
 
 namespace dimmerlin {
-
-// The drawing area's width and the three bars' positions: everything a scene depends on.
-struct SceneInputs {
-    int Width;
-    int Ds;
-    int Dl;
-    int W2l;
-};
 
 // The sentences that explain the shadow to the window's user, each through tr().
 class ShadowExplanation {
@@ -33,7 +26,7 @@ public:
 
     // The tooltip at a point of the drawing area: what the point of the screen sees, over a
     // column of the shadow band or over the base line, and the scene's measures elsewhere.
-    static QString ToolTip(QPoint position, const SceneInputs& inputs);
+    static QString ToolTip(QPoint position, const ShadowScene& scene);
 };
 
 } // namespace dimmerlin

@@ -33,39 +33,34 @@ namespace {
 constexpr QPoint DesignedPosition{854, 78};
 constexpr QSize DesignedClientSize{825, 668};
 
-constexpr ScrollBarSettings DsSettings{
-    .Name = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Plate to screen distance"),
-    .Description = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
-                                     "Distance from the plate to the screen, 0 to 300"),
-    .Kind = Qt::Vertical,
-    .Min = MinDs,
-    .Max = MaxDs,
-    .PageSize = 30,
-    .Position = 150,
-    .SmallChange = 1,
-    .LargeChange = 10};
-constexpr ScrollBarSettings DlSettings{
-    .Name = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp to plate distance"),
-    .Description =
-        QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Distance from the lamp to the plate, 5 to 300"),
-    .Kind = Qt::Vertical,
-    .Min = MinDl,
-    .Max = MaxDl,
-    .PageSize = 30,
-    .Position = 150,
-    .SmallChange = 1,
-    .LargeChange = 10};
-constexpr ScrollBarSettings W2lSettings{
-    .Name = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp half-width"),
-    .Description = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
-                                     "Half-width of the lamp, 0 to 100; 0 is a point lamp"),
-    .Kind = Qt::Horizontal,
-    .Min = MinW2l,
-    .Max = MaxW2l,
-    .PageSize = 10,
-    .Position = 50,
-    .SmallChange = 1,
-    .LargeChange = 10};
+// A bar for one scene input: its range, start position and direction from the inputs' table.
+constexpr ScrollBarSettings BarSettings(SceneInput input, const char* name, const char* description,
+                                        int pageSize) {
+    const SceneInputInfo& info = InfoOf(input);
+    return {.Name = name,
+            .Description = description,
+            .Kind = info.Direction == BarDirection::Vertical ? Qt::Vertical : Qt::Horizontal,
+            .Min = info.Min,
+            .Max = info.Max,
+            .PageSize = pageSize,
+            .Position = info.Start,
+            .SmallChange = 1,
+            .LargeChange = 10};
+}
+
+constexpr ScrollBarSettings DsSettings = BarSettings(
+    SceneInput::Ds, QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Plate to screen distance"),
+    QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Distance from the plate to the screen, 0 to 300"),
+    30);
+constexpr ScrollBarSettings DlSettings = BarSettings(
+    SceneInput::Dl, QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp to plate distance"),
+    QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Distance from the lamp to the plate, 5 to 300"),
+    30);
+constexpr ScrollBarSettings W2lSettings =
+    BarSettings(SceneInput::W2l, QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp half-width"),
+                QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
+                                  "Half-width of the lamp, 0 to 100; 0 is a point lamp"),
+                10);
 
 QFont DesignedFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -77,7 +72,10 @@ QFont DesignedFont() {
 } // namespace
 
 TFormMain::TFormMain(DiagramPainter diagramPainter)
-    : painter(diagramPainter ? std::move(diagramPainter) : DiagramPainter(DrawShadowDiagram)) {
+    : painter(diagramPainter ? std::move(diagramPainter)
+                             : DiagramPainter([](const Diagram& diagram) {
+                                   return DrawShadowDiagram(diagram);
+                               })) {
     InstallAccessibleRoles();
     setWindowTitle(QStringLiteral("Dimmerlin"));
     setFont(DesignedFont());
@@ -115,12 +113,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     // The tooltip, the look back at the lamp and the screen readers' description follow the
     // bars; none of them changes a pixel of the diagram.
     auto* explainer = new ShadowExplainer(
-        PaintBox1,
-        [this] {
-            return SceneInputs{PaintBox1->width(), ScrollBarDs->Position(), ScrollBarDl->Position(),
-                               ScrollBarW2l->Position()};
-        },
-        this);
+        PaintBox1, [this] { return ComputeShadowScene(PaintBox1->width(), ShownScene()); }, this);
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
         connect(bar, &QAbstractSlider::valueChanged, explainer, &ShadowExplainer::SceneChanged);
     }
@@ -133,8 +126,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     auto* saver = new PictureSaver(
         this,
         [this] {
-            return ShownDiagram{PaintBox1->width(), PaintBox1->height(), ScrollBarDs->Position(),
-                                ScrollBarDl->Position(), ScrollBarW2l->Position()};
+            return Diagram{PaintBox1->width(), PaintBox1->height(), ShownScene()};
         },
         [this] { return PaintDiagram(); }, failures);
     auto* save = new QShortcut(QKeySequence::Save, this);
@@ -166,10 +158,13 @@ void TFormMain::ScrollBarDsChange(QObject*) {
     }
 }
 
+SceneInputs TFormMain::ShownScene() const {
+    return SceneInputs(ScrollBarDs->Position(), ScrollBarDl->Position(), ScrollBarW2l->Position());
+}
+
 TBitmap TFormMain::PaintDiagram() const {
     const QSize size = PaintBox1->DiagramSize();
-    return painter(size.width(), size.height(), ScrollBarDs->Position(), ScrollBarDl->Position(),
-                   ScrollBarW2l->Position());
+    return painter(Diagram{size.width(), size.height(), ShownScene()});
 }
 
 void TFormMain::CopyDiagram() {

@@ -54,7 +54,7 @@ QRect SubControlRect(TScrollBar* bar, QStyle::SubControl part) {
 class FormMainTest : public testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TFormMain>([this](int w, int h, int ds, int dl, int w2l) {
+        form = std::make_unique<TFormMain>([this](const Diagram& diagram) {
             ++redraws;
             if (uncopyable) {
                 // Wider than a QImage can be (2^26 pixels at 32 bits), so no copy of it can be
@@ -62,9 +62,9 @@ protected:
                 return TBitmap::Uninitialized(70'000'000, 1);
             }
             if (failing) {
-                throw BitmapAllocationError(w, h);
+                throw BitmapAllocationError(diagram.Width, diagram.Height);
             }
-            return DrawShadowDiagram(w, h, ds, dl, w2l);
+            return DrawShadowDiagram(diagram);
         });
     }
 

@@ -29,13 +29,13 @@ namespace dimmerlin {
 namespace {
 
 struct ToolTipCase {
-    SceneInputs Inputs;
+    ShadowScene Scene;
     QPoint Position;
     const char* Text;
 };
 
 TEST(ShadowExplanationTest, ToolTipTexts) {
-    const SceneInputs start{725, 150, 150, 50};
+    const ShadowScene start = ComputeShadowScene(725, 150, 150, 50);
     const ToolTipCase cases[] = {
         // In the band of the start scene (columns 362 to 562, rows BaseY - 50 to BaseY).
         {start, {412, 140}, "Penumbra: this point sees 50 % of the lamp"},
@@ -53,24 +53,26 @@ TEST(ShadowExplanationTest, ToolTipTexts) {
         {start,
          {462, 112},
          "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels"},
-        {{725, 150, 150, 0}, {462, 140}, "Umbra: the plate hides the whole lamp"},
-        {{725, 150, 150, 0}, {600, 0}, "Hard shadow: no penumbra; umbra 100 pixels"},
-        {{725, 100, 50, 10},
+        {ComputeShadowScene(725, 150, 150, 0), {462, 140}, "Umbra: the plate hides the whole lamp"},
+        {ComputeShadowScene(725, 150, 150, 0),
+         {600, 0},
+         "Hard shadow: no penumbra; umbra 100 pixels"},
+        {ComputeShadowScene(725, 100, 50, 10),
          {0, 600},
          "Umbra 110 pixels; penumbras 40 pixels each; shadow 190 pixels"},
-        {{725, 300, 5, 100},
+        {ComputeShadowScene(725, 300, 5, 100),
          {462, 165},
          "Both penumbras: this point sees 75 % of the lamp, at both ends"},
-        {{725, 300, 5, 100},
+        {ComputeShadowScene(725, 300, 5, 100),
          {462, 400},
          "The penumbras overlap by 8950 pixels: no umbra; penumbras 12000 pixels each; shadow "
          "15050 pixels"},
     };
     for (const ToolTipCase& c : cases) {
         SCOPED_TRACE(::testing::Message()
-                     << c.Inputs.Ds << " " << c.Inputs.Dl << " " << c.Inputs.W2l << " at "
-                     << c.Position.x() << "," << c.Position.y());
-        EXPECT_EQ(ShadowExplanation::ToolTip(c.Position, c.Inputs).toStdString(), c.Text);
+                     << c.Scene.Inputs.Ds() << " " << c.Scene.Inputs.Dl() << " "
+                     << c.Scene.Inputs.W2l() << " at " << c.Position.x() << "," << c.Position.y());
+        EXPECT_EQ(ShadowExplanation::ToolTip(c.Position, c.Scene).toStdString(), c.Text);
     }
 }
 
@@ -169,7 +171,8 @@ TEST_F(ShadowExplainerTest, InsetFollowsTheHeldButtonAndLeavesNoTrace) {
     QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, QPoint(412, 140));
     ASSERT_TRUE(Inset()->isVisible());
     EXPECT_EQ(Inset()->Caption(), "50 % of the lamp seen");
-    EXPECT_EQ(Inset()->Picture(), DrawLampInset(LookBackAtLamp(412, 725, 150, 150, 50)));
+    EXPECT_EQ(Inset()->Picture(),
+              DrawLampInset(LookBackAtLamp(412, ComputeShadowScene(725, 150, 150, 50))));
     const QPoint pointer = form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(412, 140));
     EXPECT_TRUE(Inset()->geometry().left() > pointer.x() &&
                 Inset()->geometry().top() > pointer.y());
@@ -182,7 +185,8 @@ TEST_F(ShadowExplainerTest, InsetFollowsTheHeldButtonAndLeavesNoTrace) {
     QTest::mouseMove(form->PaintBox1, QPoint(462, 150));
     QApplication::processEvents();
     EXPECT_EQ(Inset()->Caption(), "0 % of the lamp seen");
-    EXPECT_EQ(Inset()->Picture(), DrawLampInset(LookBackAtLamp(462, 725, 150, 150, 50)));
+    EXPECT_EQ(Inset()->Picture(),
+              DrawLampInset(LookBackAtLamp(462, ComputeShadowScene(725, 150, 150, 50))));
     EXPECT_GT(Inset()->geometry().left(), pointer.x() + 49);
 
     // Near the right and bottom edges it moves to the pointer's other side.
