@@ -38,18 +38,23 @@ Fraction Reduced(std::int64_t numerator, std::int64_t denominator) {
 } // namespace
 
 LampView LookBackAtLamp(int column, const ShadowScene& scene) {
-    const int Ds = scene.Inputs.Ds(), Dl = scene.Inputs.Dl(), W2l = scene.Inputs.W2l();
-    const std::int64_t offset = std::int64_t{column} - scene.AxisX;
+    return LookBackFromScreen({std::int64_t{column} - scene.AxisX, 1}, scene.Inputs);
+}
+
+LampView LookBackFromScreen(ScreenOffset offset, const SceneInputs& scene) {
+    const int Ds = scene.Ds(), Dl = scene.Dl(), W2l = scene.W2l();
+    const std::int64_t scale = offset.Denominator;
     LampView view{};
-    view.Denominator = Ds > 0 ? Ds : 1;
+    view.Denominator = (Ds > 0 ? Ds : 1) * scale;
     view.Lamp = {-std::int64_t{W2l} * view.Denominator, std::int64_t{W2l} * view.Denominator};
 
     // The hidden stretch is open: its ends are the rays that graze the plate's edges.
     std::int64_t hiddenFrom = 0;
     std::int64_t hiddenTo = 0;
     if (Ds == 0) {
-        view.PlateInSight = offset > -PlateHalfWidth && offset < PlateHalfWidth;
-        constexpr std::int64_t beyond = 1000;
+        const std::int64_t edge = std::int64_t{PlateHalfWidth} * scale;
+        view.PlateInSight = offset.Numerator > -edge && offset.Numerator < edge;
+        const std::int64_t beyond = 1000 * scale;
         // Out of sight, the plate is put beyond the lamp's right end, where it hides nothing.
         hiddenFrom = view.PlateInSight ? view.Lamp.From - beyond : view.Lamp.To + beyond;
         hiddenTo = view.Lamp.To + beyond;
@@ -57,9 +62,9 @@ LampView LookBackAtLamp(int column, const ShadowScene& scene) {
         // The ray from lamp point l to the screen point u crosses the plate's plane at
         // u + (l - u) Ds / (Ds + Dl); it is blocked where that lies strictly within 25 of the
         // axis, that is for (-25 R - u Dl) / Ds < l < (25 R - u Dl) / Ds.
-        const std::int64_t reach = std::int64_t{PlateHalfWidth} * (Ds + Dl);
-        hiddenFrom = -reach - offset * Dl;
-        hiddenTo = reach - offset * Dl;
+        const std::int64_t reach = std::int64_t{PlateHalfWidth} * (Ds + Dl) * scale;
+        hiddenFrom = -reach - offset.Numerator * Dl;
+        hiddenTo = reach - offset.Numerator * Dl;
         view.PlateInSight = true;
     }
     view.Plate = {hiddenFrom, hiddenTo};

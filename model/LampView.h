@@ -59,6 +59,16 @@ struct LampView {
 // the designed width of 725).
 LampView LookBackAtLamp(int column, const ShadowScene& scene);
 
+// The view back at the lamp from the base line's point Numerator / Denominator pixels right of
+// the axis (negative: left), for views drawn at other scales than one scene pixel per pixel.
+// The spans' Denominator is then Ds * OffsetDenominator (or OffsetDenominator when Ds is 0).
+// Requires Denominator > 0 and |Numerator| / Denominator and Denominator below 2^24.
+struct ScreenOffset {
+    std::int64_t Numerator;
+    std::int64_t Denominator;
+};
+LampView LookBackFromScreen(ScreenOffset offset, const SceneInputs& scene);
+
 // The seen part in whole percent, rounded to nearest, but never 0 or 100 for a part.
 int SeenPercent(const Fraction& seen);
 

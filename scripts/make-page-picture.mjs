@@ -4,10 +4,10 @@
 //   scripts/make-page-picture.mjs [PAGE] [OUTPUT-PNG]
 // Needs the page's test tools (make web-test-tools).
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
-import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { launchChromium } from '../tests/web/chromium.mjs';
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const pagePath = path.resolve(process.argv[2] || path.join(top, 'build-web/dimmerlin.html'));
@@ -16,22 +16,13 @@ if (!fs.existsSync(pagePath)) {
     console.error(`make-page-picture: no page at ${pagePath} (make web)`);
     process.exit(2);
 }
-let puppeteer;
+let browser;
 try {
-    puppeteer = createRequire(path.join(top, 'tests/web/package.json'))('puppeteer-core');
-} catch {
-    console.error('make-page-picture: puppeteer-core is missing (make web-test-tools)');
+    browser = await launchChromium();
+} catch (error) {
+    console.error(`make-page-picture: cannot start Chromium: ${error.message} (make web-test-tools)`);
     process.exit(2);
 }
-
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dimmerlin-chromium-'));
-const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
 try {
     const page = await browser.newPage();
     await page.setViewport({ width: 825, height: 668 });
@@ -44,5 +35,4 @@ try {
     console.log(`make-page-picture: wrote ${output}`);
 } finally {
     await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace dimmerlin {
@@ -58,6 +59,30 @@ TEST(LampViewTest, PlateSilhouette) {
     EXPECT_EQ(view.Lamp, (LampSpan{-7500, 7500}));
     EXPECT_EQ(view.Plate, (LampSpan{0, 15000}));
     EXPECT_FALSE(LookBackAtLamp(400, ComputeShadowScene(725, 0, 150, 50)).PlateInSight);
+}
+
+// A view drawn at another scale asks from a point between two columns: a whole offset in any
+// denominator sees what the column sees, and a half column between two neighbours sees a part
+// between theirs (the start values' left penumbra, where the part seen grows by 1/100 a column).
+TEST(LampViewTest, FromScreenOffsetsAtOtherScales) {
+    for (const int column : {300, 362, 363, 411, 437, 462, 530, 700}) {
+        for (const int ds : {0, 1, 150, 300}) {
+            for (const std::int64_t denominator : {1, 3, 1450}) {
+                SCOPED_TRACE(::testing::Message() << column << " " << ds << " /" << denominator);
+                const LampView whole = LookBackAtLamp(column, ComputeShadowScene(725, ds, 150, 50));
+                const LampView scaled = LookBackFromScreen(
+                    {(column - 462) * denominator, denominator}, SceneInputs(ds, 150, 50));
+                EXPECT_EQ(scaled.Zone, whole.Zone);
+                EXPECT_EQ(scaled.Seen, whole.Seen);
+                EXPECT_EQ(scaled.PlateInSight, whole.PlateInSight);
+                EXPECT_EQ(scaled.Denominator, whole.Denominator * denominator);
+            }
+        }
+    }
+    const LampView between =
+        LookBackFromScreen({2 * (400 - 462) + 1, 2}, SceneInputs(150, 150, 50));
+    EXPECT_EQ(between.Zone, ColumnZone::LeftPenumbra);
+    EXPECT_EQ(between.Seen, (Fraction{123, 200}));
 }
 
 TEST(LampViewTest, SeenPercentNeverCallsAPartNothingOrAll) {

@@ -2,6 +2,7 @@
 
 #include "LampInset.h"
 #include "ShadowScene.h"
+#include "TPaintBox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -35,7 +36,7 @@ constexpr QPoint InsetOffset{18, 18};
 
 } // namespace
 
-ShadowExplainer::ShadowExplainer(QWidget* diagram, SceneReader readScene, QObject* parent)
+ShadowExplainer::ShadowExplainer(TPaintBox* diagram, SceneReader readScene, QObject* parent)
     : QObject(parent), diagram(diagram), readScene(std::move(readScene)),
       inset(new LampInset(diagram->parentWidget())) {
     static const bool factoryInstalled = [] {
@@ -67,8 +68,9 @@ void ShadowExplainer::SceneChanged() {
         ShowInset(*insetAt);
     }
     if (toolTipAt && QToolTip::isVisible()) {
-        QToolTip::showText(diagram->mapToGlobal(*toolTipAt),
-                           ShadowExplanation::ToolTip(*toolTipAt, readScene()), diagram);
+        QToolTip::showText(
+            diagram->mapToGlobal(*toolTipAt),
+            ShadowExplanation::ToolTip(diagram->DiagramPoint(*toolTipAt), readScene()), diagram);
     }
 }
 
@@ -84,12 +86,12 @@ void ShadowExplainer::UpdateDescription() {
     emit DescriptionChanged(description);
 }
 
-void ShadowExplainer::ShowInset(QPoint position) {
+void ShadowExplainer::ShowInset(QPointF position) {
     insetAt = position;
     const ShadowScene scene = readScene();
     QWidget* area = diagram->parentWidget();
     // Beside the pointer, on whichever side keeps the inset inside the window's client area.
-    const QPoint pointer = diagram->mapTo(area, position);
+    const QPoint pointer = diagram->mapTo(area, position.toPoint());
     QPoint topLeft = pointer + InsetOffset;
     if (topLeft.x() + inset->width() > area->width()) {
         topLeft.setX(pointer.x() - InsetOffset.x() - inset->width());
@@ -100,7 +102,8 @@ void ShadowExplainer::ShowInset(QPoint position) {
     topLeft.setX(std::max(0, topLeft.x()));
     topLeft.setY(std::max(0, topLeft.y()));
     try {
-        inset->ShowView(LookBackAtLamp(position.x(), scene), topLeft);
+        const int column = diagram->DiagramPoint(position).x();
+        inset->ShowView(LookBackAtLamp(column, scene), topLeft);
     } catch (const std::exception&) {
         // Without memory for its small picture the inset stays away; the diagram is unharmed.
         HideInset();
@@ -128,8 +131,9 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         }
         const auto* help = static_cast<QHelpEvent*>(event);
         toolTipAt = help->pos();
-        QToolTip::showText(help->globalPos(), ShadowExplanation::ToolTip(help->pos(), readScene()),
-                           diagram);
+        QToolTip::showText(
+            help->globalPos(),
+            ShadowExplanation::ToolTip(diagram->DiagramPoint(help->pos()), readScene()), diagram);
         return true;
     }
     case QEvent::MouseButtonPress: {
@@ -137,7 +141,7 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() == Qt::LeftButton) {
             QToolTip::hideText();
             toolTipAt.reset();
-            ShowInset(mouse->position().toPoint());
+            ShowInset(mouse->position());
             return true;
         }
         break;
@@ -145,7 +149,7 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (insetAt && (mouse->buttons() & Qt::LeftButton)) {
-            ShowInset(mouse->position().toPoint());
+            ShowInset(mouse->position());
             return true;
         }
         // The release went elsewhere, to a dialog say: the button is up, so the inset goes.

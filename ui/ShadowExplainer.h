@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@ class QWidget;
 namespace dimmerlin {
 
 class LampInset;
+class TPaintBox;
 
 // Explains the shadow on the drawing area, without changing a pixel of it:
 //   - the pointer's tooltip says what the point of the screen under it sees, or, away from the
@@ -22,7 +24,9 @@ class LampInset;
 //     its release taken by a dialog, or the window left for another);
 //   - for screen readers the drawing area is an image named "Shadow diagram", described by the
 //     scene's measures, and a change of the description is announced.
-// SceneChanged keeps all three current when a bar moves.
+// SceneChanged keeps all three current when a bar moves. The pointer is followed in the drawing
+// area's logical pixels and explained at the diagram pixel under it, which differs from them on a
+// scaled screen; SceneReader gives the scene at the width in diagram pixels.
 class ShadowExplainer : public QObject {
     Q_OBJECT
 public:
@@ -30,7 +34,7 @@ public:
     using SceneReader = std::function<ShadowScene()>;
 
     // `diagram` must have a parent widget, which the inset floats in, and sit in its window.
-    ShadowExplainer(QWidget* diagram, SceneReader readScene, QObject* parent);
+    ShadowExplainer(TPaintBox* diagram, SceneReader readScene, QObject* parent);
 
     void SceneChanged();
 
@@ -44,15 +48,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowInset(QPoint position);
+    void ShowInset(QPointF position);
     void HideInset();
     void UpdateDescription();
 
-    QWidget* diagram;
+    TPaintBox* diagram;
     SceneReader readScene;
     LampInset* inset;
-    std::optional<QPoint> insetAt;   // the pointer, in the diagram's pixels, while held
-    std::optional<QPoint> toolTipAt; // where the shown tooltip was asked for
+    std::optional<QPointF> insetAt;  // the pointer, in the area's logical pixels, while held
+    std::optional<QPoint> toolTipAt; // where the shown tooltip was asked for, likewise
 };
 
 } // namespace dimmerlin

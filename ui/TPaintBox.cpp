@@ -35,6 +35,12 @@ QSize TPaintBox::DiagramSize() const {
                  static_cast<int>(std::floor(height() * ratio)) / enlargement);
 }
 
+QPoint TPaintBox::DiagramPoint(QPointF position) const {
+    const qreal scale = devicePixelRatioF() / Enlargement();
+    return QPoint(static_cast<int>(std::floor(position.x() * scale)),
+                  static_cast<int>(std::floor(position.y() * scale)));
+}
+
 void TPaintBox::Draw(int x, int y, const TBitmap& bitmap) {
     Q_ASSERT(painter);
     if (bitmap.Width() == 0 || bitmap.Height() == 0) {

@@ -32,6 +32,10 @@ public:
     int Enlargement() const;
     QSize DiagramSize() const;
 
+    // The diagram pixel under a point of the area given in its own (logical) coordinates, as the
+    // pointer's position is: at 1.5 logical pixel 100 lies over diagram pixel 150.
+    QPoint DiagramPoint(QPointF position) const;
+
     // Copies the whole bitmap with its top-left corner at diagram pixel (x, y), each pixel
     // enlarged to a block of Enlargement() device pixels, without smoothing or converting it.
     // Only while painting. Throws BitmapAllocationError when the enlarged image cannot be made.

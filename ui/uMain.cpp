@@ -113,7 +113,9 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     // The tooltip, the look back at the lamp and the screen readers' description follow the
     // bars; none of them changes a pixel of the diagram.
     auto* explainer = new ShadowExplainer(
-        PaintBox1, [this] { return ComputeShadowScene(PaintBox1->width(), ShownScene()); }, this);
+        PaintBox1,
+        [this] { return ComputeShadowScene(PaintBox1->DiagramSize().width(), ShownScene()); },
+        this);
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
         connect(bar, &QAbstractSlider::valueChanged, explainer, &ShadowExplainer::SceneChanged);
     }
@@ -126,7 +128,8 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     auto* saver = new PictureSaver(
         this,
         [this] {
-            return Diagram{PaintBox1->width(), PaintBox1->height(), ShownScene()};
+            const QSize size = PaintBox1->DiagramSize();
+            return Diagram{size.width(), size.height(), ShownScene()};
         },
         [this] { return PaintDiagram(); }, failures);
     auto* save = new QShortcut(QKeySequence::Save, this);

@@ -5,29 +5,20 @@
 // canvas takes its pixels, and the bar, its tooltip and the picture's text follow. Batches of
 // redraws and of bare hand-overs alternate.
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
-import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-// puppeteer-core comes with the page's tests (make web-test-tools).
-const puppeteer = createRequire(path.join(top, 'tests/web/package.json'))('puppeteer-core');
+import { launchChromium } from '../../tests/web/chromium.mjs';
 
+const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const pagePath = path.resolve(process.argv[2] || path.join(top, 'build-web/dimmerlin.html'));
 if (!fs.existsSync(pagePath)) {
     console.error(`page-speed: no page at ${pagePath} (make web)`);
     process.exit(2);
 }
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dimmerlin-chromium-'));
-const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+// puppeteer-core comes with the page's tests (make web-test-tools).
+const browser = await launchChromium();
 
 // Runs in the page: alternates batches of redraws (a key down, then a key up, on the focused
 // bar) and of bare hand-overs of a prepared image, and returns the median and the best batch of
@@ -89,5 +80,4 @@ try {
     }
 } finally {
     await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
 }

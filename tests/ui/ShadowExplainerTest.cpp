@@ -5,6 +5,7 @@
 #include "FailureReporter.h"
 #include "LampInset.h"
 #include "ShadowExplanation.h"
+#include "ShadowScene.h"
 #include "TPaintBox.h"
 #include "TScrollBar.h"
 #include "uMain.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -184,7 +186,7 @@ TEST_F(ShadowExplainerTest, InsetFollowsTheHeldButtonAndLeavesNoTrace) {
     // It follows the pointer while the button is held, and so does what it shows.
     QTest::mouseMove(form->PaintBox1, QPoint(462, 150));
     QApplication::processEvents();
-    EXPECT_EQ(Inset()->Caption(), "0 % of the lamp seen");
+    EXPECT_EQ(Inset()->Caption().toStdString(), "0 % of the lamp seen");
     EXPECT_EQ(Inset()->Picture(),
               DrawLampInset(LookBackAtLamp(462, ComputeShadowScene(725, 150, 150, 50))));
     EXPECT_GT(Inset()->geometry().left(), pointer.x() + 49);
@@ -282,6 +284,66 @@ TEST_F(ShadowExplainerTest, InsetGoesWhenTheButtonIsNoLongerHeld) {
         // QTest keeps its own record of the held button, which the next press must not meet.
         QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(300, 300));
     }
+}
+
+// On a scaled screen (QT_SCALE_FACTOR, see tests/CMakeLists.txt) the pointer's logical pixels
+// are not the diagram's: at 1.5 the diagram is drawn 1:1 in device pixels and shows more of the
+// scene. The tooltip and the inset must describe the column the pointer is over, as drawn.
+TEST_F(ShadowExplainerTest, PointerIsExplainedAtTheColumnUnderIt) {
+    form->ScrollBarW2l->setValue(40); // an umbra 20 columns wide between the penumbras
+    const QSize diagram = form->PaintBox1->DiagramSize();
+    const qreal ratio = form->PaintBox1->devicePixelRatioF();
+    const int enlargement = form->PaintBox1->Enlargement();
+    const ShadowScene scene = ComputeShadowScene(diagram.width(), 150, 150, 40);
+    const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The pointer near a diagram column (at 1.5 not every column lies under a whole logical
+    // pixel), the column of the device pixel under it, and that pixel's grey.
+    struct Pointed {
+        QPoint Logical;
+        int Column;
+        int Grey;
+    };
+    const auto pointAt = [&](int column) {
+        const int row = BaseY(column) - scene.ShadowHeight / 2;
+        const QPoint logical(static_cast<int>(std::lround(column * enlargement / ratio)),
+                             static_cast<int>(std::lround(row * enlargement / ratio)));
+        const QPoint device(static_cast<int>(std::floor(logical.x() * ratio)),
+                            static_cast<int>(std::floor(logical.y() * ratio)));
+        return Pointed{logical, device.x() / enlargement, qGray(shown.pixel(device))};
+    };
+    const auto toolTipAt = [&](QPoint logical) {
+        QHelpEvent help(QEvent::ToolTip, logical, form->PaintBox1->mapToGlobal(logical));
+        QApplication::sendEvent(form->PaintBox1, &help);
+        const QString text = QToolTip::text();
+        QToolTip::hideText();
+        return text.toStdString();
+    };
+
+    const Pointed umbra = pointAt(scene.AxisX);
+    ASSERT_EQ(umbra.Grey, 0);
+    EXPECT_EQ(toolTipAt(umbra.Logical), "Umbra: the plate hides the whole lamp");
+    QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, umbra.Logical);
+    EXPECT_EQ(Inset()->Caption().toStdString(), "0 % of the lamp seen");
+
+    // Across the left penumbra the part seen is that of the column under the pointer, and
+    // agrees with the grey shown there (within 2 + 510 / 80 levels of the column's rounding).
+    for (const int column : {scene.OuterLeftX + 10, scene.OuterLeftX + 40, scene.UmbraLeftX - 10}) {
+        const Pointed penumbra = pointAt(column);
+        SCOPED_TRACE(penumbra.Column);
+        const int percent = SeenPercent(
+            LookBackAtLamp(penumbra.Column, ComputeShadowScene(diagram.width(), 150, 150, 40))
+                .Seen);
+        EXPECT_NEAR(percent, penumbra.Grey * 100.0 / 255, 4);
+        QTest::mouseMove(form->PaintBox1, penumbra.Logical);
+        EXPECT_EQ(Inset()->Caption().toStdString(),
+                  QString("%1 % of the lamp seen").arg(percent).toStdString());
+        QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, penumbra.Logical);
+        EXPECT_EQ(toolTipAt(penumbra.Logical),
+                  QString("Penumbra: this point sees %1 % of the lamp").arg(percent).toStdString());
+        QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, penumbra.Logical);
+    }
+    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, umbra.Logical);
 }
 
 TEST_F(ShadowExplainerTest, OtherButtonsShowNoInset) {

@@ -3,32 +3,14 @@
 // the native renderer's pixels.
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import test, { after } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import puppeteer from 'puppeteer-core';
-
+import { launchChromium } from './chromium.mjs';
 import { NativePixels, PagePath, PictureDifference } from './reference.mjs';
 
-// Debian's browser, on a machine with no display, no network and no account of ours.
-const ChromiumFlags = [
-    '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-];
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dimmerlin-chromium-'));
-const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args: ChromiumFlags,
-});
-after(async () => {
-    await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-});
+const browser = await launchChromium();
+after(() => browser.close());
 
 const PageUrl = pathToFileURL(PagePath).href;
 const DesignedViewport = { width: 825, height: 668 };

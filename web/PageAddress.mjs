@@ -1,0 +1,75 @@
+// The page's address holds the view, as #ds=150&dl=150&w2l=50, so that a view can be linked.
+
+// The values that `hash` sets, by key, for the bars of `barSettings`. A key whose value is not a
+// plain number in its bar's range, or that appears more than once, is left out, so that its bar
+// keeps the value it has.
+export function valuesFromAddress(hash, barSettings) {
+    const found = new Map();
+    const repeated = new Set();
+    for (const part of hash.replace(/^#/, '').split('&')) {
+        const equals = part.indexOf('=');
+        const key = equals < 0 ? part : part.slice(0, equals);
+        if (found.has(key)) {
+            repeated.add(key);
+        }
+        found.set(key, equals < 0 ? '' : part.slice(equals + 1));
+    }
+    const values = {};
+    for (const settings of barSettings) {
+        const text = found.get(settings.key);
+        if (text === undefined || repeated.has(settings.key) || !/^[0-9]{1,3}$/.test(text)) {
+            continue;
+        }
+        const value = Number(text);
+        if (value >= settings.min && value <= settings.max) {
+            values[settings.key] = value;
+        }
+    }
+    return values;
+}
+
+// The address of a view: `values` by key, in the order of `barSettings`.
+export function addressFromValues(values, barSettings) {
+    return '#' + barSettings.map((settings) => settings.key + '=' + values[settings.key]).join('&');
+}
+
+// Writing the address is rate-limited by browsers, so while a thumb is dragged it is written at
+// most once in this many milliseconds; the last one is always written.
+const writeInterval = 200;
+
+// Keeps the window's address current without adding history entries.
+export class AddressWriter {
+    #timer = 0;
+    #due = null;
+
+    // Writes `address` now, or at the end of the current interval if one is running.
+    write(address) {
+        if (this.#timer) {
+            this.#due = address;
+            return;
+        }
+        AddressWriter.#replace(address);
+        const tick = () => {
+            if (this.#due !== null) {
+                AddressWriter.#replace(this.#due);
+                this.#due = null;
+                this.#timer = setTimeout(tick, writeInterval);
+            } else {
+                this.#timer = 0;
+            }
+        };
+        this.#timer = setTimeout(tick, writeInterval);
+    }
+
+    static #replace(address) {
+        if (window.location.hash === address) {
+            return;
+        }
+        try {
+            window.history.replaceState(window.history.state, '', address);
+        } catch {
+            // A browser may refuse the change (too many in a row, or a sandboxed frame of a
+            // learning platform); the picture matters more than the address.
+        }
+    }
+}
