@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -124,13 +125,9 @@ struct ApngEncoder::Deflater {
 };
 
 ApngEncoder::ApngEncoder(ByteSink& sink, int width, int height, int frameCount, int framesPerSecond)
-    : sink(sink), width(width), height(height), frameCount(frameCount),
-      framesPerSecond(framesPerSecond) {
-    if (width < 1 || height < 1 || frameCount < 1 || framesPerSecond < MinFramesPerSecond ||
-        framesPerSecond > MaxFramesPerSecond) {
-        throw std::invalid_argument("an animated PNG needs a size of at least 1 by 1, a frame and "
-                                    "a frame rate from 1 to 60");
-    }
+    : AnimationEncoder("an animated PNG", std::numeric_limits<std::int32_t>::max(), width, height,
+                       frameCount, framesPerSecond),
+      sink(sink) {
     deflater = std::make_unique<Deflater>(width);
 
     sink.Write(PngSignature.data(), PngSignature.size());
@@ -171,12 +168,12 @@ void ApngEncoder::WriteChunk(const char type[4], const std::uint8_t* data, std::
 void ApngEncoder::WriteFrameControl() {
     std::array<std::uint8_t, 26> control{};
     PutUint32(&control[0], sequenceNumber++);
-    PutUint32(&control[4], static_cast<std::uint32_t>(width));
-    PutUint32(&control[8], static_cast<std::uint32_t>(height));
+    PutUint32(&control[4], static_cast<std::uint32_t>(Width()));
+    PutUint32(&control[8], static_cast<std::uint32_t>(Height()));
     PutUint32(&control[12], 0); // x offset
     PutUint32(&control[16], 0); // y offset
     PutUint16(&control[20], 1);
-    PutUint16(&control[22], static_cast<std::uint16_t>(framesPerSecond));
+    PutUint16(&control[22], static_cast<std::uint16_t>(FramesPerSecond()));
     control[24] = 0; // leave the frame in place for the next, which covers it whole
     control[25] = 0; // replace, do not blend
     WriteChunk("fcTL", control.data(), control.size());
@@ -188,7 +185,7 @@ void ApngEncoder::WriteImageData(std::uint8_t* data, std::size_t size) {
     if (size == 0) {
         return;
     }
-    if (framesWritten == 0) {
+    if (FramesWritten() == 0) {
         WriteChunk("IDAT", data, size);
         return;
     }
@@ -197,15 +194,7 @@ void ApngEncoder::WriteImageData(std::uint8_t* data, std::size_t size) {
     WriteChunk("fdAT", withSequence, size + 4);
 }
 
-void ApngEncoder::AddFrame(const TBitmap& frame) {
-    if (framesWritten >= frameCount) {
-        throw std::logic_error("more frames than the animated PNG announced");
-    }
-    if (frame.Width() != width || frame.Height() != height) {
-        throw std::logic_error("a frame of " + std::to_string(frame.Width()) + " by " +
-                               std::to_string(frame.Height()) + " pixels in an animation of " +
-                               std::to_string(width) + " by " + std::to_string(height));
-    }
+void ApngEncoder::EncodeFrame(const TBitmap& frame) {
     WriteFrameControl();
 
     Deflater& d = *deflater;
@@ -228,9 +217,9 @@ void ApngEncoder::AddFrame(const TBitmap& frame) {
     };
 
     d.filter.StartFrame();
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < frame.Height(); ++y) {
         const Pixel* pixels = frame.Row(y);
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < frame.Width(); ++x) {
             d.row[3 * x] = static_cast<std::uint8_t>(pixels[x] >> 16);
             d.row[3 * x + 1] = static_cast<std::uint8_t>(pixels[x] >> 8);
             d.row[3 * x + 2] = static_cast<std::uint8_t>(pixels[x]);
@@ -242,14 +231,9 @@ void ApngEncoder::AddFrame(const TBitmap& frame) {
     }
     pump(Z_FINISH);
     deflateReset(&d.stream);
-    ++framesWritten;
 }
 
-void ApngEncoder::Finish() {
-    if (framesWritten != frameCount) {
-        throw std::logic_error("the animated PNG announced " + std::to_string(frameCount) +
-                               " frames but got " + std::to_string(framesWritten));
-    }
+void ApngEncoder::FinishFile() {
     WriteChunk("IEND", nullptr, 0);
 }
 

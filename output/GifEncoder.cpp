@@ -76,13 +76,8 @@ void GifEncoder::Fail(int errorCode) {
 }
 
 GifEncoder::GifEncoder(ByteSink& sink, int width, int height, int frameCount, int framesPerSecond)
-    : sink(sink), width(width), height(height), frameCount(frameCount),
-      framesPerSecond(framesPerSecond) {
-    if (width < 1 || height < 1 || width > MaxGifSide || height > MaxGifSide || frameCount < 1 ||
-        framesPerSecond < MinFramesPerSecond || framesPerSecond > MaxFramesPerSecond) {
-        throw std::invalid_argument("a GIF needs a size from 1 to 65535 a side, a frame and a "
-                                    "frame rate from 1 to 60");
-    }
+    : AnimationEncoder("a GIF", MaxGifSide, width, height, frameCount, framesPerSecond),
+      sink(sink) {
     int error = 0;
     gif = EGifOpen(this, &GifEncoder::WriteBytes, &error);
     if (!gif) {
@@ -101,7 +96,7 @@ GifEncoder::GifEncoder(ByteSink& sink, int width, int height, int frameCount, in
 }
 
 void GifEncoder::WriteHeader() {
-    if (EGifPutScreenDesc(gif, width, height, 8, 0, nullptr) == GIF_ERROR) {
+    if (EGifPutScreenDesc(gif, Width(), Height(), 8, 0, nullptr) == GIF_ERROR) {
         Fail(gif->Error);
     }
     // The application extension that makes players loop for ever.
@@ -122,15 +117,7 @@ GifEncoder::~GifEncoder() {
     }
 }
 
-void GifEncoder::AddFrame(const TBitmap& frame) {
-    if (framesWritten >= frameCount) {
-        throw std::logic_error("more frames than the GIF was made for");
-    }
-    if (frame.Width() != width || frame.Height() != height) {
-        throw std::logic_error("a frame of " + std::to_string(frame.Width()) + " by " +
-                               std::to_string(frame.Height()) + " pixels in an animation of " +
-                               std::to_string(width) + " by " + std::to_string(height));
-    }
+void GifEncoder::EncodeFrame(const TBitmap& frame) {
     const std::vector<ColourCount> counts = CountColours(frame);
     const GifPalette palette = ChooseGifPalette(counts);
     const auto colorMap = MakeColorMap(palette.Colours);
@@ -138,40 +125,35 @@ void GifEncoder::AddFrame(const TBitmap& frame) {
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;
     control.UserInputFlag = false;
-    control.DelayTime = FrameDelay(framesWritten, framesPerSecond);
+    control.DelayTime = FrameDelay(FramesWritten(), FramesPerSecond());
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     std::array<GifByteType, 4> extension{};
     const std::size_t extensionSize = EGifGCBToExtension(&control, extension.data());
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extensionSize),
                          extension.data()) == GIF_ERROR ||
-        EGifPutImageDesc(gif, 0, 0, width, height, false, colorMap.get()) == GIF_ERROR) {
+        EGifPutImageDesc(gif, 0, 0, Width(), Height(), false, colorMap.get()) == GIF_ERROR) {
         Fail(gif->Error);
     }
 
-    std::vector<GifPixelType> line(static_cast<std::size_t>(width));
-    for (int y = 0; y < height; ++y) {
+    std::vector<GifPixelType> line(static_cast<std::size_t>(Width()));
+    for (int y = 0; y < Height(); ++y) {
         const Pixel* row = frame.Row(y);
         Pixel lastColour = row[0];
         GifPixelType lastIndex = palette.IndexOf.at(lastColour);
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < Width(); ++x) {
             if (row[x] != lastColour) {
                 lastColour = row[x];
                 lastIndex = palette.IndexOf.at(lastColour);
             }
             line[static_cast<std::size_t>(x)] = lastIndex;
         }
-        if (EGifPutLine(gif, line.data(), width) == GIF_ERROR) {
+        if (EGifPutLine(gif, line.data(), Width()) == GIF_ERROR) {
             Fail(gif->Error);
         }
     }
-    ++framesWritten;
 }
 
-void GifEncoder::Finish() {
-    if (framesWritten != frameCount) {
-        throw std::logic_error("the GIF was made for " + std::to_string(frameCount) +
-                               " frames but got " + std::to_string(framesWritten));
-    }
+void GifEncoder::FinishFile() {
     int error = 0;
     GifFileType* closing = gif;
     gif = nullptr;

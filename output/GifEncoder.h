@@ -17,8 +17,7 @@ namespace dimmerlin {
 // animation keeps the frame rate over time, and none is shorter than 2/100 s, the shortest
 // that browsers honour, so a GIF plays at most 50 frames per second.
 //
-// Requires width and height from 1 to 65535, frameCount >= 1 and framesPerSecond in
-// MinFramesPerSecond..MaxFramesPerSecond; throws std::invalid_argument otherwise.
+// Takes a width and height of up to 65535 pixels.
 class GifEncoder : public AnimationEncoder {
 public:
     GifEncoder(ByteSink& sink, int width, int height, int frameCount, int framesPerSecond);
@@ -26,13 +25,12 @@ public:
     GifEncoder(const GifEncoder&) = delete;
     GifEncoder& operator=(const GifEncoder&) = delete;
 
-    void AddFrame(const TBitmap& frame) override;
-    void Finish() override;
-
     // The delay of frame `index` in hundredths of a second.
     static int FrameDelay(int index, int framesPerSecond);
 
 private:
+    void EncodeFrame(const TBitmap& frame) override;
+    void FinishFile() override;
     static int WriteBytes(GifFileType* gif, const unsigned char* data, int size);
     // Throws the sink's failure if it had one, otherwise giflib's.
     void WriteHeader();
@@ -41,11 +39,6 @@ private:
     ByteSink& sink;
     std::exception_ptr sinkFailure;
     GifFileType* gif = nullptr;
-    int width;
-    int height;
-    int frameCount;
-    int framesPerSecond;
-    int framesWritten = 0;
 };
 
 } // namespace dimmerlin

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include <pthread.h>
 #include <unistd.h>
@@ -11,7 +12,14 @@ namespace dimmerlin {
 
 namespace {
 
-constexpr int Interrupts[] = {SIGINT, SIGTERM, SIGHUP};
+// The signals whose default action ends the process and that usually come from outside: a
+// user, a shell, a resource limit, a timer. The real-time signals are added to them.
+constexpr int Interrupts[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1,   SIGUSR2, SIGPIPE,
+                              SIGALRM, SIGXCPU, SIGIO,   SIGPROF, SIGVTALRM, SIGPWR,  SIGSTKFLT};
+
+// The signals of a fault in the program itself. Blocking them is no use (the kernel delivers a
+// fault regardless), so they are only handled.
+constexpr int Faults[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
 // A signal handler may only read memory that is never reallocated, and only through lock-free
 // atomics, so the paths live in fixed slots. A slot is Free, being Filled by one thread, or
@@ -28,21 +36,39 @@ Slot slots[SlotCount];
 
 static_assert(std::atomic<int>::is_always_lock_free);
 
-void RemoveAndDie(int signalNumber) {
+// What each signal did before the cleanup was installed; written before any handler is, and
+// only read afterwards.
+struct sigaction previousActions[NSIG];
+
+void RemoveAndDie(int signalNumber, siginfo_t* info, void*) {
     for (Slot& slot : slots) {
         if (slot.State.load(std::memory_order_acquire) == Ready) {
             unlink(slot.Path);
         }
     }
-    // The handler was installed to run once; the signal, blocked while it runs, is delivered
-    // again on return with its default action.
-    raise(signalNumber);
+    // The signal goes on as if the cleanup had never been there: the default action, or a
+    // handler installed before (a sanitizer's, say).
+    sigaction(signalNumber, &previousActions[signalNumber], nullptr);
+    // A fault the kernel raised recurs when the faulting instruction runs again on return; a
+    // signal sent by a process (kill, raise, abort) is sent again. It is blocked while this
+    // handler runs and so is delivered on return.
+    if (info == nullptr || info->si_code <= 0) {
+        raise(signalNumber);
+    }
+}
+
+std::vector<int> InterruptSignals() {
+    std::vector<int> signals(std::begin(Interrupts), std::end(Interrupts));
+    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) {
+        signals.push_back(signalNumber);
+    }
+    return signals;
 }
 
 sigset_t InterruptSet() {
     sigset_t set;
     sigemptyset(&set);
-    for (const int signalNumber : Interrupts) {
+    for (const int signalNumber : InterruptSignals()) {
         sigaddset(&set, signalNumber);
     }
     return set;
@@ -51,17 +77,20 @@ sigset_t InterruptSet() {
 } // namespace
 
 void RemoveTemporaryFilesOnInterrupt() {
-    for (const int signalNumber : Interrupts) {
-        struct sigaction current {};
-        if (sigaction(signalNumber, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) {
+    std::vector<int> handled = InterruptSignals();
+    handled.insert(handled.end(), std::begin(Faults), std::end(Faults));
+    for (const int signalNumber : handled) {
+        struct sigaction& previous = previousActions[signalNumber];
+        if (sigaction(signalNumber, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) {
             continue;
         }
         struct sigaction action {};
-        action.sa_handler = RemoveAndDie;
-        action.sa_flags = SA_RESETHAND;
+        action.sa_sigaction = RemoveAndDie;
+        action.sa_flags = SA_SIGINFO;
         sigfillset(&action.sa_mask);
         sigaction(signalNumber, &action, nullptr);
     }
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 int RegisterTemporaryFile(const std::string& path) {

@@ -70,44 +70,41 @@ int DescriptorNamed(const std::string& path) {
     return isDescriptorFolder ? number : -1;
 }
 
-// A name that leads, through any symbolic links, to one of this process's open descriptors
-// (/dev/stdout, /dev/fd/1, a link to either) gives a copy of that descriptor, so that what the
-// shell opened is written into as it was opened (appending, say) and never replaced. Returns
-// -1 with errno 0 for any other name, and -1 with errno set when the descriptor is not open.
-int DuplicateDescriptorNamed(const std::string& name) {
-    std::string path = name;
-    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
-        if (const int number = DescriptorNamed(path); number >= 0) {
-            return fcntl(number, F_DUPFD_CLOEXEC, 0);
+// Where a name leads through its symbolic links: the first name on the way that is not a link
+// (or does not exist), or the first that names one of this process's descriptors, whose links
+// are not followed, so that what the shell opened is written into as it was opened. The one
+// walk that every kind of target takes, with Linux's own limit on links.
+struct LinkWalk {
+    std::string Path;
+    int Descriptor = -1; // N when the walk reached /dev/fd/N or another name of it
+    int Error = 0;       // ELOOP after too many links, or the error that reading a link gave
+};
+
+LinkWalk FollowLinks(const std::string& name) {
+    LinkWalk walk{name};
+    for (int hop = 0;; ++hop) {
+        if (walk.Descriptor = DescriptorNamed(walk.Path); walk.Descriptor >= 0) {
+            return walk;
         }
         struct stat info {};
-        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            break;
+        if (lstat(walk.Path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return walk;
         }
-        std::string target = ReadLink(path);
+        if (hop == MaxLinkHops) {
+            walk.Error = ELOOP;
+            return walk;
+        }
+        std::string target = ReadLink(walk.Path);
         if (target.empty()) {
-            break;
+            walk.Error = errno;
+            return walk;
         }
-        path = target.starts_with('/') ? std::move(target) : FolderOf(path) + target;
+        walk.Path = target.starts_with('/') ? std::move(target) : FolderOf(walk.Path) + target;
     }
-    errno = 0;
-    return -1;
 }
 
 // A socket cannot be opened like a file: a named socket is connected to. Returns -1 with errno set.
-int OpenSocket(const std::string& name) {
-    std::string path = name;
-    for (int hop = 0; hop < MaxLinkHops; ++hop) {
-        struct stat info {};
-        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            break;
-        }
-        std::string target = ReadLink(path);
-        if (target.empty()) {
-            return -1;
-        }
-        path = target.starts_with('/') ? std::move(target) : FolderOf(path) + target;
-    }
+int OpenSocket(const std::string& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof(address.sun_path)) {
@@ -139,22 +136,33 @@ OutputFile::OutputFile(std::string name, FifoReader fifoReader) : name(std::move
     if (this->name.empty()) {
         Fail(ENOENT);
     }
-    descriptor = DuplicateDescriptorNamed(this->name);
-    if (descriptor >= 0) {
+    const LinkWalk walk = FollowLinks(this->name);
+    if (walk.Error != 0) {
+        Fail(walk.Error);
+    }
+    if (walk.Descriptor >= 0) {
+        descriptor = fcntl(walk.Descriptor, F_DUPFD_CLOEXEC, 0);
+        if (descriptor < 0) {
+            Fail(errno);
+        }
         ownsDescriptor = true;
         return;
     }
-    if (errno != 0) {
-        Fail(errno);
-    }
+    targetPath = walk.Path;
     struct stat info {};
-    if (stat(this->name.c_str(), &info) == 0) {
+    if (stat(targetPath.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) {
             Fail(EISDIR);
         }
         if (!S_ISREG(info.st_mode)) {
             OpenStraight(info, fifoReader);
             return;
+        }
+        // A file the user may not write is not theirs to replace, though its folder would let
+        // them: they are refused as `cp` and `cat > file` refuse them. Root may write any file,
+        // and so replaces it as before.
+        if (faccessat(AT_FDCWD, targetPath.c_str(), W_OK, AT_EACCESS) != 0) {
+            Fail(errno);
         }
         keepsMode = true;
         keptMode = info.st_mode & 07777;
@@ -169,11 +177,11 @@ OutputFile::OutputFile(std::string name, FifoReader fifoReader) : name(std::move
 void OutputFile::OpenStraight(const struct stat& info, FifoReader fifoReader) {
     ownsDescriptor = true;
     if (S_ISSOCK(info.st_mode)) {
-        descriptor = OpenSocket(name);
+        descriptor = OpenSocket(targetPath);
     } else if (S_ISFIFO(info.st_mode) && fifoReader == FifoReader::Required) {
-        descriptor = open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        descriptor = open(targetPath.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
         if (descriptor < 0 && errno == ENXIO) {
-            FailBecause("no program is reading it");
+            Fail(OutputFailureReason::NoReader);
         }
         // With a reader there, writes wait for it like any other writer's.
         if (descriptor >= 0 &&
@@ -181,7 +189,7 @@ void OutputFile::OpenStraight(const struct stat& info, FifoReader fifoReader) {
             Fail(errno);
         }
     } else {
-        descriptor = open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        descriptor = open(targetPath.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     }
     if (descriptor < 0) {
         Fail(errno);
@@ -191,22 +199,6 @@ void OutputFile::OpenStraight(const struct stat& info, FifoReader fifoReader) {
 void OutputFile::CreateTemporary() {
     // The temporary file goes beside the file that the name finally points to, so that the
     // rename replaces that file and leaves any symbolic link on the way as it is.
-    targetPath = name;
-    for (int hop = 0;; ++hop) {
-        struct stat info {};
-        if (lstat(targetPath.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            break;
-        }
-        if (hop == MaxLinkHops) {
-            Fail(ELOOP);
-        }
-        std::string target = ReadLink(targetPath);
-        if (target.empty()) {
-            Fail(errno);
-        }
-        targetPath = target.starts_with('/') ? std::move(target) : FolderOf(targetPath) + target;
-    }
-
     // A short name of our own, so that a target name near the system's length limit still
     // leaves room for it.
     std::random_device seed;
@@ -233,8 +225,7 @@ void OutputFile::CreateTemporary() {
             if (keepsMode) {
                 // The target exists and may well be writable; what failed is its folder.
                 const std::string folder = FolderOf(targetPath);
-                Fail(error, "making the new file in " + (folder.empty() ? "." : folder) +
-                                " that replaces it");
+                Fail(OutputFailureReason::NoNewFile, error, folder.empty() ? "." : folder);
             }
             Fail(error);
         }
@@ -311,14 +302,50 @@ void OutputFile::Commit() {
     temporarySlot = -1;
 }
 
-void OutputFile::Fail(int error, const std::string& detail) const {
-    FailBecause(std::strerror(error) + (detail.empty() ? std::string() : " (" + detail + ")"));
+void OutputFile::Fail(int error) const {
+    Fail(OutputFailureReason::System, error);
 }
 
-void OutputFile::FailBecause(const std::string& reason) const {
-    std::string message =
-        "cannot write " + (name == "-" ? std::string("to standard output") : name) + ": " + reason;
-    throw OutputFileError(OneLine(message));
+void OutputFile::Fail(OutputFailureReason reason, int error, std::string folder) const {
+    throw OutputFileError(name, reason, error, std::move(folder));
+}
+
+namespace {
+
+std::string EnglishMessage(const std::string& name, OutputFailureReason reason, int error,
+                           const std::string& folder) {
+    std::string because;
+    switch (reason) {
+    case OutputFailureReason::System:
+        because = std::strerror(error);
+        break;
+    case OutputFailureReason::NoReader:
+        because = "no program is reading it";
+        break;
+    case OutputFailureReason::NoNewFile:
+        because = std::string(std::strerror(error)) + " (making the new file in " + folder +
+                  " that replaces it)";
+        break;
+    }
+    return OneLine("cannot write " + (name == "-" ? std::string("to standard output") : name) +
+                   ": " + because);
+}
+
+} // namespace
+
+OutputFileError::OutputFileError(std::string name, OutputFailureReason reason, int systemError,
+                                 std::string folder)
+    : std::runtime_error(EnglishMessage(name, reason, systemError, folder)), Name(std::move(name)),
+      Reason(reason), SystemError(systemError), Folder(std::move(folder)) {}
+
+bool IsStreamName(const std::string& name) {
+    if (name == "-") {
+        return true;
+    }
+    const LinkWalk walk = FollowLinks(name);
+    struct stat info {};
+    return walk.Descriptor >= 0 || (walk.Error == 0 && stat(walk.Path.c_str(), &info) == 0 &&
+                                    !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode));
 }
 
 } // namespace dimmerlin

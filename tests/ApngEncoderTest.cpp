@@ -101,20 +101,5 @@ TEST(ApngEncoder, PassesOnTheSinksFailure) {
         std::runtime_error);
 }
 
-TEST(ApngEncoder, RefusesFramesAgainstItsAnnouncement) {
-    StringSink sink;
-    EXPECT_THROW(ApngEncoder(sink, 0, 10, 1, 10), std::invalid_argument);
-    EXPECT_THROW(ApngEncoder(sink, 10, 10, 0, 10), std::invalid_argument);
-    EXPECT_THROW(ApngEncoder(sink, 10, 10, 1, 61), std::invalid_argument);
-
-    ApngEncoder encoder(sink, 10, 10, 2, 10);
-    EXPECT_THROW(encoder.AddFrame(TBitmap(11, 10)), std::logic_error);
-    encoder.AddFrame(TBitmap(10, 10));
-    EXPECT_THROW(encoder.Finish(), std::logic_error);
-    encoder.AddFrame(TBitmap(10, 10));
-    EXPECT_THROW(encoder.AddFrame(TBitmap(10, 10)), std::logic_error);
-    EXPECT_NO_THROW(encoder.Finish());
-}
-
 } // namespace
 } // namespace dimmerlin

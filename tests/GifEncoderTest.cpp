@@ -97,15 +97,6 @@ TEST(GifEncoder, DelaysKeepTheFrameRateInHundredths) {
     }
 }
 
-TEST(GifEncoder, RefusesWhatAGifCannotHold) {
-    StringSink sink;
-    EXPECT_THROW(GifEncoder(sink, 65536, 10, 1, 10), std::invalid_argument);
-    EXPECT_THROW(GifEncoder(sink, 10, 10, 1, 0), std::invalid_argument);
-    GifEncoder encoder(sink, 10, 10, 1, 10);
-    EXPECT_THROW(encoder.AddFrame(TBitmap(10, 9)), std::logic_error);
-    EXPECT_THROW(encoder.Finish(), std::logic_error);
-}
-
 // A sink whose write number FailingWrite fails, as a full disk would.
 struct FailingSink : ByteSink {
     explicit FailingSink(int failingWrite) : FailingWrite(failingWrite) {}

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -49,7 +53,8 @@ protected:
 
 TEST_F(OutputFileTest, ReplacesARegularFileOnlyOnCommitKeepingItsMode) {
     const std::string target = folder / "picture.png";
-    for (const mode_t mode : {0444, 0640, 0755}) {
+    // Only root may write, and so replace, a file of mode 444.
+    for (const mode_t mode : {geteuid() == 0 ? 0444 : 0600, 0640, 0755}) {
         SCOPED_TRACE(mode);
         WriteFile(target, "old");
         ASSERT_EQ(chmod(target.c_str(), mode), 0);
@@ -82,6 +87,68 @@ TEST_F(OutputFileTest, RootKeepsTheReplacedFilesOwner) {
     EXPECT_EQ(info.st_gid, 65534u);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(ReadFile(target), "new");
+}
+
+// What `body` returns, run as a user other than root: nobody, where the test runs as root.
+std::string AsAnotherUser(const std::function<std::string()>& body) {
+    if (geteuid() != 0) {
+        return body();
+    }
+    int result[2];
+    if (pipe(result) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(result[0]);
+        std::string answer;
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) {
+            answer = "cannot become nobody";
+        } else {
+            answer = body();
+        }
+        const ssize_t written = write(result[1], answer.data(), answer.size());
+        _exit(written == static_cast<ssize_t>(answer.size()) ? 0 : 1);
+    }
+    close(result[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t length; (length = read(result[0], buffer, sizeof buffer)) > 0;) {
+        answer.append(buffer, static_cast<std::size_t>(length));
+    }
+    close(result[0]);
+    waitpid(child, nullptr, 0);
+    return answer;
+}
+
+// A file of mode 444 (or 644 and someone else's) in a folder the user may write to was once
+// replaced all the same, through the temporary file and the rename.
+TEST_F(OutputFileTest, AFileTheUserMayNotWriteIsRefusedAsCpRefusesIt) {
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
+    const std::string readOnly = folder / "read-only.png";
+    const std::string othersOnly = folder / "others-only.png";
+    const std::string everyones = folder / "everyones.png";
+    for (const auto& [path, mode] :
+         {std::pair{readOnly, 0444}, std::pair{othersOnly, 0644}, std::pair{everyones, 0666}}) {
+        WriteFile(path, "old");
+        ASSERT_EQ(chmod(path.c_str(), static_cast<mode_t>(mode)), 0);
+    }
+    const std::string outcome = AsAnotherUser([&] {
+        // As the other user, othersOnly is the runner's own when that is not root.
+        const bool ownsOthersOnly = geteuid() == Status(othersOnly).st_uid;
+        return FailureOf(readOnly, "new") + "\n" +
+               (ownsOthersOnly ? "cannot write " + othersOnly + ": Permission denied"
+                               : FailureOf(othersOnly, "new")) +
+               "\n" + FailureOf(everyones, "new");
+    });
+    EXPECT_EQ(outcome, "cannot write " + readOnly + ": Permission denied\ncannot write " +
+                           othersOnly + ": Permission denied\nno failure");
+    EXPECT_EQ(ReadFile(readOnly), "old");
+    EXPECT_EQ(ReadFile(othersOnly), "old");
+    EXPECT_EQ(ReadFile(everyones), "new");
+    EXPECT_EQ(Status(everyones).st_mode & 07777, 0666u);
+    EXPECT_EQ(Names(folder.Path()),
+              (std::vector<std::string>{"everyones.png", "others-only.png", "read-only.png"}));
 }
 
 TEST_F(OutputFileTest, AnAbandonedWriteLeavesNoTrace) {
@@ -118,6 +185,53 @@ TEST_F(OutputFileTest, FollowsSymbolicLinksAndKeepsThem) {
     EXPECT_EQ(ReadFile(folder / "real/picture.png"), "new");
     EXPECT_EQ(ReadFile(folder / "real/new.png"), "created");
     EXPECT_EQ(Names(folder / "real"), (std::vector<std::string>{"new.png", "picture.png"}));
+}
+
+// A chain of `links` symbolic links in the folder, the last pointing to `target`; the first
+// link's name.
+std::string LinkChain(const ScratchFolder& folder, const std::string& name, int links,
+                      const std::string& target) {
+    std::string next = target;
+    for (int link = links - 1; link >= 0; --link) {
+        const std::string path = folder / (name + std::to_string(link));
+        EXPECT_EQ(symlink(next.c_str(), path.c_str()), 0);
+        next = path;
+    }
+    return next;
+}
+
+// Every kind of target is reached through the same walk, with Linux's own limit of 40 links: a
+// socket and a descriptor once took 41 where a file took 40.
+TEST_F(OutputFileTest, EveryKindOfTargetFollowsAtMostFortyLinks) {
+    WriteFile(folder / "file", "old");
+    const std::string named = folder / "socket";
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", named.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const std::string descriptor = "/proc/self/fd/" + std::to_string(pipeEnds[1]);
+    for (const std::string& target : {folder / "file", named, descriptor}) {
+        SCOPED_TRACE(target);
+        const std::string fortyLinks = LinkChain(folder, "a", 40, target);
+        const std::string fortyOneLinks = LinkChain(folder, "b", 41, target);
+        EXPECT_EQ(FailureOf(fortyLinks, "x"), "no failure");
+        EXPECT_EQ(FailureOf(fortyOneLinks, "x"),
+                  "cannot write " + fortyOneLinks + ": Too many levels of symbolic links");
+        for (const std::string& name : Names(folder.Path())) {
+            if (name.starts_with("a") || name.starts_with("b")) {
+                unlink((folder / name).c_str());
+            }
+        }
+    }
+    close(listener);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    EXPECT_EQ(ReadFile(folder / "file"), "x");
+    EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"file", "socket"}));
 }
 
 TEST_F(OutputFileTest, WritesStraightIntoAFifoWithAReader) {
@@ -163,6 +277,11 @@ TEST_F(OutputFileTest, AFifoThatNeedsAReaderFailsAtOnceWithoutOne) {
     answered = true;
     rescuer.join();
     EXPECT_EQ(failure, "cannot write " + fifo + ": no program is reading it");
+    try {
+        OutputFile file(fifo, FifoReader::Required);
+    } catch (const OutputFileError& error) {
+        EXPECT_EQ(error.Reason, OutputFailureReason::NoReader); // for a window to word it
+    }
 
     std::string received;
     std::thread reader([&] { received = ReadFile(fifo); });
@@ -283,9 +402,11 @@ TEST_F(OutputFileTest, FailuresSayTheSystemsReasonInOneLine) {
         {missing, "cannot write " + missing + ": No such file or directory"},
         {folder.Path(), "cannot write " + folder.Path() + ": Is a directory"},
         {"", "cannot write : No such file or directory"},
-        // It exists, but no file can be made beside it to replace it.
-        {"/proc/version", "cannot write /proc/version: No such file or directory (making the "
-                          "new file in /proc/ that replaces it)"},
+        // It exists, and root may write it, but no file can be made beside it to replace it.
+        {"/proc/version", geteuid() == 0 ? "cannot write /proc/version: No such file or "
+                                           "directory (making the new file in /proc/ that "
+                                           "replaces it)"
+                                         : "cannot write /proc/version: Permission denied"},
         {folder / "missing/two\nlines.png",
          "cannot write " + folder.Path() + "/missing/two?lines.png: No such file or directory"},
     };
@@ -294,6 +415,32 @@ TEST_F(OutputFileTest, FailuresSayTheSystemsReasonInOneLine) {
     }
     for (const std::string& left : Names(folder.Path())) {
         EXPECT_EQ(left, "full") << "only the full device belongs here";
+    }
+}
+
+// A window words the failure itself, in its user's language, from the reason and its fields.
+TEST_F(OutputFileTest, FailuresCarryTheirReasonApart) {
+    const std::string missing = folder / "missing/picture.png";
+    struct Reason {
+        std::string Name;
+        OutputFailureReason Reason;
+        int SystemError;
+        std::string Folder;
+    };
+    const Reason cases[] = {
+        {missing, OutputFailureReason::System, ENOENT, ""},
+        {"/proc/version", OutputFailureReason::NoNewFile, ENOENT, "/proc/"},
+    };
+    for (const Reason& c : cases) {
+        try {
+            WriteAndCommit(c.Name, "picture");
+            ADD_FAILURE() << c.Name << " was written";
+        } catch (const OutputFileError& error) {
+            EXPECT_EQ(error.Name, c.Name);
+            EXPECT_EQ(error.Reason, c.Reason) << c.Name;
+            EXPECT_EQ(error.SystemError, c.SystemError) << c.Name;
+            EXPECT_EQ(error.Folder, c.Folder) << c.Name;
+        }
     }
 }
 

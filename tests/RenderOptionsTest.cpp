@@ -1,6 +1,13 @@
+// The tool's arguments, parsed in the process: every refusal with its whole message, and what
+// the accepted combinations ask for. Running the tool for these is left to the few tests that
+// need a real run (a target that cannot be written, a refusal that must leave no file).
+
 #include "RenderOptions.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <string>
 #include <string_view>
@@ -14,23 +21,222 @@ struct Refused {
     std::string Message;
 };
 
-// The messages quote what the user gave; they are built after the parser has let go of its own
-// copies of the arguments, so each quoted name must still be the user's, byte for byte.
-TEST(RenderOptionsTest, MessagesQuoteTheArgumentsAsGiven) {
+std::string Joined(const std::vector<std::string_view>& arguments) {
+    std::string text;
+    for (const std::string_view argument : arguments) {
+        text.append(text.empty() ? "" : " ").append(argument);
+    }
+    return text;
+}
+
+TEST(RenderOptionsTest, RefusesWithOneLineThatNamesTheProblem) {
     const Refused cases[] = {
+        // Unknown, stray and missing arguments.
+        {{"--frobnicate", "-o", "x.png"}, "unknown option '--frobnicate'; see --help"},
+        {{"stray", "-o", "x.png"}, "unexpected argument 'stray'; see --help"},
+        {{"--ds"}, "--ds needs a value; see --help"},
+        {{"-o"}, "-o needs a file name, or - for standard output"},
+        {{"-o", ""}, "-o needs a file name, or - for standard output"},
+        {{"--ds", "10"}, "no output given; add -o FILE.png, or -o - for standard output"},
+        // Numbers and sizes.
+        {{"--ds", "301", "-o", "x.png"}, "--ds takes a whole number from 0 to 300, not '301'"},
+        {{"--dl", "4", "-o", "x.png"}, "--dl takes a whole number from 5 to 300, not '4'"},
+        {{"--w2l", "-1", "-o", "x.png"}, "--w2l takes a whole number from 0 to 100, not '-1'"},
+        {{"--w2l=abc", "-o", "x.png"}, "--w2l takes a whole number from 0 to 100, not 'abc'"},
+        {{"--ds", "99999999999999", "-o", "x.png"},
+         "--ds takes a whole number from 0 to 300, not '99999999999999'"},
+        {{"--ds", "--dl", "5", "-o", "x.png"},
+         "--ds takes a whole number from 0 to 300, not '--dl'"},
+        {{"--size", "0x100", "-o", "x.png"},
+         "--size takes WIDTHxHEIGHT, each a whole number from 1 to 16384, not '0x100'"},
+        {{"--size", "16385x10", "-o", "x.png"},
+         "--size takes WIDTHxHEIGHT, each a whole number from 1 to 16384, not '16385x10'"},
+        {{"--size", "725", "-o", "x.png"},
+         "--size takes WIDTHxHEIGHT, each a whole number from 1 to 16384, not '725'"},
+        {{"--scale", "9", "-o", "x.png"}, "--scale takes a whole number from 1 to 8, not '9'"},
+        {{"--scale", "8", "--size", "4000x10", "-o", "x.png"},
+         "the enlarged picture would be 32000x80 pixels; it may be at most 16384 pixels a side"},
+        // A flag takes no value: CLI11 read --report=no as "no report" and --report=yes as one.
+        {{"--report=yes"}, "--report takes no value, not 'yes'"},
+        {{"--report=no"}, "--report takes no value, not 'no'"},
+        {{"--report="}, "--report takes no value, not ''"},
+        {{"--bounce=1", "--animate", "ds=0:10:5", "-o", "x.gif"},
+         "--bounce takes no value, not '1'"},
+        {{"--help=true"}, "--help takes no value, not 'true'"},
+        // Each option once: the first value was silently dropped.
+        {{"--ds", "10", "--ds", "20", "-o", "x.png"},
+         "--ds is given more than once; give each option once"},
+        {{"-o", "a.png", "-o", "b.png"}, "-o is given more than once; give each option once"},
+        {{"-o", "a.png", "--output=b.png"}, "-o is given more than once; give each option once"},
+        {{"--animate", "ds=0:10:5", "--animate", "dl=5:10:5", "-o", "x.png"},
+         "--animate is given more than once; give each option once"},
+        {{"--sweep", "ds=0:10:5", "--sweep=ds=0:10:5"},
+         "--sweep is given more than once; give each option once"},
+        {{"--animate", "ds=0:10:5", "--fps", "5", "--fps", "6", "-o", "x.png"},
+         "--fps is given more than once; give each option once"},
+        {{"--report", "--report"}, "--report is given more than once; give each option once"},
+        {{"--size", "10x10", "--size=20x20", "-o", "x.png"},
+         "--size is given more than once; give each option once"},
+        // The kind of picture.
+        {{"-o", "lamp"},
+         "cannot tell which kind of picture to write to 'lamp'; give a name ending in .png, .gif "
+         "or .svg"},
+        {{"--animate", "w2l=0:100:10", "-o", "lamp.jpg"},
+         "cannot tell which kind of picture to write to 'lamp.jpg'; give a name ending in .png, "
+         ".gif or .svg"},
+        {{"-o", "shadow.csv"},
+         "the diagram is a picture, not a CSV table; give a name ending in .png, .gif or .svg"},
+        {{"-o", "shadow.JSON"},
+         "the diagram is a picture, not JSON; give a name ending in .png, .gif or .svg"},
+        {{"--animate", "w2l=0:100:10", "-o", "lamp.svg"},
+         "an SVG picture does not move; write the animation to a .png or .gif file"},
+        {{"--scale", "2", "-o", "lamp.svg"},
+         "--scale has no meaning for an SVG picture, which scales by itself"},
+        // Animations.
+        {{"--animate", "width=0:10:1", "-o", "x.png"},
+         "--animate takes NAME=FROM:TO:STEP with NAME one of ds, dl and w2l, not 'width=0:10:1'"},
+        {{"--animate", "w2l=0:101:1", "-o", "x.png"},
+         "--animate w2l runs from 0 to 100, so 101 in 'w2l=0:101:1' is out of range"},
+        {{"--animate", "ds=0:100:0", "-o", "x.png"},
+         "--animate needs a step that goes from 0 to 100, not 0"},
+        {{"--animate", "ds=0:100", "-o", "x.png"},
+         "--animate takes NAME=FROM:TO:STEP with three whole numbers, not 'ds=0:100'"},
+        {{"--animate", "ds=0:300:99999999999999999999", "-o", "x.png"},
+         "--animate 'ds=0:300:99999999999999999999': the step 99999999999999999999 is too large"},
+        {{"--fps", "12", "-o", "x.png"}, "--fps needs --animate NAME=FROM:TO:STEP"},
+        {{"--bounce", "-o", "x.png"}, "--bounce needs --animate NAME=FROM:TO:STEP"},
+        {{"--animate", "w2l=0:100:10", "--fps", "0", "-o", "x.png"},
+         "--fps takes a whole number from 1 to 60, not '0'"},
+        {{"--animate", "w2l=0:100:10", "--fps", "61", "-o", "x.png"},
+         "--fps takes a whole number from 1 to 60, not '61'"},
+        {{"--w2l", "5", "--animate", "w2l=0:100:10", "-o", "x.png"},
+         "--w2l and --animate w2l=... both set w2l; give only one"},
+        // The report: JSON, whatever else the name says.
+        {{"--report", "-o", "rep.png"},
+         "--report writes JSON, not a PNG picture; give a name "
+         "ending in .json"},
+        {{"--report", "-o", "rep.csv"},
+         "--report writes JSON, not a CSV table; give a name ending "
+         "in .json"},
+        {{"--report", "--dl", "0"}, "--dl takes a whole number from 5 to 300, not '0'"},
+        // Sweeps: a table or a plot.
+        {{"--sweep", "dz=0:10:1"},
+         "--sweep takes NAME=FROM:TO:STEP with NAME one of ds, dl and w2l, not 'dz=0:10:1'"},
+        {{"--sweep", "dl=0:10:1"},
+         "--sweep dl runs from 5 to 300, so 0 in 'dl=0:10:1' is out of range"},
+        {{"--sweep", "ds=10:0:2"}, "--sweep needs a step that goes from 10 to 0, not 2"},
+        {{"--sweep", "ds=0:10:1", "-o", "t.txt"},
+         "--sweep writes a table to FILE.csv or a plot to FILE.png, not to 't.txt'"},
+        {{"--sweep", "ds=0:10:1", "-o", "t.gif"},
+         "--sweep writes a table to FILE.csv or a plot to FILE.png, not to 't.gif'"},
+        {{"--sweep", "ds=0:10:1", "--report"},
+         "--report and --sweep cannot be combined; a sweep's table already holds the measures"},
+        {{"--sweep", "ds=0:10:1", "--size", "319x200", "-o", "t.png"},
+         "a plot takes a size from 320x200 to 4096x4096 pixels, not 319x200"},
+        {{"--sweep", "ds=0:10:1", "--size", "800x4097", "-o", "t.png"},
+         "a plot takes a size from 320x200 to 4096x4096 pixels, not 800x4097"},
+        // What would have no effect is refused: the swept input's own value, the size of a table
+        // or a report, the enlargement and the animation of anything but the diagram.
+        {{"--sweep", "ds=0:10:5", "--ds", "20"},
+         "--ds and --sweep ds=... both set ds; give only one"},
+        {{"--sweep", "dl=5:10:5", "--dl", "20", "-o", "t.png"},
+         "--dl and --sweep dl=... both set dl; give only one"},
+        {{"--sweep", "ds=0:10:1", "--size", "800x600"},
+         "--size sizes a picture or a plot; leave it out of a sweep's table"},
+        {{"--sweep", "ds=0:10:1", "--size", "800x600", "-o", "t.csv"},
+         "--size sizes a picture or a plot; leave it out of a sweep's table"},
+        {{"--report", "--size", "800x600"},
+         "--size sizes a picture or a plot; leave it out of --report, whose measures do not "
+         "depend on it"},
+        {{"--sweep", "ds=0:10:1", "--scale", "2"},
+         "--scale enlarges only the diagram's picture; leave it out of --sweep"},
+        {{"--report", "--scale", "2"},
+         "--scale enlarges only the diagram's picture; leave it out of --report"},
+        {{"--report", "--fps", "5"},
+         "--animate, --fps and --bounce make an animation of the diagram; leave them out of "
+         "--report"},
+        {{"--sweep", "ds=0:10:1", "--animate", "dl=5:10:5", "-o", "t.png"},
+         "--animate, --fps and --bounce make an animation of the diagram; leave them out of "
+         "--sweep"},
+        // The messages quote the user's arguments after the parser has let go of its own
+        // copies, so each quoted name must still be the user's, byte for byte.
         {{"--sweep", "ds=0:10:1", "-o", "table-with-a-long-enough-name-to-leave-the-buffer.txt"},
          "--sweep writes a table to FILE.csv or a plot to FILE.png, not to "
          "'table-with-a-long-enough-name-to-leave-the-buffer.txt'"},
-        {{"--sweep", "ds=0:10:1", "-o", "t.txt"},
-         "--sweep writes a table to FILE.csv or a plot to FILE.png, not to 't.txt'"},
-        {{"--size", "725", "-o", "x.png"},
-         "--size takes WIDTHxHEIGHT, each a whole number from 1 to 16384, not '725'"},
     };
     for (const Refused& c : cases) {
+        SCOPED_TRACE(Joined(c.Arguments));
         const ParsedRenderOptions parsed = ParseRenderOptions(c.Arguments);
         EXPECT_FALSE(parsed.Options);
         EXPECT_EQ(parsed.Error, c.Message);
     }
+}
+
+// A descriptor's name, a device and standard output have no extension: a picture there is a
+// PNG, a sweep a table and a report JSON, as for -o -. `-o /dev/stdout > pic.png` was refused
+// because the file behind the descriptor is a regular one without a known extension.
+TEST(RenderOptionsTest, StreamsGetEachProductsOwnKind) {
+    struct Accepted {
+        std::vector<std::string_view> Arguments;
+        RenderProduct Product;
+        PictureFileFormat Format;
+    };
+    const Accepted cases[] = {
+        {{"-o", "-"}, RenderProduct::Picture, PictureFileFormat::Png},
+        {{"-o", "/dev/stdout"}, RenderProduct::Picture, PictureFileFormat::Png},
+        {{"-o", "/dev/fd/1"}, RenderProduct::Picture, PictureFileFormat::Png},
+        {{"-o", "/proc/self/fd/1"}, RenderProduct::Picture, PictureFileFormat::Png},
+        // Not open, so the writing says "Bad file descriptor".
+        {{"-o", "/dev/fd/97"}, RenderProduct::Picture, PictureFileFormat::Png},
+        {{"-o", "/dev/null"}, RenderProduct::Picture, PictureFileFormat::Png},
+        {{"--animate", "ds=0:10:5", "-o", "/dev/stdout"},
+         RenderProduct::Picture,
+         PictureFileFormat::Png},
+        {{"-o", "x.GIF"}, RenderProduct::Picture, PictureFileFormat::Gif},
+        {{"-o", "x.svg"}, RenderProduct::Picture, PictureFileFormat::Svg},
+        {{"--sweep", "ds=0:10:5"}, RenderProduct::SweepTable, PictureFileFormat::Png},
+        {{"--sweep", "ds=0:10:5", "-o", "/dev/stdout"},
+         RenderProduct::SweepTable,
+         PictureFileFormat::Png},
+        {{"--sweep", "ds=0:10:5", "-o", "/dev/null"},
+         RenderProduct::SweepTable,
+         PictureFileFormat::Png},
+        {{"--sweep", "ds=0:10:5", "-o", "t.CSV"},
+         RenderProduct::SweepTable,
+         PictureFileFormat::Png},
+        {{"--sweep", "ds=0:10:5", "-o", "t.png"}, RenderProduct::SweepPlot, PictureFileFormat::Png},
+        {{"--report", "-o", "/dev/stdout"}, RenderProduct::Report, PictureFileFormat::Png},
+        {{"--report", "-o", "measures.json"}, RenderProduct::Report, PictureFileFormat::Png},
+        {{"--report", "-o", "measures.txt"}, RenderProduct::Report, PictureFileFormat::Png},
+    };
+    for (const Accepted& c : cases) {
+        SCOPED_TRACE(Joined(c.Arguments));
+        const ParsedRenderOptions parsed = ParseRenderOptions(c.Arguments);
+        ASSERT_TRUE(parsed.Options) << parsed.Error;
+        EXPECT_EQ(parsed.Options->Product, c.Product);
+        EXPECT_EQ(parsed.Options->Format, c.Format);
+    }
+}
+
+// Every option still works once, in both of its forms.
+TEST(RenderOptionsTest, TakesEachOptionOnceInEitherForm) {
+    const std::vector<std::string_view> arguments = {
+        "--ds=20",   "--w2l=0",     "--size",  "100x80",   "--scale=2",
+        "--animate", "dl=30:40:10", "--fps=5", "--bounce", "--output=x.gif"};
+    const ParsedRenderOptions parsed = ParseRenderOptions(arguments);
+    ASSERT_TRUE(parsed.Options) << parsed.Error;
+    const RenderOptions& options = *parsed.Options;
+    EXPECT_EQ(options.Scene.Ds(), 20);
+    EXPECT_EQ(options.Scene.W2l(), 0);
+    EXPECT_EQ(options.Width, 100);
+    EXPECT_EQ(options.Height, 80);
+    EXPECT_EQ(options.Scale, 2);
+    EXPECT_EQ(options.FramesPerSecond, 5);
+    EXPECT_TRUE(options.Bounce);
+    ASSERT_TRUE(options.Animation);
+    EXPECT_EQ(options.Animation->Count(), 2);
+    EXPECT_EQ(options.Output, "x.gif");
+    EXPECT_EQ(options.Format, PictureFileFormat::Gif);
 }
 
 } // namespace

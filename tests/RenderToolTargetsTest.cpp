@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -40,8 +42,25 @@ std::string ReadAll(int descriptor) {
     return bytes;
 }
 
+// Runs the tool as a shell would start it: every signal at its default action and unblocked.
+// `inChild` runs in the child just before the tool starts, to set limits or change the user.
+// The test runner may have blocked or ignored signals; a shell starts a program with every
+// signal at its default and none blocked. No core files are left by the signals that dump one.
+void StartAsAShellWould() {
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+        if (signalNumber != SIGKILL && signalNumber != SIGSTOP) {
+            signal(signalNumber, SIG_DFL);
+        }
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+}
+
 ToolRun RunTool(const std::vector<std::string>& arguments, StandardOutput standardOutput,
-                int givenOutput = -1) {
+                int givenOutput = -1, const std::function<void()>& inChild = {}) {
     int outputPipe[2];
     int errorPipe[2];
     if (pipe(outputPipe) != 0 || pipe(errorPipe) != 0) {
@@ -75,6 +94,10 @@ ToolRun RunTool(const std::vector<std::string>& arguments, StandardOutput standa
             }
         }
         setenv("LC_ALL", "C", 1);
+        StartAsAShellWould();
+        if (inChild) {
+            inChild();
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -120,14 +143,15 @@ TEST(RenderToolTargetsTest, EveryKindOfTargetGetsThePictureAndKeepsItsKind) {
          .Prepare =
              [](const ScratchFolder& folder) {
                  WriteFile(folder / "picture.png", "old");
-                 chmod((folder / "picture.png").c_str(), 0444);
+                 // Root may write, and so replace, a file of mode 444; anyone else may not.
+                 chmod((folder / "picture.png").c_str(), geteuid() == 0 ? 0444 : 0640);
                  return folder / "picture.png";
              },
          .Check =
              [](const ScratchFolder& folder, const std::string&) {
                  struct stat info {};
                  stat((folder / "picture.png").c_str(), &info);
-                 EXPECT_EQ(info.st_mode & 07777, 0444u);
+                 EXPECT_EQ(info.st_mode & 07777, geteuid() == 0 ? 0444u : 0640u);
                  EXPECT_TRUE(IsSmallPicture(ReadFile(folder / "picture.png")));
              },
          .ExitCode = 0,
@@ -275,10 +299,63 @@ TEST(RenderToolTargetsTest, ANameOfStandardOutputAppendsWhereTheShellAppends) {
     }
 }
 
+// `-o /dev/stdout > pic.png` and `-o /dev/fd/7 7>pic.png` were refused with "cannot tell which
+// kind of picture to write", since the file behind the descriptor is a regular file without a
+// known extension. They get a PNG, as -o - does; a descriptor that is not open gets the system's
+// word for it.
+TEST(RenderToolTargetsTest, ADescriptorsNameGetsAPngWhateverIsBehindIt) {
+    ScratchFolder folder;
+    const std::string picture = folder / "pic.png";
+    struct Case {
+        const char* Name;
+        int Descriptor; // opened on pic.png for the tool, or -1
+    };
+    for (const Case& c : {Case{"/dev/stdout", 1}, Case{"/dev/fd/7", 7}, Case{"/dev/fd/1", 1},
+                          Case{"/proc/self/fd/7", 7}}) {
+        SCOPED_TRACE(c.Name);
+        const int file = open(picture.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(file, 0);
+        std::vector<std::string> arguments = SmallPicture;
+        arguments.insert(arguments.end(), {"-o", c.Name});
+        const ToolRun run =
+            RunTool(arguments, StandardOutput::Pipe, -1, [&] { dup2(file, c.Descriptor); });
+        close(file);
+        EXPECT_EQ(run.ExitCode, 0) << run.Error;
+        EXPECT_TRUE(IsSmallPicture(ReadFile(picture)));
+    }
+    const ToolRun closed = RunTool({"-o", "/dev/fd/7"}, StandardOutput::Pipe, -1, [] { close(7); });
+    EXPECT_EQ(closed.ExitCode, 2);
+    EXPECT_EQ(closed.Error, "dimmerlin-render: cannot write /dev/fd/7: Bad file descriptor\n");
+    const ToolRun table =
+        RunTool({"--sweep", "ds=0:0:1", "-o", "/dev/stdout"}, StandardOutput::Pipe);
+    EXPECT_EQ(table.ExitCode, 0) << table.Error;
+    EXPECT_EQ(table.Output.substr(0, 6), "ds,dl,");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"pic.png"});
+}
+
+// Every message starts in lower case after the tool's name; the one for a bitmap that did not
+// fit in memory began "Not enough memory".
+TEST(RenderToolTargetsTest, APictureTooLargeForMemoryIsRefusedInTheToolsWords) {
+    ScratchFolder folder;
+    const std::string target = folder / "huge.png";
+    const ToolRun run =
+        RunTool({"--size", "16384x16384", "-o", target}, StandardOutput::Pipe, -1, [] {
+            const rlimit halfAGibibyte{512L << 20, 512L << 20};
+            setrlimit(RLIMIT_AS, &halfAGibibyte);
+        });
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Error,
+              "dimmerlin-render: not enough memory for a picture of 16384 by 16384 pixels\n");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{});
+}
+
 // --help promises that a failed run leaves no file behind; an interrupted one once left its
-// temporary file.
-TEST(RenderToolTargetsTest, AnInterruptedRunLeavesNoFileBehind) {
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+// temporary file, and so did every signal but SIGINT, SIGTERM and SIGHUP after that was mended.
+TEST(RenderToolTargetsTest, ARunEndedByASignalLeavesNoFileBehind) {
+    // Each signal whose default action ends the process, sent as a user or the system would.
+    for (const int signalNumber :
+         {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF,
+          SIGPIPE, SIGIO, SIGPWR, SIGRTMIN, SIGRTMAX, SIGABRT, SIGSEGV, SIGBUS}) {
         SCOPED_TRACE(strsignal(signalNumber));
         ScratchFolder folder;
         const std::string target = folder / "sweep.gif";
@@ -291,14 +368,7 @@ TEST(RenderToolTargetsTest, AnInterruptedRunLeavesNoFileBehind) {
         argv.push_back(nullptr);
         const pid_t child = fork();
         if (child == 0) {
-            // The test runner may have blocked or ignored the signals; the tool starts as a
-            // shell would start it.
-            for (const int each : {SIGINT, SIGTERM, SIGHUP}) {
-                signal(each, SIG_DFL);
-            }
-            sigset_t none;
-            sigemptyset(&none);
-            sigprocmask(SIG_SETMASK, &none, nullptr);
+            StartAsAShellWould();
             execv(argv[0], argv.data());
             _exit(127);
         }
@@ -318,6 +388,45 @@ TEST(RenderToolTargetsTest, AnInterruptedRunLeavesNoFileBehind) {
             << "the tool finished before the signal came, or ignored it";
         EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{});
     }
+}
+
+// Under `ulimit -f` the tool once died of SIGXFSZ without a word and left its temporary file.
+TEST(RenderToolTargetsTest, AFileSizeLimitIsAWriteErrorOfOneLine) {
+    ScratchFolder folder;
+    const std::string target = folder / "t.png";
+    const ToolRun run =
+        RunTool({"--animate", "ds=0:300:1", "-o", target}, StandardOutput::Pipe, -1, [] {
+            const rlimit fiftyBlocks{50 * 1024, 50 * 1024};
+            setrlimit(RLIMIT_FSIZE, &fiftyBlocks);
+        });
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Error, "dimmerlin-render: cannot write " + target + ": File too large\n");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{});
+}
+
+// Run by another user than the file's owner, the tool once replaced a file of mode 444 (in a
+// folder that user may write to) and exited 0. Root, who may write any file, still replaces it.
+TEST(RenderToolTargetsTest, AProtectedFileIsRefusedToAnotherUser) {
+    ScratchFolder folder;
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
+    const std::string target = folder / "protected.png";
+    WriteFile(target, "old");
+    ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+    std::vector<std::string> arguments = SmallPicture;
+    arguments.insert(arguments.end(), {"-o", target});
+    // Where the tests run as root, the tool runs as nobody; otherwise as the file's owner, who
+    // may not write a file of mode 444 either.
+    const ToolRun run = RunTool(arguments, StandardOutput::Pipe, -1, [] {
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(126);
+        }
+    });
+    ASSERT_NE(run.ExitCode, 126) << "cannot become nobody";
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Error, "dimmerlin-render: cannot write " + target + ": Permission denied\n");
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"protected.png"});
 }
 
 // Messages quote what the user gave; a line break or a terminal escape in it once reached the

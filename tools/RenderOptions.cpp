@@ -1,6 +1,7 @@
 #include "RenderOptions.h"
 
 #include "Animation.h"
+#include "OutputFile.h"
 #include "ShadowScene.h"
 
 #include <CLI/CLI.hpp>
@@ -43,6 +44,72 @@ struct RawOptions {
     bool Bounce = false;
 };
 
+// Every option the tool takes: a value option takes one argument (--ds 10 or --ds=10), a flag
+// none. CLI11's names, the first of them the one that messages use. A new option is a field in
+// RawOptions and a row here.
+struct OptionEntry {
+    const char* Names;
+    std::optional<std::string> RawOptions::*Value;
+    bool RawOptions::*Flag;
+};
+
+constexpr OptionEntry OptionTable[] = {
+    {"--help,-h", nullptr, &RawOptions::Help},
+    {"--ds", &RawOptions::Ds, nullptr},
+    {"--dl", &RawOptions::Dl, nullptr},
+    {"--w2l", &RawOptions::W2l, nullptr},
+    {"--size", &RawOptions::Size, nullptr},
+    {"--scale", &RawOptions::Scale, nullptr},
+    {"-o,--output", &RawOptions::Output, nullptr},
+    {"--report", nullptr, &RawOptions::Report},
+    {"--sweep", &RawOptions::Sweep, nullptr},
+    {"--animate", &RawOptions::Animate, nullptr},
+    {"--fps", &RawOptions::Fps, nullptr},
+    {"--bounce", nullptr, &RawOptions::Bounce},
+};
+
+// "--report" of "-h,--report": the name that messages use.
+std::string FirstName(const char* names) {
+    const std::string_view all(names);
+    return std::string(all.substr(0, all.find(',')));
+}
+
+// The names in CLI11's list, without their dashes' meaning.
+std::vector<std::string_view> NamesOf(const char* names) {
+    std::vector<std::string_view> result;
+    std::string_view rest(names);
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        result.push_back(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    return result;
+}
+
+// CLI11 reads a value after a flag's name and an equals sign (--report=no turns the report off)
+// and gives no sign of it afterwards, so such arguments are found before it parses. The value
+// of a value option, which may itself start with dashes, is skipped.
+std::optional<std::string> FlagGivenAValue(std::span<const std::string_view> arguments) {
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
+        if (argument == "--") {
+            return std::nullopt;
+        }
+        for (const OptionEntry& option : OptionTable) {
+            for (const std::string_view name : NamesOf(option.Names)) {
+                if (option.Value && argument == name) {
+                    ++index;
+                } else if (option.Flag && argument.starts_with(name) &&
+                           argument.substr(name.size()).starts_with('=')) {
+                    return FirstName(option.Names) + " takes no value, not '" +
+                           std::string(argument.substr(name.size() + 1)) + "'";
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 struct NumberOption {
     const char* Name;
     const std::optional<std::string>& Given;
@@ -53,13 +120,6 @@ struct NumberOption {
 
 std::string ParseMessage(const CLI::App& app, const CLI::ParseError& error) {
     const std::string what = error.what();
-    // CLI11 reports a value given to a flag (--report=yes) as "Could not convert: NAME = VALUE".
-    constexpr std::string_view notConverted = "Could not convert: ";
-    if (const std::size_t equals = what.find(" = ");
-        what.starts_with(notConverted) && equals != std::string::npos) {
-        const std::string name = what.substr(notConverted.size(), equals - notConverted.size());
-        return name + " takes no value, not '" + what.substr(equals + 3) + "'";
-    }
     for (const CLI::Option* option : app.get_options()) {
         if (what.starts_with(option->get_name() + ":")) {
             if (option->check_name("-o")) {
@@ -71,33 +131,87 @@ std::string ParseMessage(const CLI::App& app, const CLI::ParseError& error) {
     return what;
 }
 
-// Whether the file name ends in the extension, in any mix of capitals.
-bool HasExtension(std::string_view name, std::string_view extension) {
-    if (name.size() < extension.size()) {
-        return false;
+// The kinds of file the tool writes, told by the name's extension.
+enum class FileKind { Png, Gif, Svg, Csv, Json };
+
+struct KnownExtension {
+    std::string_view Extension;
+    FileKind Kind;
+    const char* Noun; // what a file of the kind holds, for messages
+};
+
+constexpr KnownExtension KnownExtensions[] = {
+    {"png", FileKind::Png, "a PNG picture"},  {"gif", FileKind::Gif, "a GIF picture"},
+    {"svg", FileKind::Svg, "an SVG picture"}, {"csv", FileKind::Csv, "a CSV table"},
+    {"json", FileKind::Json, "JSON"},
+};
+
+// The known extension that the file name's last part ends in, in any mix of capitals; a
+// hidden file's name such as ".png" has none.
+const KnownExtension* ExtensionOf(std::string_view name) {
+    const std::size_t slash = name.find_last_of('/');
+    const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    const std::size_t dot = base.find_last_of('.');
+    if (dot == std::string_view::npos || dot == 0) {
+        return nullptr;
     }
-    const std::string_view end = name.substr(name.size() - extension.size());
-    return std::equal(end.begin(), end.end(), extension.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
+    std::string extension(base.substr(dot + 1));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const KnownExtension& known : KnownExtensions) {
+        if (extension == known.Extension) {
+            return &known;
+        }
+    }
+    return nullptr;
+}
+
+// The kind of file that the output's name asks for, the same rule for every product: the kind
+// its extension names; otherwise, for a stream (standard output, a descriptor's name such as
+// /dev/stdout, a device, a FIFO) the product's own default, as for -o -; none otherwise. A
+// folder gets the default too, so that the writing names the system's reason.
+std::optional<FileKind> KindAsked(const std::string& name, FileKind streamDefault) {
+    if (const KnownExtension* extension = ExtensionOf(name)) {
+        return extension->Kind;
+    }
+    struct stat target {};
+    if (IsStreamName(name) || (stat(name.c_str(), &target) == 0 && S_ISDIR(target.st_mode))) {
+        return streamDefault;
+    }
+    return std::nullopt;
+}
+
+// The option that sets the input a sweep or an animation steps through.
+const std::optional<std::string>& FixedValueOf(const RawOptions& raw, SceneInput input) {
+    return input == SceneInput::Ds ? raw.Ds : input == SceneInput::Dl ? raw.Dl : raw.W2l;
+}
+
+// A swept input given a fixed value as well: the fixed value would have no effect.
+std::optional<std::string> SetTwice(const RawOptions& raw, std::string_view option,
+                                    SceneInput input) {
+    if (!FixedValueOf(raw, input)) {
+        return std::nullopt;
+    }
+    const std::string name(InfoOf(input).Name);
+    return "--" + name + " and " + std::string(option) + " " + name + "=... both set " + name +
+           "; give only one";
 }
 
 // The animation, the format the output's name asks for, and the options that make sense only
 // with some formats. Fills in options.Format, Animation and Bounce.
 std::optional<std::string> CheckPictureOptions(const RawOptions& raw, RenderOptions& options) {
-    if (options.Output != "-") {
-        const std::optional<PictureFileFormat> format = PictureFileFormatOf(options.Output);
-        // A device or a FIFO such as /dev/null has no extension and gets a PNG, as standard
-        // output does; a folder is left to the writing, which names the system's reason.
-        struct stat target {};
-        const bool existsAsOther =
-            stat(options.Output.c_str(), &target) == 0 && !S_ISREG(target.st_mode);
-        if (!format && !existsAsOther) {
-            return "cannot tell which kind of picture to write to '" + options.Output +
-                   "'; give a name ending in .png, .gif or .svg";
-        }
-        options.Format = format.value_or(PictureFileFormat::Png);
+    const std::optional<FileKind> kind = KindAsked(options.Output, FileKind::Png);
+    if (!kind) {
+        return "cannot tell which kind of picture to write to '" + options.Output +
+               "'; give a name ending in .png, .gif or .svg";
     }
+    if (kind == FileKind::Csv || kind == FileKind::Json) {
+        return "the diagram is a picture, not " + std::string(ExtensionOf(options.Output)->Noun) +
+               "; give a name ending in .png, .gif or .svg";
+    }
+    options.Format = kind == FileKind::Gif   ? PictureFileFormat::Gif
+                     : kind == FileKind::Svg ? PictureFileFormat::Svg
+                                             : PictureFileFormat::Png;
     if (options.Format == PictureFileFormat::Svg && raw.Scale) {
         return std::string("--scale has no meaning for an SVG picture, which scales by itself");
     }
@@ -118,12 +232,8 @@ std::optional<std::string> CheckPictureOptions(const RawOptions& raw, RenderOpti
     if (!sweep.Range) {
         return sweep.Error;
     }
-    const std::optional<std::string>& fixed = sweep.Range->Input == SceneInput::Ds   ? raw.Ds
-                                              : sweep.Range->Input == SceneInput::Dl ? raw.Dl
-                                                                                     : raw.W2l;
-    if (fixed) {
-        const std::string name(InfoOf(sweep.Range->Input).Name);
-        return "--" + name + " and --animate " + name + "=... both set " + name + "; give only one";
+    if (std::optional<std::string> error = SetTwice(raw, "--animate", sweep.Range->Input)) {
+        return error;
     }
     const int frames = AnimationFrameCount(*sweep.Range, raw.Bounce);
     if (frames > MaxAnimationFrames) {
@@ -132,6 +242,26 @@ std::optional<std::string> CheckPictureOptions(const RawOptions& raw, RenderOpti
     }
     options.Animation = sweep.Range;
     options.Bounce = raw.Bounce;
+    return std::nullopt;
+}
+
+// The sweep, and whether it becomes a table or a plot by the output's name. Fills in
+// options.Sweep and Product.
+std::optional<std::string> CheckSweepOptions(const RawOptions& raw, RenderOptions& options) {
+    const ParsedSweepRange sweep = ParseSweepRange("--sweep", *raw.Sweep, MaxSweepRows);
+    if (!sweep.Range) {
+        return sweep.Error;
+    }
+    if (std::optional<std::string> error = SetTwice(raw, "--sweep", sweep.Range->Input)) {
+        return error;
+    }
+    options.Sweep = sweep.Range;
+    const std::optional<FileKind> kind = KindAsked(options.Output, FileKind::Csv);
+    if (kind != FileKind::Csv && kind != FileKind::Png) {
+        return "--sweep writes a table to FILE.csv or a plot to FILE.png, not to '" +
+               options.Output + "'";
+    }
+    options.Product = kind == FileKind::Png ? RenderProduct::SweepPlot : RenderProduct::SweepTable;
     return std::nullopt;
 }
 
@@ -151,13 +281,13 @@ pixels.
   --w2l N       half-width of the lamp, 0..100; 0 is a point lamp (default 50)
   --size WxH    size of the drawing area in pixels, each 1..16384 (default 725x618,
                 the window's drawing area at its designed size); for a plot, its size
-                (default 800x500, from 320x200 to 4096x4096)
+                (default 800x500, from 320x200 to 4096x4096); not for a table or a report
   --scale K     enlarge every pixel to K by K pixels, 1..8, so that a printed picture
                 stays sharp (default 1); the result may be at most 16384 pixels a side
   -o FILE       where to write; - writes to standard output. For the diagram, the
                 name's extension picks the kind: .png (PNG), .gif (GIF) or .svg (SVG,
                 a vector picture that prints sharp at any size; no --scale); standard
-                output gets PNG
+                output, a device and a descriptor's name such as /dev/stdout get PNG
   --animate NAME=FROM:TO:STEP
                 an animation: one frame for each value of ds, dl or w2l from FROM to TO
                 by STEP (negative to run downward), the other two as set; at most 1000
@@ -167,14 +297,20 @@ pixels.
                 each frame for at least 1/50 s
   --bounce      play the animation forward and back again
   --report      write the shadow's measures as JSON instead of the picture: the case,
-                the umbra, penumbra, shadow and overlap widths and the shadow's height;
-                to standard output unless -o names a file
+                the umbra, penumbra, shadow and overlap widths and the shadow's height
+                as drawn, in whole pixels; to standard output unless -o names a file
+                (not one ending in .png, .gif, .svg or .csv)
   --sweep NAME=FROM:TO:STEP
                 step one input (NAME ds, dl or w2l) from FROM to TO by STEP (negative
                 to step downward) and write the measures for each value: a CSV table
                 with a header row (-o FILE.csv, or standard output without -o), or a
                 line chart of the widths (-o FILE.png)
   --help        show this help and exit
+
+Each option may be given once, and --report, --bounce and --help take no value. An
+option that would have no effect is refused: the swept input's own option beside
+--sweep or --animate, --size for a table or a report, --scale for anything but the
+diagram's picture.
 
 A GIF frame holds at most 256 colours. A diagram can have 258 (white, red, blue and
 255 greys): then the fewest greys possible are stored one grey level lighter or darker;
@@ -186,24 +322,22 @@ when the output cannot be written.
 }
 
 ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
+    if (const std::optional<std::string> error = FlagGivenAValue(arguments)) {
+        return {std::nullopt, *error};
+    }
     RawOptions raw;
     CLI::App app("dimmerlin-render", "dimmerlin-render");
     app.set_help_flag();
     app.allow_extras();
-    // A repeated option takes its last value, as in most command-line tools.
+    // CLI11 would throw its own message at a repeated option; this way it counts every one,
+    // and a repeat is refused below in our words.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app.add_flag("-h,--help", raw.Help);
-    app.add_option("--ds", raw.Ds);
-    app.add_option("--dl", raw.Dl);
-    app.add_option("--w2l", raw.W2l);
-    app.add_option("--size", raw.Size);
-    app.add_option("--scale", raw.Scale);
-    app.add_option("-o,--output", raw.Output);
-    app.add_flag("--report", raw.Report);
-    app.add_option("--sweep", raw.Sweep);
-    app.add_option("--animate", raw.Animate);
-    app.add_option("--fps", raw.Fps);
-    app.add_flag("--bounce", raw.Bounce);
+    std::vector<std::pair<const CLI::Option*, const char*>> registered;
+    for (const OptionEntry& option : OptionTable) {
+        registered.emplace_back(option.Value ? app.add_option(option.Names, raw.*option.Value)
+                                             : app.add_flag(option.Names, raw.*option.Flag),
+                                option.Names);
+    }
 
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -211,6 +345,14 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         app.parse(std::move(reversed));
     } catch (const CLI::ParseError& error) {
         return {std::nullopt, ParseMessage(app, error)};
+    }
+    // A repeated option would leave one of its values without effect, and which one is a
+    // guess: `-o a.png -o b.png` is refused rather than writing only b.png.
+    for (const auto& [option, names] : registered) {
+        if (option->count() > 1) {
+            return {std::nullopt,
+                    FirstName(names) + " is given more than once; give each option once"};
+        }
     }
     RenderOptions options;
     if (raw.Help) {
@@ -266,34 +408,37 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         return {std::nullopt, "--report and --sweep cannot be combined; a sweep's table already "
                               "holds the measures"};
     }
+    if (!raw.Output && !raw.Report && !raw.Sweep) {
+        return {std::nullopt, "no output given; add -o FILE.png, or -o - for standard output"};
+    }
+    options.Output = raw.Output.value_or("-");
+
     if (raw.Sweep) {
-        const ParsedSweepRange sweep = ParseSweepRange("--sweep", *raw.Sweep, MaxSweepRows);
-        if (!sweep.Range) {
-            return {std::nullopt, sweep.Error};
-        }
-        options.Sweep = sweep.Range;
-        options.Product = RenderProduct::SweepTable;
-        const std::string name = raw.Output.value_or("-");
-        if (HasExtension(name, ".png")) {
-            options.Product = RenderProduct::SweepPlot;
-        } else if (name != "-" && !HasExtension(name, ".csv")) {
-            return {std::nullopt, "--sweep writes a table to FILE.csv or a plot to FILE.png, not "
-                                  "to '" +
-                                      std::string(name) + "'"};
+        if (const std::optional<std::string> error = CheckSweepOptions(raw, options)) {
+            return {std::nullopt, *error};
         }
     } else if (raw.Report) {
         options.Product = RenderProduct::Report;
+        if (const std::optional<FileKind> kind = KindAsked(options.Output, FileKind::Json);
+            kind && kind != FileKind::Json) {
+            return {std::nullopt, "--report writes JSON, not " +
+                                      std::string(ExtensionOf(options.Output)->Noun) +
+                                      "; give a name ending in .json"};
+        }
     }
-    if (raw.Output) {
-        options.Output = *raw.Output;
-    } else if (options.Product == RenderProduct::Picture) {
-        return {std::nullopt, "no output given; add -o FILE.png, or -o - for standard output"};
-    } else {
-        options.Output = "-";
-    }
+    // Options that would have no effect on what is written are refused, not ignored.
+    const std::string product = raw.Report ? "--report" : "--sweep";
     if (options.Product != RenderProduct::Picture && raw.Scale) {
-        return {std::nullopt, "--scale enlarges only the diagram's picture; leave it out of " +
-                                  std::string(raw.Report ? "--report" : "--sweep")};
+        return {std::nullopt,
+                "--scale enlarges only the diagram's picture; leave it out of " + product};
+    }
+    if ((options.Product == RenderProduct::Report ||
+         options.Product == RenderProduct::SweepTable) &&
+        raw.Size) {
+        return {std::nullopt, "--size sizes a picture or a plot; leave it out of " +
+                                  std::string(options.Product == RenderProduct::Report
+                                                  ? "--report, whose measures do not depend on it"
+                                                  : "a sweep's table")};
     }
     if (options.Product == RenderProduct::SweepPlot) {
         if (!raw.Size) {
@@ -312,9 +457,10 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
             return {std::nullopt, *error};
         }
     } else if (raw.Animate || raw.Fps || raw.Bounce) {
-        return {std::nullopt, "--animate, --fps and --bounce make an animation of the diagram; "
-                              "leave them out of " +
-                                  std::string(raw.Report ? "--report" : "--sweep")};
+        return {std::nullopt,
+                "--animate, --fps and --bounce make an animation of the diagram; leave them out "
+                "of " +
+                    product};
     }
     if (static_cast<long long>(options.Width) * options.Scale > MaxPictureSide ||
         static_cast<long long>(options.Height) * options.Scale > MaxPictureSide) {

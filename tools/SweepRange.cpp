@@ -6,18 +6,27 @@ namespace dimmerlin {
 
 namespace {
 
-// An optional minus sign and decimal digits, fitting an int.
-std::optional<int> ParseWhole(std::string_view text) {
+// An optional minus sign and decimal digits. The value, or none for any other text; a number
+// that does not fit an int is kept as text in TooLarge.
+struct WholeNumber {
+    std::optional<int> Value;
+    bool TooLarge = false;
+};
+
+WholeNumber ParseWhole(std::string_view text) {
     const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
+        return {};
     }
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        return {std::nullopt, true};
     }
-    return value;
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return {};
+    }
+    return {value};
 }
 
 } // namespace
@@ -37,30 +46,42 @@ ParsedSweepRange ParseSweepRange(std::string_view option, std::string_view text,
     }
     // Exactly three numbers, separated by two colons.
     const std::string_view numbersText = text.substr(equals + 1);
-    std::optional<int> numbers[3];
+    std::string_view parts[3];
     std::size_t start = 0;
-    for (int index = 0; index < 3; ++index) {
+    bool threeParts = true;
+    for (int index = 0; index < 3 && threeParts; ++index) {
         const std::size_t colon = numbersText.find(':', start);
         const bool last = index == 2;
-        if ((colon == std::string_view::npos) != last) {
-            numbers[index] = std::nullopt;
-            break;
-        }
-        numbers[index] = ParseWhole(numbersText.substr(start, colon - start));
-        if (!numbers[index]) {
-            break;
-        }
+        threeParts = (colon == std::string_view::npos) == last;
+        parts[index] = numbersText.substr(start, last ? std::string_view::npos : colon - start);
         start = colon + 1;
     }
-    if (!numbers[0] || !numbers[1] || !numbers[2]) {
+    WholeNumber numbers[3];
+    for (int index = 0; index < 3 && threeParts; ++index) {
+        numbers[index] = ParseWhole(parts[index]);
+        threeParts = numbers[index].Value || numbers[index].TooLarge;
+    }
+    if (!threeParts) {
         return {std::nullopt,
                 prefix + "takes NAME=FROM:TO:STEP with three whole numbers, not " + quoted};
     }
-    const int from = *numbers[0];
-    const int to = *numbers[1];
-    const int step = *numbers[2];
     const SceneInputInfo& input = InfoOf(*named);
     const std::string range = std::to_string(input.Min) + " to " + std::to_string(input.Max);
+    for (int index = 0; index < 3; ++index) {
+        if (!numbers[index].TooLarge) {
+            continue;
+        }
+        const std::string given(parts[index]);
+        // An end that large is outside the bar like any other; a step is simply too large.
+        if (index < 2) {
+            return {std::nullopt, prefix + std::string(input.Name) + " runs from " + range +
+                                      ", so " + given + " in " + quoted + " is out of range"};
+        }
+        return {std::nullopt, prefix + quoted + ": the step " + given + " is too large"};
+    }
+    const int from = *numbers[0].Value;
+    const int to = *numbers[1].Value;
+    const int step = *numbers[2].Value;
     for (const int end : {from, to}) {
         if (end < input.Min || end > input.Max) {
             return {std::nullopt, prefix + std::string(input.Name) + " runs from " + range +

@@ -51,6 +51,8 @@ int WriteOutput(const RenderOptions& options, const std::function<void(ByteSink&
         OutputFile output(options.Output);
         write(output);
         output.Commit();
+    } catch (const BitmapAllocationError& error) {
+        return Fail(NoMemoryFor(error.Width, error.Height));
     } catch (const std::bad_alloc&) {
         return Fail(NoMemoryFor(options.Width, options.Height));
     } catch (const std::exception& error) {

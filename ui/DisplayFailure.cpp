@@ -79,6 +79,25 @@ bool NamesADisplay(const DisplayEnvironment& environment) {
            !environment.Platform.isEmpty();
 }
 
+QString ScaleFactorFailureMessage(const QByteArray& value) {
+    const QByteArray trimmed = value.trimmed();
+    if (trimmed.isEmpty()) {
+        return {};
+    }
+    // Read as Qt reads it; NaN fails both comparisons.
+    bool isNumber = false;
+    const double factor = trimmed.toDouble(&isNumber);
+    if (isNumber && factor >= SmallestScaleFactor && factor <= LargestScaleFactor) {
+        return {};
+    }
+    return QStringLiteral("dimmerlin: QT_SCALE_FACTOR '%1' is not a scale the window can be "
+                          "shown at; give a number from %2 to %3, or unset it")
+        .arg(QString::fromLocal8Bit(value).replace(
+            QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")), QStringLiteral("?")))
+        .arg(SmallestScaleFactor)
+        .arg(LargestScaleFactor);
+}
+
 QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,
                               const DisplayEnvironment& environment) {
     const QString prefix = QStringLiteral("dimmerlin: ");

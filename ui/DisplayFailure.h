@@ -23,6 +23,16 @@ DisplayEnvironment CurrentDisplayEnvironment(int argc, const char* const* argv);
 // Whether a display or a platform is named anywhere, so that Qt has something to try.
 bool NamesADisplay(const DisplayEnvironment& environment);
 
+// The scale factors the window can be shown at, through QT_SCALE_FACTOR.
+inline constexpr double SmallestScaleFactor = 0.5;
+inline constexpr double LargestScaleFactor = 8;
+
+// The one line (without its newline) that says why QT_SCALE_FACTOR, set to `value`, leaves no
+// usable window: not a number, or not from SmallestScaleFactor to LargestScaleFactor (Qt would
+// show no window at 0, a dot at 0.001, a window larger than any screen at 100). Empty when it is
+// unset, empty or usable.
+QString ScaleFactorFailureMessage(const QByteArray& value);
+
 // The one line (without its newline) that says why the window could not open and what to try,
 // from everything Qt said while it failed to start its platform and its fatal message.
 QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,

@@ -26,7 +26,7 @@ void FailureReporter::Report(const QString& message) {
 
 QString FailureReporter::MessageOf(const std::exception& failure) {
     if (const auto* bitmap = dynamic_cast<const BitmapAllocationError*>(&failure)) {
-        return tr("Not enough memory for a bitmap of %1 by %2 pixels")
+        return tr("Not enough memory for a bitmap of %L1 by %L2 pixels")
             .arg(bitmap->Width)
             .arg(bitmap->Height);
     }

@@ -18,7 +18,8 @@ class FailureReporter;
 // Writes the picture to `fileName`: PNG from `paint`, pixel for pixel, or SVG from `shown`
 // (the window offers no GIF, which suits animations, not still pictures). The
 // file appears only when complete, so a failure leaves no partial file, and a file it would
-// replace stays as it was. Throws std::runtime_error with the system's reason.
+// replace stays as it was. Throws OutputFileError when the file cannot be written, and
+// std::runtime_error, already in the user's language, when there is no picture to write.
 void WritePicture(const QString& fileName, PictureFileFormat format, const Diagram& shown,
                   const std::function<TBitmap()>& paint);
 

@@ -40,9 +40,17 @@ QString ChooseLanguage(const QStringList& preferred, const QStringList& spoken) 
     return QStringLiteral("en");
 }
 
+void InstallEnglishPlurals(QCoreApplication& application) {
+    auto* plurals = new QTranslator(&application);
+    if (plurals->load(QStringLiteral(":/i18n/plurals/plurals_en"))) {
+        QCoreApplication::installTranslator(plurals);
+    }
+}
+
 QString InstallTranslations(QCoreApplication& application) {
     const QString language = ChooseLanguage(QLocale::system().uiLanguages(), BuiltInLanguages());
     if (language == QLatin1String("en")) {
+        InstallEnglishPlurals(application);
         return language;
     }
     auto* ours = new QTranslator(&application);

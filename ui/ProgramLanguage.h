@@ -23,4 +23,8 @@ QString ChooseLanguage(const QStringList& preferred, const QStringList& spoken);
 // the buttons stay English. Returns the language chosen.
 QString InstallTranslations(QCoreApplication& application);
 
+// English is the language of the sources, so it needs a translation only for the texts with a
+// count (written "pixel(s)"), whose forms it installs. InstallTranslations does this for English.
+void InstallEnglishPlurals(QCoreApplication& application);
+
 } // namespace dimmerlin

@@ -3,13 +3,16 @@
 #include "LampInset.h"
 #include "ShadowScene.h"
 #include "TPaintBox.h"
+#include "ToolTipLines.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolTip>
 #include <QWidget>
 
@@ -68,10 +71,15 @@ void ShadowExplainer::SceneChanged() {
         ShowInset(*insetAt);
     }
     if (toolTipAt && QToolTip::isVisible()) {
-        QToolTip::showText(
-            diagram->mapToGlobal(*toolTipAt),
-            ShadowExplanation::ToolTip(diagram->DiagramPoint(*toolTipAt), readScene()), diagram);
+        QToolTip::showText(diagram->mapToGlobal(*toolTipAt), ToolTipAt(*toolTipAt), diagram);
     }
+}
+
+QString ShadowExplainer::ToolTipAt(QPoint position) const {
+    const QScreen* screen = diagram->screen();
+    return ToolTipLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readScene()),
+                        QFontMetrics(QToolTip::font()),
+                        screen ? screen->availableGeometry().width() : 640);
 }
 
 void ShadowExplainer::UpdateDescription() {
@@ -131,9 +139,7 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         }
         const auto* help = static_cast<QHelpEvent*>(event);
         toolTipAt = help->pos();
-        QToolTip::showText(
-            help->globalPos(),
-            ShadowExplanation::ToolTip(diagram->DiagramPoint(help->pos()), readScene()), diagram);
+        QToolTip::showText(help->globalPos(), ToolTipAt(help->pos()), diagram);
         return true;
     }
     case QEvent::MouseButtonPress: {

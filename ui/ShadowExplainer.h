@@ -51,6 +51,8 @@ private:
     void ShowInset(QPointF position);
     void HideInset();
     void UpdateDescription();
+    // The tooltip for a point of the diagram, in lines that fit the screen.
+    QString ToolTipAt(QPoint position) const;
 
     TPaintBox* diagram;
     SceneReader readScene;

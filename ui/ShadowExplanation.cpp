@@ -14,22 +14,25 @@ constexpr int BaseLineReach = 2;
 
 } // namespace
 
+// A count that stands alone takes its language's plural form; where several counts stand, the
+// wording puts the unit once, so that no word has to agree with a number.
 QString ShadowExplanation::Measures(const ShadowMeasures& measures) {
     switch (measures.Case) {
     case ShadowCase::HardShadow:
-        return tr("Hard shadow: no penumbra; umbra %1 pixels").arg(measures.UmbraWidth);
+        return tr("Hard shadow: no penumbra; umbra %n pixel(s)", nullptr, measures.UmbraWidth);
     case ShadowCase::UmbraAndPenumbras:
-        return tr("Umbra %1 pixels; penumbras %2 pixels each; shadow %3 pixels")
+        return tr("Widths in pixels: umbra %1; penumbras %2 each; whole shadow %3")
             .arg(measures.UmbraWidth)
             .arg(measures.PenumbraWidth)
             .arg(measures.ShadowWidth);
     case ShadowCase::PenumbrasMeet:
-        return tr("The penumbras just meet: no umbra; penumbras %1 pixels each; shadow %2 pixels")
+        return tr("The penumbras just meet: no umbra. Widths in pixels: penumbras %1 each; whole "
+                  "shadow %2")
             .arg(measures.PenumbraWidth)
             .arg(measures.ShadowWidth);
     case ShadowCase::PenumbrasOverlap:
-        return tr("The penumbras overlap by %1 pixels: no umbra; penumbras %2 pixels each; "
-                  "shadow %3 pixels")
+        return tr("The penumbras overlap: no umbra. Widths in pixels: overlap %1; penumbras %2 "
+                  "each; whole shadow %3")
             .arg(measures.OverlapWidth)
             .arg(measures.PenumbraWidth)
             .arg(measures.ShadowWidth);
@@ -41,14 +44,15 @@ QString ShadowExplanation::Column(const LampView& view) {
     const int percent = SeenPercent(view.Seen);
     switch (view.Zone) {
     case ColumnZone::Lit:
-        return tr("Lit: the whole lamp is seen");
+        return tr("Fully lit: the whole lamp is seen");
     case ColumnZone::Umbra:
         return tr("Umbra: the plate hides the whole lamp");
     case ColumnZone::LeftPenumbra:
     case ColumnZone::RightPenumbra:
         return tr("Penumbra: this point sees %1 % of the lamp").arg(percent);
     case ColumnZone::BothPenumbras:
-        return tr("Both penumbras: this point sees %1 % of the lamp, at both ends").arg(percent);
+        return tr("Overlapping penumbras: this point sees both ends of the lamp, %1 % in all")
+            .arg(percent);
     }
     return {};
 }

@@ -15,7 +15,8 @@ class ShadowExplanation {
     Q_DECLARE_TR_FUNCTIONS(ShadowExplanation)
 public:
     // The scene's measures, for the tooltip away from the band and for screen readers:
-    // "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels".
+    // "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow
+    // 200".
     static QString Measures(const ShadowMeasures& measures);
 
     // What a point of the screen sees: "Penumbra: this point sees 37 % of the lamp".

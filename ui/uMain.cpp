@@ -179,7 +179,7 @@ void TFormMain::CopyDiagram() {
         // The clipboard needs a copy of its own; without one it keeps what it had.
         const QImage copy = ImageView(bitmap).copy();
         if (copy.isNull()) {
-            failures->Report(tr("Not enough memory to copy a picture of %1 by %2 pixels")
+            failures->Report(tr("Not enough memory to copy a picture of %L1 by %L2 pixels")
                                  .arg(bitmap.Width())
                                  .arg(bitmap.Height()));
             return;

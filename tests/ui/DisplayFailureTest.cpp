@@ -1,6 +1,8 @@
 // The program started where no window can open: a display that is set but not there, or a
 // platform that does not exist. One line, exit status 1, never Qt's abort.
 
+#include "DisplayFailure.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -127,6 +129,24 @@ TEST(DisplayFailureTest, ADisplayOptionOverDisplay) {
     EXPECT_FALSE(run.Error.contains(set)) << run.Error.toStdString();
     ExpectOneLine(RunProgram({}, {"--display", tried}),
                   "dimmerlin: cannot open the X display '" + tried + "' (-display)", "xvfb-run");
+}
+
+// A scale factor that leaves no usable window once left a process running with nothing to see
+// and nothing said (0, -1, nan, inf, 1e9, 100), or a window of one pixel (0.001).
+TEST(DisplayFailureTest, AScaleFactorWithoutAUsableWindow) {
+    for (const char* factor :
+         {"0", "-1", "nan", "inf", "1e9", "100", "0.001", "0.49", "8.01", "two", "1.5x"}) {
+        SCOPED_TRACE(factor);
+        ExpectOneLine(RunProgram({{"QT_QPA_PLATFORM", "offscreen"}, {"QT_SCALE_FACTOR", factor}}),
+                      QStringLiteral("dimmerlin: QT_SCALE_FACTOR '%1' ").arg(factor),
+                      "from 0.5 to 8");
+    }
+}
+
+TEST(DisplayFailureTest, ScaleFactorsTheWindowCanUse) {
+    for (const char* factor : {"0.5", "1", " 1.5 ", "8", ""}) {
+        EXPECT_TRUE(ScaleFactorFailureMessage(factor).isEmpty()) << factor;
+    }
 }
 
 } // namespace

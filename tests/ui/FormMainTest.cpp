@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImageReader>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
@@ -465,16 +466,18 @@ TEST_F(FormMainTest, ALastingFailureOpensNoSecondBoxOnItsOwn) {
 // shows the failure and leaves the clipboard as it was.
 TEST_F(FormMainTest, AFailedCopyShowsTheBoxAndKeepsTheClipboard) {
     Show();
+    // Large numbers in the user's grouping: 70,000,000.
     struct {
         bool* Cause;
-        const char* Message;
+        QString Message;
     } const cases[] = {
-        {&failing, "Not enough memory for a bitmap of 725 by 618 pixels."},
-        {&uncopyable, "Not enough memory to copy a picture of 70000000 by 1 pixels."},
+        {&failing, QStringLiteral("Not enough memory for a bitmap of 725 by 618 pixels.")},
+        {&uncopyable, QStringLiteral("Not enough memory to copy a picture of %1 by 1 pixels.")
+                          .arg(QLocale().toString(70000000))},
     };
     int expectedBoxes = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Message);
+        SCOPED_TRACE(c.Message.toStdString());
         // The closed box may have left no window active, and Ctrl+C needs ours to be.
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -635,7 +638,8 @@ TEST_F(FormMainTest, ScreenReadersMeetAWindowAndAPicture) {
 
 TEST(FailureReporter, NamesTheFailuresItKnows) {
     EXPECT_EQ(FailureReporter::MessageOf(BitmapAllocationError(30000, 20000)),
-              "Not enough memory for a bitmap of 30000 by 20000 pixels");
+              QStringLiteral("Not enough memory for a bitmap of %1 by %2 pixels")
+                  .arg(QLocale().toString(30000), QLocale().toString(20000)));
     EXPECT_EQ(FailureReporter::MessageOf(std::bad_alloc()), "Not enough memory");
     EXPECT_EQ(FailureReporter::MessageOf(std::runtime_error("Disk full")), "Disk full");
 }

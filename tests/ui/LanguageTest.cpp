@@ -3,7 +3,9 @@
 
 #include "ApplicationTitle.h"
 #include "DrawShadowDiagram.h"
+#include "FailureReporter.h"
 #include "ProgramLanguage.h"
+#include "ShadowExplanation.h"
 #include "TPaintBox.h"
 #include "TScrollBar.h"
 #include "uMain.h"
@@ -14,8 +16,10 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -23,8 +27,11 @@
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace dimmerlin {
 namespace {
@@ -46,6 +53,17 @@ struct LanguageTexts {
     const char* SaveTitle;
     const char* PngType;
     const char* SavedName; // the name the save dialog proposes
+    const char* NoReader;  // %1: a FIFO that no program reads, given as the name to save to
+    // The measures at the counts of CountedMeasures below: every count reads right, 1 included.
+    const char* Counted[7];
+};
+
+// Counts of 0, 1, 2 and 5 where one stands alone, and mixed where several stand.
+const ShadowMeasures CountedMeasures[7] = {
+    {ShadowCase::HardShadow, 0, 0, 0, 0, 25},        {ShadowCase::HardShadow, 1, 0, 0, 1, 25},
+    {ShadowCase::HardShadow, 2, 0, 0, 2, 25},        {ShadowCase::HardShadow, 5, 0, 0, 5, 25},
+    {ShadowCase::UmbraAndPenumbras, 2, 0, 1, 5, 25}, {ShadowCase::PenumbrasMeet, 0, 0, 1, 2, 25},
+    {ShadowCase::PenumbrasOverlap, 0, 1, 2, 5, 25},
 };
 
 const LanguageTexts Languages[] = {
@@ -56,13 +74,20 @@ const LanguageTexts Languages[] = {
       "Half-width of the lamp, 0 to 100; 0 is a point lamp"},
      ": ",
      "Shadow diagram",
-     "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels",
+     "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow 200",
      "Not enough memory for a bitmap of %1 by %2 pixels.",
      "OK",
      "Cancel",
      "Save Picture",
      "PNG picture (*.png)",
-     "shadow.png"},
+     "shadow.png",
+     "Cannot save the picture as %1: no program is reading it.",
+     {"Hard shadow: no penumbra; umbra 0 pixels", "Hard shadow: no penumbra; umbra 1 pixel",
+      "Hard shadow: no penumbra; umbra 2 pixels", "Hard shadow: no penumbra; umbra 5 pixels",
+      "Widths in pixels: umbra 2; penumbras 1 each; whole shadow 5",
+      "The penumbras just meet: no umbra. Widths in pixels: penumbras 1 each; whole shadow 2",
+      "The penumbras overlap: no umbra. Widths in pixels: overlap 1; penumbras 2 each; whole "
+      "shadow 5"}},
     {"de",
      {"Abstand zwischen Platte und Schirm", "Abstand zwischen Lampe und Platte",
       "Halbe Breite der Lampe"},
@@ -70,14 +95,24 @@ const LanguageTexts Languages[] = {
       "Halbe Breite der Lampe, 0 bis 100; 0 ist eine punktförmige Lichtquelle"},
      ": ",
      "Schattendiagramm",
-     "Die Halbschatten berühren sich gerade: kein Kernschatten; Halbschatten je 100 Pixel; "
-     "insgesamt 200 Pixel",
+     "Die Halbschatten berühren sich genau: kein Kernschatten; Halbschatten je 100 Pixel; "
+     "ganzer Schatten 200 Pixel",
      "Nicht genügend Arbeitsspeicher für ein Bild von %1\u00a0×\u00a0%2 Pixeln.",
      "OK",
      "Abbrechen",
      "Bild speichern",
      "PNG-Bild (*.png)",
-     "Schatten.png"},
+     "Schatten.png",
+     "Das Bild kann nicht als %1 gespeichert werden: Kein Programm liest daraus.",
+     {"Scharfer Schatten: kein Halbschatten; Kernschatten 0 Pixel",
+      "Scharfer Schatten: kein Halbschatten; Kernschatten 1 Pixel",
+      "Scharfer Schatten: kein Halbschatten; Kernschatten 2 Pixel",
+      "Scharfer Schatten: kein Halbschatten; Kernschatten 5 Pixel",
+      "Kernschatten 2 Pixel; Halbschatten je 1 Pixel; ganzer Schatten 5 Pixel",
+      "Die Halbschatten berühren sich genau: kein Kernschatten; Halbschatten je 1 Pixel; ganzer "
+      "Schatten 2 Pixel",
+      "Die Halbschatten überlappen sich um 1 Pixel: kein Kernschatten; Halbschatten je 2 Pixel; "
+      "ganzer Schatten 5 Pixel"}},
     {"fr",
      {"Distance entre la plaque et l’écran", "Distance entre la lampe et la plaque",
       "Demi-largeur de la lampe"},
@@ -85,14 +120,24 @@ const LanguageTexts Languages[] = {
       "Demi-largeur de la lampe, de 0 à 100\u00a0; 0 donne une source ponctuelle"},
      "\u00a0: ",
      "Schéma de l’ombre",
-     "Les pénombres se touchent tout juste\u00a0: pas d’ombre\u00a0; pénombres 100 pixels "
-     "chacune\u00a0; en tout 200 pixels",
+     "Les pénombres se touchent tout juste\u00a0: pas d’ombre. En pixels\u00a0: pénombres de "
+     "100 chacune\u00a0; largeur totale de 200",
      "Mémoire insuffisante pour une image de %1\u00a0×\u00a0%2 pixels.",
      "OK",
      "Annuler",
      "Enregistrer l’image",
      "Image PNG (*.png)",
-     "ombre.png"},
+     "ombre.png",
+     "Impossible d’enregistrer l’image sous %1\u00a0: aucun programme ne le lit.",
+     {"Ombre nette, sans pénombre\u00a0: ombre de 0 pixel",
+      "Ombre nette, sans pénombre\u00a0: ombre de 1 pixel",
+      "Ombre nette, sans pénombre\u00a0: ombre de 2 pixels",
+      "Ombre nette, sans pénombre\u00a0: ombre de 5 pixels",
+      "En pixels\u00a0: ombre de 2\u00a0; pénombres de 1 chacune\u00a0; largeur totale de 5",
+      "Les pénombres se touchent tout juste\u00a0: pas d’ombre. En pixels\u00a0: pénombres de 1 "
+      "chacune\u00a0; largeur totale de 2",
+      "Les pénombres se chevauchent\u00a0: pas d’ombre. En pixels\u00a0: chevauchement de "
+      "1\u00a0; pénombres de 2 chacune\u00a0; largeur totale de 5"}},
     {"es",
      {"Distancia entre la placa y la pantalla", "Distancia entre la lámpara y la placa",
       "Semiancho de la lámpara"},
@@ -101,14 +146,24 @@ const LanguageTexts Languages[] = {
       "Semiancho de la lámpara, de 0 a 100; 0 es una fuente puntual"},
      ": ",
      "Diagrama de la sombra",
-     "Las penumbras apenas se tocan: sin zona de sombra; penumbras de 100 píxeles cada una; en "
-     "total 200 píxeles",
+     "Las penumbras apenas se tocan: sin zona de sombra. En píxeles: penumbras de 100 cada una; "
+     "ancho total de 200",
      "Memoria insuficiente para una imagen de %1\u00a0×\u00a0%2 píxeles.",
      "Aceptar",
      "Cancelar",
      "Guardar imagen",
      "Imagen PNG (*.png)",
-     "sombra.png"},
+     "sombra.png",
+     "No se puede guardar la imagen como %1: ningún programa lo está leyendo.",
+     {"Sombra nítida, sin penumbra: zona de sombra de 0 píxeles",
+      "Sombra nítida, sin penumbra: zona de sombra de 1 píxel",
+      "Sombra nítida, sin penumbra: zona de sombra de 2 píxeles",
+      "Sombra nítida, sin penumbra: zona de sombra de 5 píxeles",
+      "En píxeles: zona de sombra de 2; penumbras de 1 cada una; ancho total de 5",
+      "Las penumbras apenas se tocan: sin zona de sombra. En píxeles: penumbras de 1 cada una; "
+      "ancho total de 2",
+      "Las penumbras se superponen: sin zona de sombra. En píxeles: superposición de 1; penumbras "
+      "de 2 cada una; ancho total de 5"}},
 };
 
 const LanguageTexts& Expected() {
@@ -195,9 +250,9 @@ TEST_F(LanguageTest, TheFailureBoxSpeaksIt) {
     QTimer::singleShot(0, inspect);
     form->ScrollBarDs->setValue(10);
     QTRY_VERIFY_WITH_TIMEOUT(seen, 5000);
-    EXPECT_EQ(
-        Text(text),
-        Text(QString::fromUtf8(texts.Failure).arg(failedSize.width()).arg(failedSize.height())));
+    EXPECT_EQ(Text(text), Text(QString::fromUtf8(texts.Failure)
+                                   .arg(QLocale().toString(failedSize.width()),
+                                        QLocale().toString(failedSize.height()))));
     EXPECT_EQ(Text(ok.remove(QLatin1Char('&'))), Text(texts.Ok));
     EXPECT_EQ(caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
     EXPECT_EQ(Text(QCoreApplication::translate("QPlatformTheme", "Cancel")), Text(texts.Cancel));
@@ -235,6 +290,58 @@ TEST_F(LanguageTest, TheSaveDialogSpeaksIt) {
     EXPECT_EQ(Text(type), Text(texts.PngType));
     EXPECT_EQ(Text(name), Text(texts.SavedName));
     EXPECT_EQ(Text(cancel.remove(QLatin1Char('&'))), Text(texts.Cancel)); // Qt's own
+}
+
+TEST_F(LanguageTest, CountsReadRight) {
+    const LanguageTexts& texts = Expected();
+    for (std::size_t index = 0; index < std::size(CountedMeasures); ++index) {
+        EXPECT_EQ(Text(ShadowExplanation::Measures(CountedMeasures[index])),
+                  Text(texts.Counted[index]))
+            << index;
+    }
+}
+
+// Large numbers get the grouping of the user's numbers: 16,384 or 16.384.
+TEST_F(LanguageTest, LargeNumbersAreGrouped) {
+    const QString grouped = QLocale().toString(16384);
+    const QString message = FailureReporter::MessageOf(BitmapAllocationError(16384, 3));
+    EXPECT_TRUE(message.contains(grouped + QString::fromUtf8(" by ")) ||
+                message.contains(grouped + QString::fromUtf8("\u00a0×\u00a0")))
+        << Text(message) << " lacks " << Text(grouped);
+}
+
+// The reason is ours, not the system's, so it is in the user's language.
+TEST_F(LanguageTest, OurOwnReasonsForAFailedSaveSpeakIt) {
+    const LanguageTexts& texts = Expected();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = folder.filePath(QStringLiteral("pipe.png"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    QString boxText;
+    auto* answer = new QTimer(form.get());
+    QObject::connect(answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setText(target);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                yes->click(); // the FIFO exists: replace it
+            } else {
+                boxText = box->text();
+                box->button(QMessageBox::Ok)->click();
+                answer->stop();
+            }
+        }
+    });
+    answer->start(20);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form->ScrollBarDl, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxText.isEmpty(), 10000);
+    EXPECT_EQ(Text(boxText), Text(QString::fromUtf8(texts.NoReader).arg(target)));
 }
 
 } // namespace

@@ -215,6 +215,115 @@ TEST_F(PictureSaverTest, AFifoWithoutAReaderGivesOneBoxAtOnce) {
     EXPECT_FALSE(QFileInfo(target).isFile()); // still the FIFO, not replaced
 }
 
+// The window adds ".png" to a name whose extension it does not write; it once did so after the
+// dialog had asked about the typed name only, and replaced report.jpg.png without a word. The
+// question is now about the name written, and a write-protected file is named as such.
+TEST_F(PictureSaverTest, TheDialogAsksAboutTheFileReallyWritten) {
+    struct Case {
+        const char* Typed;
+        const char* Existing; // holds "data"; the dialog must say so before it is replaced
+        unsigned Mode;
+        const char* Said;
+    };
+    const Case cases[] = {
+        {"report.jpg", "report.jpg.png", 0644, "already exists"},
+        {"anim.gif", "anim.gif.png", 0644, "already exists"},
+        // Root may replace it, and is told what it is.
+        {"locked.png", "locked.png", 0444, "write-protected"},
+    };
+    for (const Case& c : cases) {
+        const QString existing = InFolder(QLatin1String(c.Existing));
+        {
+            QFile file(existing);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("data");
+        }
+        ASSERT_EQ(chmod(QFile::encodeName(existing).constData(), c.Mode), 0);
+        QStringList said;
+        // Once the dialog is open: type the name, accept, answer "No" to any question (or OK to
+        // a refusal), then cancel the dialog, which stays open for another name.
+        auto* timer = new QTimer(form.get());
+        bool typed = false;
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                said.append(box->text());
+                QAbstractButton* no = box->button(QMessageBox::No);
+                (no ? no : box->button(QMessageBox::Ok))->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (typed) {
+                    timer->stop();
+                    timer->deleteLater();
+                    dialog->reject();
+                    return;
+                }
+                typed = true;
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                    ->setText(InFolder(QLatin1String(c.Typed)));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        timer->start(20);
+        PressCtrlS();
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+        ASSERT_EQ(said.size(), 1) << c.Typed << ": " << said.join(" | ").toStdString();
+        EXPECT_TRUE(said[0].contains(QDir::toNativeSeparators(existing))) << said[0].toStdString();
+        EXPECT_TRUE(said[0].contains(QLatin1String(c.Said))) << said[0].toStdString();
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "data") << c.Existing;
+        chmod(QFile::encodeName(existing).constData(), 0644);
+    }
+}
+
+// Whoever may not write the file is told so and asked for another name, as writing it would
+// fail; root, who may write it anyway, is asked whether to replace it (above).
+TEST_F(PictureSaverTest, AWriteProtectedFileIsRefusedToOthers) {
+    // Root looks as another user would, with a folder that user may enter.
+    const uid_t user = geteuid();
+    ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    const QString existing = InFolder(QStringLiteral("locked.png"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("data");
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(existing).constData(), 0444), 0);
+    QString said;
+    bool offeredReplace = false;
+    auto* timer = new QTimer(form.get());
+    bool typed = false;
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            said = box->text();
+            QAbstractButton* no = box->button(QMessageBox::No);
+            offeredReplace = no != nullptr;
+            (no ? no : box->button(QMessageBox::Ok))->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (typed) {
+                timer->stop();
+                timer->deleteLater();
+                dialog->reject();
+                return;
+            }
+            typed = true;
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(existing);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    timer->start(20);
+    if (user == 0) {
+        ASSERT_EQ(seteuid(65534), 0); // nobody
+    }
+    const auto restore = qScopeGuard([&] { static_cast<void>(seteuid(user)); });
+    PressCtrlS();
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+    EXPECT_TRUE(said.contains(QStringLiteral("write-protected, so it cannot be replaced")))
+        << said.toStdString();
+    EXPECT_FALSE(offeredReplace);
+}
+
 TEST_F(PictureSaverTest, CancellingWritesNothing) {
     auto* timer = new QTimer(form.get());
     QObject::connect(timer, &QTimer::timeout, [=] {

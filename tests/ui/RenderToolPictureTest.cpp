@@ -29,28 +29,16 @@ struct BadArguments {
     const char* Message;
 };
 
-TEST_F(RenderToolPictureTest, BadAnimationsAndFormatsFailWithOneLineAndLeaveNoFile) {
-    const QString png = Target("lamp.png");
+// Every refusal and its message is in RenderOptionsTest; here the targets that cannot be written.
+TEST_F(RenderToolPictureTest, PicturesThatCannotBeWrittenFailWithOneLineAndLeaveNoFile) {
     const BadArguments cases[] = {
-        {{"--animate", "width=0:10:1", "-o", png}, "with NAME one of ds, dl and w2l"},
-        {{"--animate", "w2l=0:101:1", "-o", png}, "w2l runs from 0 to 100, so 101"},
-        {{"--animate", "dl=0:100:5", "-o", png}, "dl runs from 5 to 300, so 0"},
-        {{"--animate", "ds=0:100:0", "-o", png}, "needs a step that goes from 0 to 100, not 0"},
-        {{"--animate", "ds=100:0:5", "-o", png}, "needs a step that goes from 100 to 0, not 5"},
-        {{"--animate", "ds=0:100", "-o", png}, "with three whole numbers"},
-        {{"--animate", "w2l=0:100:10", "-o", Target("lamp.jpg")}, "give a name ending in .png"},
-        {{"-o", Target("lamp")}, "give a name ending in .png, .gif or .svg"},
-        {{"--animate", "w2l=0:100:10", "-o", Target("lamp.svg")}, "an SVG picture does not move"},
-        {{"--scale", "2", "-o", Target("lamp.svg")}, "--scale has no meaning for an SVG"},
-        {{"--fps", "12", "-o", png}, "--fps needs --animate"},
-        {{"--bounce", "-o", png}, "--bounce needs --animate"},
-        {{"--animate", "w2l=0:100:10", "--fps", "0", "-o", png}, "--fps takes a whole number"},
-        {{"--animate", "w2l=0:100:10", "--fps", "61", "-o", png}, "from 1 to 60, not '61'"},
-        {{"--w2l", "5", "--animate", "w2l=0:100:10", "-o", png}, "both set w2l"},
         {{"--animate", "w2l=0:100:50", "-o", Target("missing/lamp.gif")}, "cannot write"},
         {{"-o", Target("missing/lamp.svg")}, "cannot write"},
         {{"--animate", "w2l=0:100:5", "-o", "/dev/full"},
          "cannot write /dev/full: No space left on device"},
+        // A descriptor's name that is not open gets the system's word for it, not "cannot tell
+        // which kind of picture".
+        {{"-o", "/dev/fd/97"}, "cannot write /dev/fd/97: Bad file descriptor"},
     };
     for (const BadArguments& c : cases) {
         const ToolRun run = RenderTool(c.Arguments);

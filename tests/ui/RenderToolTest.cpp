@@ -22,47 +22,26 @@ protected:
 
 struct BadArguments {
     QStringList Arguments;
-    const char* Message;
+    QByteArray Message;
 };
 
+// Every refusal and its message is in RenderOptionsTest; here a few, run as a user runs the tool,
+// show that a refusal is one line on standard error with exit status 2 and leaves no file, and
+// that a target that cannot be written is refused in the same way.
 TEST_F(RenderToolTest, BadArgumentsFailWithOneLineAndLeaveNoFile) {
     const QString target = Target();
     const BadArguments cases[] = {
         {{"--frobnicate", "-o", target}, "unknown option '--frobnicate'"},
         {{"--ds", "301", "-o", target}, "--ds takes a whole number from 0 to 300, not '301'"},
-        {{"--dl", "4", "-o", target}, "--dl takes a whole number from 5 to 300, not '4'"},
-        {{"--w2l", "-1", "-o", target}, "--w2l takes a whole number from 0 to 100, not '-1'"},
-        {{"--w2l=abc", "-o", target}, "--w2l takes a whole number from 0 to 100, not 'abc'"},
-        {{"--ds", "99999999999999", "-o", target}, "--ds takes a whole number"},
-        {{"--size", "0x100", "-o", target}, "--size takes WIDTHxHEIGHT"},
-        {{"--size", "16385x10", "-o", target}, "--size takes WIDTHxHEIGHT"},
-        {{"--size", "725", "-o", target}, "--size takes WIDTHxHEIGHT"},
-        {{"--scale", "9", "-o", target}, "--scale takes a whole number from 1 to 8"},
-        {{"--scale", "8", "--size", "4000x10", "-o", target}, "at most 16384 pixels a side"},
-        {{"--ds"}, "--ds needs a value"},
-        {{"--ds", "--dl", "5", "-o", target},
-         "--ds takes a whole number from 0 to 300, not '--dl'"},
-        {{"stray", "-o", target}, "unexpected argument 'stray'"},
-        {{"--report=maybe"}, "--report takes no value, not 'maybe'"},
-        {{"-o"}, "-o needs a file name"},
-        {{"--sweep", "dz=0:10:1", "-o", folder.filePath("t.csv")}, "NAME one of ds, dl and w2l"},
-        {{"--sweep", "dl=0:10:1", "-o", folder.filePath("t.csv")}, "dl runs from 5 to 300, so 0"},
-        {{"--sweep", "w2l=0:101:1", "-o", folder.filePath("t.png")}, "w2l runs from 0 to 100"},
-        {{"--sweep", "ds=0:10:0", "-o", folder.filePath("t.csv")}, "a step that goes from 0 to 10"},
-        {{"--sweep", "ds=10:0:2", "-o", folder.filePath("t.csv")}, "a step that goes from 10 to 0"},
-        {{"--sweep", "ds=0:10", "-o", folder.filePath("t.csv")}, "with three whole numbers"},
-        {{"--sweep", "ds=0:10:1", "-o", folder.filePath("t.txt")}, "a table to FILE.csv or a plot"},
-        {{"--sweep", "ds=0:10:1", "--report"}, "cannot be combined"},
-        {{"--sweep", "ds=0:10:1", "--scale", "2"}, "--scale enlarges only the diagram's picture"},
-        {{"--sweep", "ds=0:10:1", "--size", "319x200", "-o", folder.filePath("t.png")},
-         "a plot takes a size from 320x200 to 4096x4096 pixels, not 319x200"},
-        {{"--sweep", "ds=0:10:1", "--size", "800x4097", "-o", folder.filePath("t.png")},
-         "a plot takes a size from 320x200 to 4096x4096 pixels"},
-        {{"--report", "--dl", "0", "-o", folder.filePath("r.json")}, "--dl takes a whole number"},
+        {{"--ds", "10", "--ds", "20", "-o", target}, "--ds is given more than once"},
+        {{"--report=yes"}, "--report takes no value, not 'yes'"},
+        {{"--report", "-o", folder.filePath("r.png")}, "--report writes JSON"},
+        {{"--sweep", "ds=0:10:1", "--ds", "5", "-o", folder.filePath("t.csv")}, "both set ds"},
         {{"--report", "-o", folder.filePath("missing/r.json")}, "cannot write"},
-        {{"--ds", "10"}, "no output given"},
+        {{"--sweep", "ds=0:10:1", "-o", folder.filePath("missing/t.png")}, "cannot write"},
         {{"-o", folder.filePath("missing/picture.png")}, "cannot write"},
-        {{"-o", folder.path()}, "cannot write"},
+        {{"-o", folder.path()}, "cannot write " + folder.path().toUtf8() + ": Is a directory"},
+        {{"--sweep", "ds=0:10:1", "-o", folder.path()}, "Is a directory"},
     };
     for (const BadArguments& c : cases) {
         const ToolRun run = RenderTool(c.Arguments);

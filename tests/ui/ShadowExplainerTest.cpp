@@ -8,11 +8,13 @@
 #include "ShadowScene.h"
 #include "TPaintBox.h"
 #include "TScrollBar.h"
+#include "ToolTipLines.h"
 #include "uMain.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -46,29 +48,31 @@ TEST(ShadowExplanationTest, ToolTipTexts) {
         {start, {462, 120}, "Umbra: the plate hides the whole lamp"},
         {start, {462, 165}, "Umbra: the plate hides the whole lamp"}, // the base line itself
         // On the base line away from the band, just above or below it.
-        {start, {100, 73}, "Lit: the whole lamp is seen"},
-        {start, {100, 77}, "Lit: the whole lamp is seen"},
+        {start, {100, 73}, "Fully lit: the whole lamp is seen"},
+        {start, {100, 77}, "Fully lit: the whole lamp is seen"},
         // Elsewhere, the measures.
         {start,
          {100, 300},
-         "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels"},
+         "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow "
+         "200"},
         {start,
          {462, 112},
-         "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels"},
+         "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow "
+         "200"},
         {ComputeShadowScene(725, 150, 150, 0), {462, 140}, "Umbra: the plate hides the whole lamp"},
         {ComputeShadowScene(725, 150, 150, 0),
          {600, 0},
          "Hard shadow: no penumbra; umbra 100 pixels"},
         {ComputeShadowScene(725, 100, 50, 10),
          {0, 600},
-         "Umbra 110 pixels; penumbras 40 pixels each; shadow 190 pixels"},
+         "Widths in pixels: umbra 110; penumbras 40 each; whole shadow 190"},
         {ComputeShadowScene(725, 300, 5, 100),
          {462, 165},
-         "Both penumbras: this point sees 75 % of the lamp, at both ends"},
+         "Overlapping penumbras: this point sees both ends of the lamp, 75 % in all"},
         {ComputeShadowScene(725, 300, 5, 100),
          {462, 400},
-         "The penumbras overlap by 8950 pixels: no umbra; penumbras 12000 pixels each; shadow "
-         "15050 pixels"},
+         "The penumbras overlap: no umbra. Widths in pixels: overlap 8950; penumbras 12000 "
+         "each; whole shadow 15050"},
     };
     for (const ToolTipCase& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -118,7 +122,8 @@ TEST_F(ShadowExplainerTest, DrawingAreaIsAnImageDescribedByTheMeasures) {
     EXPECT_EQ(accessible->role(), QAccessible::Graphic);
     EXPECT_EQ(accessible->text(QAccessible::Name), "Shadow diagram");
     EXPECT_EQ(accessible->text(QAccessible::Description),
-              "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels");
+              "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole "
+              "shadow 200");
 
     // The lamp narrows: an umbra appears between the penumbras, and screen readers hear of it.
     // (The offscreen platform has no accessibility bridge, which Qt needs before it passes an
@@ -127,7 +132,7 @@ TEST_F(ShadowExplainerTest, DrawingAreaIsAnImageDescribedByTheMeasures) {
     ASSERT_NE(explainer, nullptr);
     QSignalSpy announced(explainer, &ShadowExplainer::DescriptionChanged);
     form->ScrollBarW2l->setValue(40);
-    const QString umbra = "Umbra 20 pixels; penumbras 80 pixels each; shadow 180 pixels";
+    const QString umbra = "Widths in pixels: umbra 20; penumbras 80 each; whole shadow 180";
     EXPECT_EQ(accessible->text(QAccessible::Description), umbra);
     ASSERT_EQ(announced.size(), 1);
     EXPECT_EQ(announced.front().front().toString(), umbra);
@@ -145,12 +150,13 @@ TEST_F(ShadowExplainerTest, DrawingAreaIsAnImageDescribedByTheMeasures) {
     const DescribedScene scenes[] = {
         {150, 150, 0, "Hard shadow: no penumbra; umbra 100 pixels"},
         {0, 150, 50, "Hard shadow: no penumbra; umbra 50 pixels"},
-        {100, 50, 10, "Umbra 110 pixels; penumbras 40 pixels each; shadow 190 pixels"},
+        {100, 50, 10, "Widths in pixels: umbra 110; penumbras 40 each; whole shadow 190"},
         {300, 5, 100,
-         "The penumbras overlap by 8950 pixels: no umbra; penumbras 12000 pixels each; shadow "
-         "15050 pixels"},
+         "The penumbras overlap: no umbra. Widths in pixels: overlap 8950; penumbras 12000 "
+         "each; whole shadow 15050"},
         {150, 150, 50,
-         "The penumbras just meet: no umbra; penumbras 100 pixels each; shadow 200 pixels"},
+         "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow "
+         "200"},
     };
     for (const DescribedScene& scene : scenes) {
         SCOPED_TRACE(scene.Description);
@@ -361,6 +367,67 @@ TEST_F(ShadowExplainerTest, ToolTipFollowsTheBars) {
     form->ScrollBarDl->setValue(300);
     EXPECT_EQ(QToolTip::text(), "Penumbra: this point sees 75 % of the lamp");
     QToolTip::hideText();
+}
+
+// The longest tooltips, the measures, once ran in one line of some 650 pixels past the window's
+// edge. They come in lines of readable length, whole words kept, on the screen.
+TEST_F(ShadowExplainerTest, LongToolTipsComeInLinesThatStayOnTheScreen) {
+    form->ScrollBarDs->setValue(300);
+    form->ScrollBarDl->setValue(5);
+    form->ScrollBarW2l->setValue(100);
+    const QPoint away(700, 5); // beside the band: the measures
+    QHelpEvent help(QEvent::ToolTip, away, form->PaintBox1->mapToGlobal(away));
+    QApplication::sendEvent(form->PaintBox1, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QString measures = ShadowExplanation::ToolTip(away, ComputeShadowScene(725, 300, 5, 100));
+    const QString shown = QToolTip::text();
+    const QFontMetrics metrics(QToolTip::font());
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 1) << shown.toStdString();
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), measures);
+    for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line),
+                  ToolTipMaxCharacters * metrics.averageCharWidth())
+            << line.toStdString();
+    }
+    QToolTip::hideText();
+}
+
+TEST(ToolTipLinesTest, BreaksAtSpacesWithinTheScreen) {
+    const QFontMetrics metrics(QToolTip::font());
+    const QString german = QString::fromUtf8(
+        "Die Halbschatten überlappen sich um 8950 Pixel: kein Kernschatten; Halbschatten je "
+        "12000 Pixel; ganzer Schatten 15050 Pixel");
+    struct Case {
+        QString Text;
+        int ScreenWidth;
+        int Lines; // 0: more than one, as many as the font needs
+    };
+    const Case cases[] = {
+        {QStringLiteral("Penumbra: this point sees 50\u00a0% of the lamp"), 1920, 1},
+        {german, 1920, 0},
+        // A narrow screen gives narrower lines; a word wider than it stands alone.
+        {german, 200, 0},
+        {QStringLiteral("a Halbschattenbreitenmessung b"), 40, 3},
+        // No break at a no-break space.
+        {QStringLiteral("sees 50\u00a0% of it"), 40, 4},
+    };
+    for (const Case& c : cases) {
+        const QString wrapped = ToolTipLines(c.Text, metrics, c.ScreenWidth);
+        const QStringList lines = wrapped.split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.join(QLatin1Char(' ')), c.Text);
+        if (c.Lines > 0) {
+            EXPECT_EQ(lines.size(), c.Lines) << wrapped.toStdString();
+        } else {
+            EXPECT_GT(lines.size(), 1) << wrapped.toStdString();
+        }
+        for (const QString& line : lines) {
+            if (line.contains(QLatin1Char(' '))) {
+                EXPECT_LE(metrics.horizontalAdvance(line), c.ScreenWidth - 32)
+                    << line.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

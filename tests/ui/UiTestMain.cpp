@@ -1,6 +1,8 @@
 // The window's tests run on Qt's offscreen platform, so they need no display. Its screen is
 // 800 by 800 unless configured; the window's designed place and size need a desktop-sized one.
 
+#include "ProgramLanguage.h"
+
 #include <QApplication>
 #include <QTemporaryFile>
 
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
     screens.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     QApplication application(argc, argv);
+    // The window's English texts as a user reads them, whatever the locale of the test run.
+    dimmerlin::InstallEnglishPlurals(application);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,59 +4,62 @@
 <context>
     <name>ShadowExplanation</name>
     <message>
-        <source>Hard shadow: no penumbra; umbra %1 pixels</source>
-        <translation>Scharfer Schatten: kein Halbschatten; Kernschatten %1 Pixel</translation>
-    </message>
-    <message>
-        <source>Umbra %1 pixels; penumbras %2 pixels each; shadow %3 pixels</source>
-        <translation>Kernschatten %1 Pixel; Halbschatten je %2 Pixel; insgesamt %3 Pixel</translation>
-    </message>
-    <message>
-        <source>The penumbras just meet: no umbra; penumbras %1 pixels each; shadow %2 pixels</source>
-        <translation>Die Halbschatten berühren sich gerade: kein Kernschatten; Halbschatten je %1 Pixel; insgesamt %2 Pixel</translation>
-    </message>
-    <message>
-        <source>The penumbras overlap by %1 pixels: no umbra; penumbras %2 pixels each; shadow %3 pixels</source>
-        <translation>Die Halbschatten überlappen sich um %1 Pixel: kein Kernschatten; Halbschatten je %2 Pixel; insgesamt %3 Pixel</translation>
-    </message>
-    <message>
-        <source>Lit: the whole lamp is seen</source>
-        <translation>Beleuchtet: die ganze Lampe ist zu sehen</translation>
-    </message>
-    <message>
         <source>Umbra: the plate hides the whole lamp</source>
-        <translation>Kernschatten: die Platte verdeckt die ganze Lampe</translation>
+        <translation>Kernschatten: Die Platte verdeckt die ganze Lampe</translation>
     </message>
     <message>
         <source>Penumbra: this point sees %1 % of the lamp</source>
-        <translation>Halbschatten: dieser Punkt sieht %1&#xa0;% der Lampe</translation>
-    </message>
-    <message>
-        <source>Both penumbras: this point sees %1 % of the lamp, at both ends</source>
-        <translation>Beide Halbschatten: dieser Punkt sieht %1&#xa0;% der Lampe, an beiden Enden</translation>
+        <translation>Halbschatten: Dieser Punkt sieht %1&#xa0;% der Lampe</translation>
     </message>
     <message>
         <source>The point lamp is seen</source>
-        <translation>Punktlampe sichtbar</translation>
+        <translation>Punktlichtquelle sichtbar</translation>
     </message>
     <message>
         <source>The point lamp is hidden</source>
-        <translation>Punktlampe verdeckt</translation>
+        <translation>Punktlichtquelle verdeckt</translation>
     </message>
     <message>
         <source>%1 % of the lamp seen</source>
         <translation>%1&#xa0;% der Lampe sichtbar</translation>
     </message>
+    <message numerus="yes">
+        <source>Hard shadow: no penumbra; umbra %n pixel(s)</source>
+        <translation>
+            <numerusform>Scharfer Schatten: kein Halbschatten; Kernschatten %n Pixel</numerusform>
+            <numerusform>Scharfer Schatten: kein Halbschatten; Kernschatten %n Pixel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Widths in pixels: umbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Kernschatten %1 Pixel; Halbschatten je %2 Pixel; ganzer Schatten %3 Pixel</translation>
+    </message>
+    <message>
+        <source>The penumbras just meet: no umbra. Widths in pixels: penumbras %1 each; whole shadow %2</source>
+        <translation>Die Halbschatten berühren sich genau: kein Kernschatten; Halbschatten je %1 Pixel; ganzer Schatten %2 Pixel</translation>
+    </message>
+    <message>
+        <source>The penumbras overlap: no umbra. Widths in pixels: overlap %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Die Halbschatten überlappen sich um %1 Pixel: kein Kernschatten; Halbschatten je %2 Pixel; ganzer Schatten %3 Pixel</translation>
+    </message>
+    <message>
+        <source>Fully lit: the whole lamp is seen</source>
+        <translation>Voll beleuchtet: Die ganze Lampe ist zu sehen</translation>
+    </message>
+    <message>
+        <source>Overlapping penumbras: this point sees both ends of the lamp, %1 % in all</source>
+        <translation>Überlappende Halbschatten: Dieser Punkt sieht beide Enden der Lampe, insgesamt %1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>
     <message>
-        <source>Not enough memory for a bitmap of %1 by %2 pixels</source>
-        <translation>Nicht genügend Arbeitsspeicher für ein Bild von %1&#xa0;×&#xa0;%2 Pixeln</translation>
-    </message>
-    <message>
         <source>Not enough memory</source>
         <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a bitmap of %L1 by %L2 pixels</source>
+        <translation>Nicht genügend Arbeitsspeicher für ein Bild von %L1&#xa0;×&#xa0;%L2 Pixeln</translation>
     </message>
 </context>
 <context>
@@ -67,10 +70,22 @@
     </message>
 </context>
 <context>
+    <name>dimmerlin::OutputFailureText</name>
+    <message>
+        <source>no program is reading it</source>
+        <translation>Kein Programm liest daraus</translation>
+    </message>
+    <message>
+        <source>%1 (making the new file in %2 that replaces it)</source>
+        <extracomment>%1 is the system&apos;s reason, %2 a folder. A file is replaced by a new one, written in the same folder first.</extracomment>
+        <translation>%1 (beim Anlegen der neuen Datei in %2, die sie ersetzt)</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::PictureSaver</name>
     <message>
         <source>the drawing area is empty, so there is no picture</source>
-        <translation>die Zeichenfläche ist leer, es gibt also kein Bild</translation>
+        <translation>Die Zeichenfläche ist leer, es gibt also kein Bild</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
@@ -92,21 +107,39 @@
         <source>Cannot save the picture as %1: %2</source>
         <translation>Das Bild kann nicht als %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>%1 is write-protected, so it cannot be replaced.
+Choose another name.</source>
+        <translation>%1 ist schreibgeschützt und kann nicht ersetzt werden.
+Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is write-protected.
+Do you want to replace it anyway?</source>
+        <translation>%1 ist schreibgeschützt.
+Möchten Sie die Datei trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::ShadowExplainer</name>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle (kurz: Punktlampe); limiting rays = Randstrahlen; half-width = halbe Breite; distance = Abstand; bitmap = Bild. Anrede in Meldungen: Sie. Prozent mit geschütztem Leerzeichen: 40 %. Um das Malzeichen × geschützte Leerzeichen.</translatorcomment>
+        <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; whole shadow = ganzer Schatten (Kern- und Halbschatten); penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle (kurz: Punktlichtquelle); limiting rays = Randstrahlen; half-width = halbe Breite; distance = Abstand; bitmap = Bild. Anrede in Meldungen: Sie. Prozent mit geschütztem Leerzeichen: 40 %. Um das Malzeichen × geschützte Leerzeichen.</translatorcomment>
         <translation>Schattendiagramm</translation>
     </message>
 </context>
 <context>
     <name>dimmerlin::TFormMain</name>
     <message>
-        <source>Not enough memory to copy a picture of %1 by %2 pixels</source>
-        <translation>Nicht genügend Arbeitsspeicher, um ein Bild von %1&#xa0;×&#xa0;%2 Pixeln zu kopieren</translation>
+        <source>Not enough memory to copy a picture of %L1 by %L2 pixels</source>
+        <translation>Nicht genügend Arbeitsspeicher, um ein Bild von %L1&#xa0;×&#xa0;%L2 Pixeln zu kopieren</translation>
     </message>
 </context>
 <context>

@@ -4,36 +4,12 @@
 <context>
     <name>ShadowExplanation</name>
     <message>
-        <source>Hard shadow: no penumbra; umbra %1 pixels</source>
-        <translation>Sombra nítida, sin penumbra: zona de sombra de %1 píxeles</translation>
-    </message>
-    <message>
-        <source>Umbra %1 pixels; penumbras %2 pixels each; shadow %3 pixels</source>
-        <translation>Zona de sombra de %1 píxeles; penumbras de %2 píxeles cada una; en total %3 píxeles</translation>
-    </message>
-    <message>
-        <source>The penumbras just meet: no umbra; penumbras %1 pixels each; shadow %2 pixels</source>
-        <translation>Las penumbras apenas se tocan: sin zona de sombra; penumbras de %1 píxeles cada una; en total %2 píxeles</translation>
-    </message>
-    <message>
-        <source>The penumbras overlap by %1 pixels: no umbra; penumbras %2 pixels each; shadow %3 pixels</source>
-        <translation>Las penumbras se solapan %1 píxeles: sin zona de sombra; penumbras de %2 píxeles cada una; en total %3 píxeles</translation>
-    </message>
-    <message>
-        <source>Lit: the whole lamp is seen</source>
-        <translation>Iluminado: se ve toda la lámpara</translation>
-    </message>
-    <message>
         <source>Umbra: the plate hides the whole lamp</source>
         <translation>Zona de sombra: la placa oculta toda la lámpara</translation>
     </message>
     <message>
         <source>Penumbra: this point sees %1 % of the lamp</source>
         <translation>Penumbra: este punto ve el %1&#xa0;% de la lámpara</translation>
-    </message>
-    <message>
-        <source>Both penumbras: this point sees %1 % of the lamp, at both ends</source>
-        <translation>Ambas penumbras: este punto ve el %1&#xa0;% de la lámpara, por ambos extremos</translation>
     </message>
     <message>
         <source>The point lamp is seen</source>
@@ -47,16 +23,43 @@
         <source>%1 % of the lamp seen</source>
         <translation>%1&#xa0;% de la lámpara visible</translation>
     </message>
+    <message numerus="yes">
+        <source>Hard shadow: no penumbra; umbra %n pixel(s)</source>
+        <translation>
+            <numerusform>Sombra nítida, sin penumbra: zona de sombra de %n píxel</numerusform>
+            <numerusform>Sombra nítida, sin penumbra: zona de sombra de %n píxeles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Widths in pixels: umbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>En píxeles: zona de sombra de %1; penumbras de %2 cada una; ancho total de %3</translation>
+    </message>
+    <message>
+        <source>The penumbras just meet: no umbra. Widths in pixels: penumbras %1 each; whole shadow %2</source>
+        <translation>Las penumbras apenas se tocan: sin zona de sombra. En píxeles: penumbras de %1 cada una; ancho total de %2</translation>
+    </message>
+    <message>
+        <source>The penumbras overlap: no umbra. Widths in pixels: overlap %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Las penumbras se superponen: sin zona de sombra. En píxeles: superposición de %1; penumbras de %2 cada una; ancho total de %3</translation>
+    </message>
+    <message>
+        <source>Fully lit: the whole lamp is seen</source>
+        <translation>Totalmente iluminado: se ve toda la lámpara</translation>
+    </message>
+    <message>
+        <source>Overlapping penumbras: this point sees both ends of the lamp, %1 % in all</source>
+        <translation>Penumbras superpuestas: este punto ve los dos extremos de la lámpara, el %1&#xa0;% en total</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>
     <message>
-        <source>Not enough memory for a bitmap of %1 by %2 pixels</source>
-        <translation>Memoria insuficiente para una imagen de %1&#xa0;×&#xa0;%2 píxeles</translation>
-    </message>
-    <message>
         <source>Not enough memory</source>
         <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a bitmap of %L1 by %L2 pixels</source>
+        <translation>Memoria insuficiente para una imagen de %L1&#xa0;×&#xa0;%L2 píxeles</translation>
     </message>
 </context>
 <context>
@@ -64,6 +67,18 @@
     <message>
         <source>The lamp seen from the screen</source>
         <translation>La lámpara vista desde la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::OutputFailureText</name>
+    <message>
+        <source>no program is reading it</source>
+        <translation>ningún programa lo está leyendo</translation>
+    </message>
+    <message>
+        <source>%1 (making the new file in %2 that replaces it)</source>
+        <extracomment>%1 is the system&apos;s reason, %2 a folder. A file is replaced by a new one, written in the same folder first.</extracomment>
+        <translation>%1 (al crear en %2 el archivo nuevo que lo reemplaza)</translation>
     </message>
 </context>
 <context>
@@ -92,21 +107,39 @@
         <source>Cannot save the picture as %1: %2</source>
         <translation>No se puede guardar la imagen como %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is write-protected, so it cannot be replaced.
+Choose another name.</source>
+        <translation>%1 está protegido contra escritura y no se puede reemplazar.
+Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is write-protected.
+Do you want to replace it anyway?</source>
+        <translation>%1 está protegido contra escritura.
+¿Desea reemplazarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::ShadowExplainer</name>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra, zona de sombra; penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; half-width = semiancho; distance = distancia; bitmap = imagen. Espacios de no separación alrededor de «×». Porcentaje con espacio de no separación: «el 40 %».</translatorcomment>
+        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra, zona de sombra; whole shadow = ancho total (nunca «sombra total», que algunos libros usan para la zona de sombra); penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; half-width = semiancho; distance = distancia; bitmap = imagen. Espacios de no separación alrededor de «×». Porcentaje con espacio de no separación: «el 40 %».</translatorcomment>
         <translation>Diagrama de la sombra</translation>
     </message>
 </context>
 <context>
     <name>dimmerlin::TFormMain</name>
     <message>
-        <source>Not enough memory to copy a picture of %1 by %2 pixels</source>
-        <translation>Memoria insuficiente para copiar una imagen de %1&#xa0;×&#xa0;%2 píxeles</translation>
+        <source>Not enough memory to copy a picture of %L1 by %L2 pixels</source>
+        <translation>Memoria insuficiente para copiar una imagen de %L1&#xa0;×&#xa0;%L2 píxeles</translation>
     </message>
 </context>
 <context>

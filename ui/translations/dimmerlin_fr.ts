@@ -4,36 +4,12 @@
 <context>
     <name>ShadowExplanation</name>
     <message>
-        <source>Hard shadow: no penumbra; umbra %1 pixels</source>
-        <translation>Ombre nette, sans pénombre&#xa0;: ombre de %1 pixels</translation>
-    </message>
-    <message>
-        <source>Umbra %1 pixels; penumbras %2 pixels each; shadow %3 pixels</source>
-        <translation>Ombre %1 pixels&#xa0;; pénombres %2 pixels chacune&#xa0;; en tout %3 pixels</translation>
-    </message>
-    <message>
-        <source>The penumbras just meet: no umbra; penumbras %1 pixels each; shadow %2 pixels</source>
-        <translation>Les pénombres se touchent tout juste&#xa0;: pas d’ombre&#xa0;; pénombres %1 pixels chacune&#xa0;; en tout %2 pixels</translation>
-    </message>
-    <message>
-        <source>The penumbras overlap by %1 pixels: no umbra; penumbras %2 pixels each; shadow %3 pixels</source>
-        <translation>Les pénombres se chevauchent sur %1 pixels&#xa0;: pas d’ombre&#xa0;; pénombres %2 pixels chacune&#xa0;; en tout %3 pixels</translation>
-    </message>
-    <message>
-        <source>Lit: the whole lamp is seen</source>
-        <translation>Éclairé&#xa0;: toute la lampe est visible</translation>
-    </message>
-    <message>
         <source>Umbra: the plate hides the whole lamp</source>
         <translation>Ombre&#xa0;: la plaque cache toute la lampe</translation>
     </message>
     <message>
         <source>Penumbra: this point sees %1 % of the lamp</source>
         <translation>Pénombre&#xa0;: ce point voit %1&#xa0;% de la lampe</translation>
-    </message>
-    <message>
-        <source>Both penumbras: this point sees %1 % of the lamp, at both ends</source>
-        <translation>Les deux pénombres&#xa0;: ce point voit %1&#xa0;% de la lampe, aux deux extrémités</translation>
     </message>
     <message>
         <source>The point lamp is seen</source>
@@ -47,16 +23,43 @@
         <source>%1 % of the lamp seen</source>
         <translation>%1&#xa0;% de la lampe visible</translation>
     </message>
+    <message numerus="yes">
+        <source>Hard shadow: no penumbra; umbra %n pixel(s)</source>
+        <translation>
+            <numerusform>Ombre nette, sans pénombre&#xa0;: ombre de %n pixel</numerusform>
+            <numerusform>Ombre nette, sans pénombre&#xa0;: ombre de %n pixels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Widths in pixels: umbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>En pixels&#xa0;: ombre de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
+    </message>
+    <message>
+        <source>The penumbras just meet: no umbra. Widths in pixels: penumbras %1 each; whole shadow %2</source>
+        <translation>Les pénombres se touchent tout juste&#xa0;: pas d’ombre. En pixels&#xa0;: pénombres de %1 chacune&#xa0;; largeur totale de %2</translation>
+    </message>
+    <message>
+        <source>The penumbras overlap: no umbra. Widths in pixels: overlap %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Les pénombres se chevauchent&#xa0;: pas d’ombre. En pixels&#xa0;: chevauchement de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
+    </message>
+    <message>
+        <source>Fully lit: the whole lamp is seen</source>
+        <translation>Pleinement éclairé&#xa0;: toute la lampe est visible</translation>
+    </message>
+    <message>
+        <source>Overlapping penumbras: this point sees both ends of the lamp, %1 % in all</source>
+        <translation>Pénombres superposées&#xa0;: ce point voit les deux extrémités de la lampe, %1&#xa0;% en tout</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>
     <message>
-        <source>Not enough memory for a bitmap of %1 by %2 pixels</source>
-        <translation>Mémoire insuffisante pour une image de %1&#xa0;×&#xa0;%2 pixels</translation>
-    </message>
-    <message>
         <source>Not enough memory</source>
         <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a bitmap of %L1 by %L2 pixels</source>
+        <translation>Mémoire insuffisante pour une image de %L1&#xa0;×&#xa0;%L2 pixels</translation>
     </message>
 </context>
 <context>
@@ -64,6 +67,18 @@
     <message>
         <source>The lamp seen from the screen</source>
         <translation>La lampe vue depuis l’écran</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::OutputFailureText</name>
+    <message>
+        <source>no program is reading it</source>
+        <translation>aucun programme ne le lit</translation>
+    </message>
+    <message>
+        <source>%1 (making the new file in %2 that replaces it)</source>
+        <extracomment>%1 is the system&apos;s reason, %2 a folder. A file is replaced by a new one, written in the same folder first.</extracomment>
+        <translation>%1 (en créant dans %2 le nouveau fichier qui le remplace)</translation>
     </message>
 </context>
 <context>
@@ -92,21 +107,39 @@
         <source>Cannot save the picture as %1: %2</source>
         <translation>Impossible d’enregistrer l’image sous %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 is write-protected, so it cannot be replaced.
+Choose another name.</source>
+        <translation>%1 est protégé en écriture et ne peut pas être remplacé.
+Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1 is write-protected.
+Do you want to replace it anyway?</source>
+        <translation>%1 est protégé en écriture.
+Voulez-vous quand même le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::ShadowExplainer</name>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (ombre portée) ; penumbra = pénombre ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image. Typographie : espace insécable avant « : » et « ; » et autour de « × », avant « % ».</translatorcomment>
+        <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (jamais « ombre portée », que certains manuels emploient pour l’ombre entière) ; whole shadow = largeur totale (ombre et pénombres) ; penumbra = pénombre ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image. Typographie : espace insécable avant « : » et « ; » et autour de « × », avant « % ».</translatorcomment>
         <translation>Schéma de l’ombre</translation>
     </message>
 </context>
 <context>
     <name>dimmerlin::TFormMain</name>
     <message>
-        <source>Not enough memory to copy a picture of %1 by %2 pixels</source>
-        <translation>Mémoire insuffisante pour copier une image de %1&#xa0;×&#xa0;%2 pixels</translation>
+        <source>Not enough memory to copy a picture of %L1 by %L2 pixels</source>
+        <translation>Mémoire insuffisante pour copier une image de %L1&#xa0;×&#xa0;%L2 pixels</translation>
     </message>
 </context>
 <context>
