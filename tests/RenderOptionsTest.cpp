@@ -158,6 +158,18 @@ TEST(RenderOptionsTest, RefusesWithOneLineThatNamesTheProblem) {
         {{"--sweep", "ds=0:10:1", "--animate", "dl=5:10:5", "-o", "t.png"},
          "--animate, --fps and --bounce make an animation of the diagram; leave them out of "
          "--sweep"},
+        // The profile: a table of the columns.
+        {{"--profile", "-o", "p.txt"}, "--profile writes a table to FILE.csv, not to 'p.txt'"},
+        {{"--profile", "--sweep", "ds=0:10:1"},
+         "--sweep and --profile cannot be combined; give one of them"},
+        {{"--profile", "--report"}, "--report and --profile cannot be combined; give one of them"},
+        {{"--profile", "--scale", "2"},
+         "--scale enlarges only the diagram's picture; leave it out of --profile"},
+        {{"--profile", "--animate", "ds=0:10:5"},
+         "--animate, --fps and --bounce make an animation of the diagram; leave them out of "
+         "--profile"},
+        {{"--profile=1"}, "--profile takes no value, not '1'"},
+        {{"--profile", "--profile"}, "--profile is given more than once; give each option once"},
         // The messages quote the user's arguments after the parser has let go of its own
         // copies, so each quoted name must still be the user's, byte for byte.
         {{"--sweep", "ds=0:10:1", "-o", "table-with-a-long-enough-name-to-leave-the-buffer.txt"},
@@ -208,6 +220,9 @@ TEST(RenderOptionsTest, StreamsGetEachProductsOwnKind) {
         {{"--report", "-o", "/dev/stdout"}, RenderProduct::Report, PictureFileFormat::Png},
         {{"--report", "-o", "measures.json"}, RenderProduct::Report, PictureFileFormat::Png},
         {{"--report", "-o", "measures.txt"}, RenderProduct::Report, PictureFileFormat::Png},
+        {{"--profile"}, RenderProduct::ProfileTable, PictureFileFormat::Png},
+        {{"--profile", "-o", "/dev/stdout"}, RenderProduct::ProfileTable, PictureFileFormat::Png},
+        {{"--profile", "-o", "p.Csv"}, RenderProduct::ProfileTable, PictureFileFormat::Png},
     };
     for (const Accepted& c : cases) {
         SCOPED_TRACE(Joined(c.Arguments));

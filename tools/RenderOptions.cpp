@@ -40,6 +40,7 @@ std::string RangeError(std::string_view option, int low, int high, std::string_v
 struct RawOptions {
     std::optional<std::string> Ds, Dl, W2l, Size, Scale, Output, Sweep, Animate, Fps;
     bool Report = false;
+    bool Profile = false;
     bool Help = false;
     bool Bounce = false;
 };
@@ -62,6 +63,7 @@ constexpr OptionEntry OptionTable[] = {
     {"--scale", &RawOptions::Scale, nullptr},
     {"-o,--output", &RawOptions::Output, nullptr},
     {"--report", nullptr, &RawOptions::Report},
+    {"--profile", nullptr, &RawOptions::Profile},
     {"--sweep", &RawOptions::Sweep, nullptr},
     {"--animate", &RawOptions::Animate, nullptr},
     {"--fps", &RawOptions::Fps, nullptr},
@@ -272,9 +274,10 @@ std::string RenderUsage() {
        dimmerlin-render [OPTION]... --animate NAME=FROM:TO:STEP -o FILE.png|FILE.gif
        dimmerlin-render [OPTION]... --report [-o FILE.json]
        dimmerlin-render [OPTION]... --sweep NAME=FROM:TO:STEP [-o FILE.csv | -o FILE.png]
+       dimmerlin-render [OPTION]... --profile [-o FILE.csv]
 Paints the soft-shadow diagram of Dimmerlin, exactly as the window shows it, into a picture
 file or an animation of one input sweeping its range, or writes the shadow's measures in
-pixels.
+pixels or the brightness along the screen.
 
   --ds N        distance from the plate to the screen, 0..300 (default 150)
   --dl N        distance from the lamp to the plate, 5..300 (default 150)
@@ -298,16 +301,23 @@ pixels.
   --bounce      play the animation forward and back again
   --report      write the shadow's measures as JSON instead of the picture: the case,
                 the umbra, penumbra, shadow and overlap widths and the shadow's height
-                as drawn, in whole pixels; to standard output unless -o names a file
+                as drawn, in whole pixels, then the four widths by the formula with two
+                decimals (the drawn edges are cut back to whole pixels, so the two may
+                differ by a pixel or two); to standard output unless -o names a file
                 (not one ending in .png, .gif, .svg or .csv)
   --sweep NAME=FROM:TO:STEP
                 step one input (NAME ds, dl or w2l) from FROM to TO by STEP (negative
                 to step downward) and write the measures for each value: a CSV table
                 with a header row (-o FILE.csv, or standard output without -o), or a
                 line chart of the widths (-o FILE.png)
+  --profile     write the brightness along the screen as a CSV table: for each column
+                of the picture's width (--size), its x from the axis, its zone (lit,
+                penumbra, umbra or overlap) and the part of the lamp it sees in percent;
+                to standard output or -o FILE.csv
   --help        show this help and exit
 
-Each option may be given once, and --report, --bounce and --help take no value. An
+Each option may be given once, and --report, --profile, --bounce and --help take no
+value. An
 option that would have no effect is refused: the swept input's own option beside
 --sweep or --animate, --size for a table or a report, --scale for anything but the
 diagram's picture.
@@ -408,7 +418,11 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         return {std::nullopt, "--report and --sweep cannot be combined; a sweep's table already "
                               "holds the measures"};
     }
-    if (!raw.Output && !raw.Report && !raw.Sweep) {
+    if (raw.Profile && (raw.Report || raw.Sweep)) {
+        return {std::nullopt, std::string(raw.Report ? "--report" : "--sweep") +
+                                  " and --profile cannot be combined; give one of them"};
+    }
+    if (!raw.Output && !raw.Report && !raw.Sweep && !raw.Profile) {
         return {std::nullopt, "no output given; add -o FILE.png, or -o - for standard output"};
     }
     options.Output = raw.Output.value_or("-");
@@ -425,9 +439,15 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
                                       std::string(ExtensionOf(options.Output)->Noun) +
                                       "; give a name ending in .json"};
         }
+    } else if (raw.Profile) {
+        options.Product = RenderProduct::ProfileTable;
+        if (KindAsked(options.Output, FileKind::Csv) != FileKind::Csv) {
+            return {std::nullopt,
+                    "--profile writes a table to FILE.csv, not to '" + options.Output + "'"};
+        }
     }
     // Options that would have no effect on what is written are refused, not ignored.
-    const std::string product = raw.Report ? "--report" : "--sweep";
+    const std::string product = raw.Report ? "--report" : raw.Sweep ? "--sweep" : "--profile";
     if (options.Product != RenderProduct::Picture && raw.Scale) {
         return {std::nullopt,
                 "--scale enlarges only the diagram's picture; leave it out of " + product};

@@ -10,9 +10,9 @@
 
 namespace dimmerlin {
 
-// What dimmerlin-render writes: the diagram's picture, the scene's measures, or the measures
-// over a sweep of one input, as a table or as a plot.
-enum class RenderProduct { Picture, Report, SweepTable, SweepPlot };
+// What dimmerlin-render writes: the diagram's picture, the scene's measures, the measures over a
+// sweep of one input, as a table or as a plot, or the brightness along the screen as a table.
+enum class RenderProduct { Picture, Report, SweepTable, SweepPlot, ProfileTable };
 
 // What dimmerlin-render was asked to do. Every field is within its documented range.
 struct RenderOptions {

@@ -26,7 +26,7 @@ std::string_view ShadowCaseName(ShadowCase shape) {
 }
 
 MeasuredScene MeasureScene(const SceneInputs& scene) {
-    return {scene, MeasureShadow(ComputeShadowScene(DesignedWidth, scene))};
+    return {scene, MeasureShadow(ComputeShadowScene(DesignedWidth, scene)), ExactWidthsOf(scene)};
 }
 
 std::vector<MeasuredScene> MeasureSweep(const RenderOptions& options) {
@@ -56,7 +56,12 @@ std::string ReportJson(const MeasuredScene& scene) {
     field("penumbra_width", std::to_string(m.PenumbraWidth), false);
     field("shadow_width", std::to_string(m.ShadowWidth), false);
     field("overlap_width", std::to_string(m.OverlapWidth), false);
-    field("shadow_height", std::to_string(m.ShadowHeight), true);
+    field("shadow_height", std::to_string(m.ShadowHeight), false);
+    const ExactShadowWidths& exact = scene.Exact;
+    field("umbra_width_exact", TwoDecimals(exact.Umbra.Hundredths()), false);
+    field("penumbra_width_exact", TwoDecimals(exact.Penumbra.Hundredths()), false);
+    field("shadow_width_exact", TwoDecimals(exact.Shadow.Hundredths()), false);
+    field("overlap_width_exact", TwoDecimals(exact.Overlap.Hundredths()), true);
     return json.append("}\n");
 }
 
@@ -65,7 +70,8 @@ std::string SweepCsv(const std::vector<MeasuredScene>& scenes) {
     for (const SceneInputInfo& input : SceneInputTable) {
         table.append(input.Name).append(1, ',');
     }
-    table += "case,umbra width,penumbra width,shadow width,overlap width,shadow height\n";
+    table += "case,umbra width,penumbra width,shadow width,overlap width,shadow height,"
+             "umbra width exact,penumbra width exact,shadow width exact,overlap width exact\n";
     for (const MeasuredScene& scene : scenes) {
         const ShadowMeasures& m = scene.Measures;
         for (const SceneInputInfo& input : SceneInputTable) {
@@ -75,6 +81,10 @@ std::string SweepCsv(const std::vector<MeasuredScene>& scenes) {
         for (const int value :
              {m.UmbraWidth, m.PenumbraWidth, m.ShadowWidth, m.OverlapWidth, m.ShadowHeight}) {
             table.append(1, ',').append(std::to_string(value));
+        }
+        for (const ExactWidth& width :
+             {scene.Exact.Umbra, scene.Exact.Penumbra, scene.Exact.Shadow, scene.Exact.Overlap}) {
+            table.append(1, ',').append(TwoDecimals(width.Hundredths()));
         }
         table += "\n";
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExactWidths.h"
 #include "RenderOptions.h"
 #include "ShadowMeasures.h"
 
@@ -9,10 +10,11 @@
 
 namespace dimmerlin {
 
-// A scene and the shadow's measures for it.
+// A scene and the shadow's measures for it, as drawn and by the formula.
 struct MeasuredScene {
     SceneInputs Scene;
     ShadowMeasures Measures;
+    ExactShadowWidths Exact;
 };
 
 // The case in words, as the report and the table write it: "hard shadow", "umbra and
@@ -24,7 +26,8 @@ MeasuredScene MeasureScene(const SceneInputs& scene);
 // One scene for each value of the options' sweep, in the sweep's order.
 std::vector<MeasuredScene> MeasureSweep(const RenderOptions& options);
 
-// A JSON object with the inputs, the case and the measures in pixels.
+// A JSON object with the inputs, the case, the measures in whole pixels as drawn and the widths
+// by the formula with two decimals.
 std::string ReportJson(const MeasuredScene& scene);
 
 // A header row and one row per scene, comma-separated, each line ended by a line feed.

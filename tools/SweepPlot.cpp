@@ -1,5 +1,7 @@
 #include "SweepPlot.h"
 
+#include "PlotAxis.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -23,18 +25,6 @@ const Series PlottedSeries[] = {
     {"penumbra (each)", QColor(40, 90, 200), &ShadowMeasures::PenumbraWidth},
     {"umbra", QColor(0, 0, 0), &ShadowMeasures::UmbraWidth},
 };
-
-// A tick spacing of 1, 2 or 5 times a power of ten that gives about `count` intervals.
-double TickStep(double span, int count) {
-    const double raw = span / count;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= raw) {
-            return factor * power;
-        }
-    }
-    return 10 * power;
-}
 
 QString Number(double value) {
     return QString::number(value, 'g', 10);
@@ -91,20 +81,15 @@ QImage PlotSweep(const std::vector<MeasuredScene>& scenes, SceneInput input, int
         std::minmax_element(scenes.begin(), scenes.end(), [&](const auto& a, const auto& b) {
             return InputOf(a, input) < InputOf(b, input);
         });
-    double xLow = InputOf(*lowest, input);
-    double xHigh = InputOf(*highest, input);
-    if (xLow == xHigh) {
-        xLow -= 1;
-        xHigh += 1;
-    }
+    const PlotAxis xAxis =
+        SweepAxis(InputOf(*lowest, input), InputOf(*highest, input), std::max(2, width / 100));
+    const double xLow = xAxis.Low, xHigh = xAxis.High;
     int largest = 0;
     for (const MeasuredScene& scene : scenes) {
         largest = std::max(largest, scene.Measures.ShadowWidth);
     }
     const double yStep = TickStep(largest, 5);
     const double yHigh = std::ceil(largest / yStep) * yStep;
-    // The inputs are whole numbers, and so are their ticks.
-    const double xStep = std::max(1.0, TickStep(xHigh - xLow, std::max(2, width / 100)));
 
     // The legend flows over as many rows under the title as the width needs.
     constexpr int legendLine = 24, legendGap = 6, legendSpacing = 18;
@@ -136,8 +121,7 @@ QImage PlotSweep(const std::vector<MeasuredScene>& scenes, SceneInput input, int
     for (double y = 0; y <= yHigh + yStep / 2; y += yStep) {
         painter.drawLine(QPointF(plot.left(), toY(y)), QPointF(plot.right(), toY(y)));
     }
-    const double xFirst = std::ceil(xLow / xStep) * xStep;
-    for (double x = xFirst; x <= xHigh + xStep / 1000; x += xStep) {
+    for (const int x : xAxis.Ticks) {
         painter.drawLine(QPointF(toX(x), plot.top()), QPointF(toX(x), plot.bottom()));
     }
     painter.setPen(Qt::black);
@@ -146,16 +130,21 @@ QImage PlotSweep(const std::vector<MeasuredScene>& scenes, SceneInput input, int
         const QRectF box(0, toY(y) - line, plot.left() - 8, 2 * line);
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, Number(y));
     }
-    for (double x = xFirst; x <= xHigh + xStep / 1000; x += xStep) {
+    for (const int x : xAxis.Ticks) {
         painter.drawLine(QPointF(toX(x), plot.bottom()), QPointF(toX(x), plot.bottom() + 5));
         const QRectF box(toX(x) - 50, plot.bottom() + 6, 100, line);
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, Number(x));
     }
     painter.drawRect(plot);
 
-    // Axis titles and the chart's title.
-    painter.drawText(QRectF(plot.left(), height - line - 8, plot.width(), line), Qt::AlignHCenter,
-                     AxisTitle(input));
+    // Axis titles and the chart's title. The x axis's title stands under the plot where it
+    // fits, and under the whole picture where the plot is too narrow for it (at 320x200 it was
+    // cut off at both ends).
+    const QString xTitle = AxisTitle(input);
+    const bool fitsUnderPlot = metrics.horizontalAdvance(xTitle) <= plot.width();
+    painter.drawText(fitsUnderPlot ? QRectF(plot.left(), height - line - 8, plot.width(), line)
+                                   : QRectF(0, height - line - 8, width, line),
+                     Qt::AlignHCenter, xTitle);
     painter.save();
     painter.translate(4, plot.center().y());
     painter.rotate(-90);

@@ -1,6 +1,6 @@
 // Paints the diagram into a PNG, GIF or SVG file, for worksheets and slides, or an animation of
 // one input sweeping its range; or writes the shadow's measures for one scene or a sweep of
-// scenes, for lab sheets and graphs.
+// scenes, or the brightness along the screen, for lab sheets and graphs.
 
 #include "DrawShadowDiagram.h"
 #include "InterruptCleanup.h"
@@ -8,6 +8,7 @@
 #include "OutputFile.h"
 #include "PictureFiles.h"
 #include "PngWriter.h"
+#include "ProfileTable.h"
 #include "RenderOptions.h"
 #include "ShadowReport.h"
 #include "SweepPlot.h"
@@ -130,6 +131,10 @@ int main(int argc, char** argv) {
             options, [&](ByteSink& sink) { WriteText(sink, SweepCsv(MeasureSweep(options))); });
     case RenderProduct::SweepPlot:
         return WritePlot(options, argc, argv);
+    case RenderProduct::ProfileTable:
+        return WriteOutput(options, [&](ByteSink& sink) {
+            WriteText(sink, ProfileCsv(ShadowProfile(options.Width, options.Scene)));
+        });
     }
     return 0;
 }

@@ -83,7 +83,7 @@ QString ShadowExplainer::ToolTipAt(QPoint position) const {
 }
 
 void ShadowExplainer::UpdateDescription() {
-    const QString description = ShadowExplanation::Measures(MeasureShadow(readScene()));
+    const QString description = ShadowExplanation::SceneMeasures(readScene());
     if (description == diagram->accessibleDescription()) {
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "ShadowScene.h"
 
+#include <QLocale>
+
 #include <cstdlib>
 
 namespace dimmerlin {
@@ -11,6 +13,13 @@ namespace {
 // How many rows above and below the one-pixel base line still count as on it, so that the
 // pointer need not hit it exactly.
 constexpr int BaseLineReach = 2;
+
+// Two decimals with the language's decimal sign; no grouping, as the whole pixels have none.
+QString TwoDecimals(const ExactWidth& width) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(static_cast<double>(width.Hundredths()) / 100, 'f', 2);
+}
 
 } // namespace
 
@@ -38,6 +47,26 @@ QString ShadowExplanation::Measures(const ShadowMeasures& measures) {
             .arg(measures.ShadowWidth);
     }
     return {};
+}
+
+QString ShadowExplanation::Formula(const ExactShadowWidths& exact) {
+    if (exact.Overlap.Numerator > 0) {
+        return tr("By the formula, in pixels: overlap %1; penumbras %2 each; whole shadow %3")
+            .arg(TwoDecimals(exact.Overlap), TwoDecimals(exact.Penumbra),
+                 TwoDecimals(exact.Shadow));
+    }
+    return tr("By the formula, in pixels: umbra %1; penumbras %2 each; whole shadow %3")
+        .arg(TwoDecimals(exact.Umbra), TwoDecimals(exact.Penumbra), TwoDecimals(exact.Shadow));
+}
+
+QString ShadowExplanation::WhyTheyDiffer() {
+    return tr("Drawn edges are cut back to whole pixels, so drawn widths may differ from the "
+              "formula by a pixel or two.");
+}
+
+QString ShadowExplanation::SceneMeasures(const ShadowScene& scene) {
+    return Measures(MeasureShadow(scene)) + QLatin1Char('\n') +
+           Formula(ExactWidthsOf(scene.Inputs)) + QLatin1Char('\n') + WhyTheyDiffer();
 }
 
 QString ShadowExplanation::Column(const LampView& view) {
@@ -74,7 +103,7 @@ QString ShadowExplanation::ToolTip(QPoint position, const ShadowScene& scene) {
     if (inBand || onBaseLine) {
         return Column(LookBackAtLamp(column, scene));
     }
-    return Measures(MeasureShadow(scene));
+    return SceneMeasures(scene);
 }
 
 } // namespace dimmerlin

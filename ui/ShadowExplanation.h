@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExactWidths.h"
 #include "LampView.h"
 #include "ShadowMeasures.h"
 #include "ShadowScene.h"
@@ -14,10 +15,20 @@ namespace dimmerlin {
 class ShadowExplanation {
     Q_DECLARE_TR_FUNCTIONS(ShadowExplanation)
 public:
-    // The scene's measures, for the tooltip away from the band and for screen readers:
-    // "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow
-    // 200".
+    // The scene's measures as drawn, in whole pixels: "The penumbras just meet: no umbra. Widths
+    // in pixels: penumbras 100 each; whole shadow 200".
     static QString Measures(const ShadowMeasures& measures);
+
+    // The widths by the formula, with two decimals in the language's own notation:
+    // "By the formula, in pixels: umbra 0.00; penumbras 100.00 each; whole shadow 200.00".
+    static QString Formula(const ExactShadowWidths& exact);
+
+    // One sentence on why the drawn widths and the formula's may differ.
+    static QString WhyTheyDiffer();
+
+    // The measures as drawn, by the formula, and why the two may differ, one per line: the
+    // tooltip away from the band, and the drawing area's description for screen readers.
+    static QString SceneMeasures(const ShadowScene& scene);
 
     // What a point of the screen sees: "Penumbra: this point sees 37 % of the lamp".
     static QString Column(const LampView& view);

@@ -46,8 +46,11 @@ struct LanguageTexts {
     const char* BarDescriptions[3];
     const char* ToolTipSeparator;
     const char* Diagram;
-    const char* StartMeasures; // the drawing area's description at start
-    const char* Failure;       // %1 by %2: the drawing area's size
+    // The drawing area's description at start: the measures as drawn, by the formula, and why
+    // the two may differ. {.} stands for the decimal sign of the locale's numbers (LC_NUMERIC,
+    // LANG), which need not be the language's: English text under LANG=de_DE writes 0,00.
+    const char* StartMeasures;
+    const char* Failure; // %1 by %2: the drawing area's size
     const char* Ok;
     const char* Cancel; // one of Qt's own texts that differs from English in every language
     const char* SaveTitle;
@@ -74,7 +77,10 @@ const LanguageTexts Languages[] = {
       "Half-width of the lamp, 0 to 100; 0 is a point lamp"},
      ": ",
      "Shadow diagram",
-     "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow 200",
+     "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow 200\n"
+     "By the formula, in pixels: umbra 0{.}00; penumbras 100{.}00 each; whole shadow 200{.}00\n"
+     "Drawn edges are cut back to whole pixels, so drawn widths may differ from the formula by a "
+     "pixel or two.",
      "Not enough memory for a bitmap of %1 by %2 pixels.",
      "OK",
      "Cancel",
@@ -96,7 +102,11 @@ const LanguageTexts Languages[] = {
      ": ",
      "Schattendiagramm",
      "Die Halbschatten berühren sich genau: kein Kernschatten; Halbschatten je 100 Pixel; "
-     "ganzer Schatten 200 Pixel",
+     "ganzer Schatten 200 Pixel\n"
+     "Nach der Formel, in Pixeln: Kernschatten 0{.}00; Halbschatten je 100{.}00; ganzer Schatten "
+     "200{.}00\n"
+     "Gezeichnete Ränder werden auf ganze Pixel gekürzt, daher können gezeichnete Breiten um ein "
+     "bis zwei Pixel von der Formel abweichen.",
      "Nicht genügend Arbeitsspeicher für ein Bild von %1\u00a0×\u00a0%2 Pixeln.",
      "OK",
      "Abbrechen",
@@ -121,7 +131,11 @@ const LanguageTexts Languages[] = {
      "\u00a0: ",
      "Schéma de l’ombre",
      "Les pénombres se touchent tout juste\u00a0: pas d’ombre. En pixels\u00a0: pénombres de "
-     "100 chacune\u00a0; largeur totale de 200",
+     "100 chacune\u00a0; largeur totale de 200\n"
+     "Selon la formule, en pixels\u00a0: ombre de 0{.}00\u00a0; pénombres de 100{.}00 "
+     "chacune\u00a0; largeur totale de 200{.}00\n"
+     "Les bords dessinés sont tronqués au pixel entier, donc les largeurs dessinées peuvent "
+     "différer de la formule d’un ou deux pixels.",
      "Mémoire insuffisante pour une image de %1\u00a0×\u00a0%2 pixels.",
      "OK",
      "Annuler",
@@ -147,7 +161,11 @@ const LanguageTexts Languages[] = {
      ": ",
      "Diagrama de la sombra",
      "Las penumbras apenas se tocan: sin zona de sombra. En píxeles: penumbras de 100 cada una; "
-     "ancho total de 200",
+     "ancho total de 200\n"
+     "Según la fórmula, en píxeles: zona de sombra de 0{.}00; penumbras de 100{.}00 cada una; "
+     "ancho total de 200{.}00\n"
+     "Los bordes dibujados se truncan a píxeles enteros, así que los anchos dibujados pueden "
+     "diferir de la fórmula en uno o dos píxeles.",
      "Memoria insuficiente para una imagen de %1\u00a0×\u00a0%2 píxeles.",
      "Aceptar",
      "Cancelar",
@@ -213,7 +231,9 @@ TEST_F(LanguageTest, ScreenReadersAndTooltipsSpeakIt) {
     QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(form->PaintBox1);
     ASSERT_NE(diagram, nullptr);
     EXPECT_EQ(Text(diagram->text(QAccessible::Name)), Text(texts.Diagram));
-    EXPECT_EQ(Text(diagram->text(QAccessible::Description)), Text(texts.StartMeasures));
+    EXPECT_EQ(Text(diagram->text(QAccessible::Description)),
+              Text(QString::fromUtf8(texts.StartMeasures)
+                       .replace(QStringLiteral("{.}"), QLocale::system().decimalPoint())));
     TScrollBar* const bars[] = {form->ScrollBarDs, form->ScrollBarDl, form->ScrollBarW2l};
     for (int index = 0; index < 3; ++index) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bars[index]);

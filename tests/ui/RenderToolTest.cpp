@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace dimmerlin {
 namespace {
@@ -101,9 +105,21 @@ TEST_F(RenderToolTest, ReportsTheMeasuresAsJson) {
   "penumbra_width": 100,
   "shadow_width": 200,
   "overlap_width": 0,
-  "shadow_height": 50
+  "shadow_height": 50,
+  "umbra_width_exact": 0.00,
+  "penumbra_width_exact": 100.00,
+  "shadow_width_exact": 200.00,
+  "overlap_width_exact": 0.00
 }
 )"));
+    // The formula beside the pixels: each spread lost half a pixel to the truncation.
+    const ToolRun halves = RenderTool({"--report", "--ds", "250", "--dl", "100", "--w2l", "60"});
+    ASSERT_EQ(halves.ExitCode, 0) << halves.Error.toStdString();
+    for (const char* field :
+         {"\"penumbra_width\": 299,", "\"shadow_width\": 474,", "\"penumbra_width_exact\": 300.00,",
+          "\"shadow_width_exact\": 475.00,", "\"overlap_width_exact\": 125.00\n"}) {
+        EXPECT_TRUE(halves.Output.contains(field)) << field;
+    }
     const QString target = folder.filePath(QStringLiteral("extreme.json"));
     const ToolRun extreme =
         RenderTool({"--report", "--ds", "300", "--dl", "5", "--w2l", "100", "-o", target});
@@ -114,7 +130,8 @@ TEST_F(RenderToolTest, ReportsTheMeasuresAsJson) {
     const QByteArray json = written.readAll();
     for (const char* field :
          {"\"case\": \"penumbras overlap\"", "\"umbra_width\": 0,", "\"penumbra_width\": 12000,",
-          "\"shadow_width\": 15050,", "\"overlap_width\": 8950,", "\"shadow_height\": 1525\n"}) {
+          "\"shadow_width\": 15050,", "\"overlap_width\": 8950,", "\"shadow_height\": 1525,",
+          "\"overlap_width_exact\": 8950.00\n"}) {
         EXPECT_TRUE(json.contains(field)) << field;
     }
 }
@@ -127,14 +144,43 @@ TEST_F(RenderToolTest, SweepsIntoATable) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(),
               QByteArray("ds,dl,w2l,case,umbra width,penumbra width,shadow width,"
-                         "overlap width,shadow height\n"
-                         "150,150,60,penumbras overlap,0,120,220,20,50\n"
-                         "150,150,30,umbra and penumbras,40,60,160,0,50\n"
-                         "150,150,0,hard shadow,100,0,100,0,50\n"));
+                         "overlap width,shadow height,umbra width exact,penumbra width exact,"
+                         "shadow width exact,overlap width exact\n"
+                         "150,150,60,penumbras overlap,0,120,220,20,50,0.00,120.00,220.00,20.00\n"
+                         "150,150,30,umbra and penumbras,40,60,160,0,50,40.00,60.00,160.00,0.00\n"
+                         "150,150,0,hard shadow,100,0,100,0,50,100.00,0.00,100.00,0.00\n"));
     // Without -o the table goes to standard output.
     const ToolRun toOutput = RenderTool({"--sweep", "ds=0:0:1"});
     EXPECT_EQ(toOutput.Output.count('\n'), 2);
-    EXPECT_TRUE(toOutput.Output.endsWith("0,150,50,hard shadow,50,0,50,0,25\n"));
+    EXPECT_TRUE(
+        toOutput.Output.endsWith("0,150,50,hard shadow,50,0,50,0,25,50.00,0.00,50.00,0.00\n"));
+    // Sevenths: the formula's widths are rounded to hundredths, the drawn ones truncated.
+    const ToolRun sevenths = RenderTool({"--sweep", "dl=7:7:1", "--ds", "1", "--w2l", "1"});
+    EXPECT_TRUE(sevenths.Output.endsWith("1,7,1,hard shadow,56,0,56,0,28,56.86,0.29,57.43,0.00\n"))
+        << sevenths.Output.toStdString();
+}
+
+TEST_F(RenderToolTest, ProfilesTheScreenColumnByColumn) {
+    const QString target = folder.filePath(QStringLiteral("profile.CSV"));
+    const ToolRun run = RenderTool({"--profile", "--size", "300x10", "-o", target});
+    ASSERT_EQ(run.ExitCode, 0) << run.Error.toStdString();
+    EXPECT_TRUE(run.Output.isEmpty());
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    // The header, one row per column of the width, and the empty rest after the last line feed.
+    ASSERT_EQ(lines.size(), 302);
+    EXPECT_EQ(lines.front(), "column,x,zone,seen_percent");
+    // The axis lies at 300 / 2 + 100 = 250; the left penumbra runs from 150 to 250.
+    EXPECT_EQ(lines[1], "0,-250,lit,100.00");
+    EXPECT_EQ(lines[201], "200,-50,penumbra,50.00");
+    EXPECT_EQ(lines[300], "299,49,penumbra,49.00");
+    EXPECT_TRUE(lines[301].isEmpty());
+
+    const ToolRun toOutput = RenderTool({"--profile", "--w2l", "0"});
+    ASSERT_EQ(toOutput.ExitCode, 0) << toOutput.Error.toStdString();
+    EXPECT_EQ(toOutput.Output.count('\n'), 726);
+    EXPECT_TRUE(toOutput.Output.contains("\n413,-49,umbra,0.00\n"));
 }
 
 TEST_F(RenderToolTest, PlotsASweepWithoutADisplay) {
@@ -166,11 +212,43 @@ TEST_F(RenderToolTest, PlotsASweepWithoutADisplay) {
     EXPECT_EQ(QImage(small).size(), QSize(320, 200));
 }
 
+// At the smallest size the x axis's title was cut off at both ends ("...distance from the plate to
+// the scree"): the columns it inks must span its whole width in the plot's font.
+TEST_F(RenderToolTest, APlotsAxisTitleFitsAtTheSmallestSize) {
+    const QString target = folder.filePath(QStringLiteral("small.png"));
+    // The widest y labels (up to 20000) leave the plot its narrowest.
+    ASSERT_EQ(RenderTool({"--sweep", "ds=0:300:10", "--dl", "5", "--w2l", "100", "--size",
+                          "320x200", "-o", target})
+                  .ExitCode,
+              0);
+    const QImage plot(target);
+    ASSERT_EQ(plot.size(), QSize(320, 200));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const int titleWidth =
+        metrics.boundingRect(QStringLiteral("ds: distance from the plate to the screen")).width();
+    // The title's line, below the tick labels.
+    int left = plot.width(), right = -1;
+    for (int y = plot.height() - metrics.height() - 8; y < plot.height(); ++y) {
+        for (int x = 0; x < plot.width(); ++x) {
+            if (qGray(plot.pixel(x, y)) < 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    EXPECT_GE(right - left + 1, titleWidth - 3) << "inked from " << left << " to " << right;
+    EXPECT_GT(left, 0);
+    EXPECT_LT(right, plot.width() - 1);
+}
+
 TEST_F(RenderToolTest, HelpNamesEveryOption) {
     const ToolRun run = RenderTool({"--help"});
     EXPECT_EQ(run.ExitCode, 0);
     for (const char* option :
-         {"--ds", "--dl", "--w2l", "--size", "--scale", "-o", "--report", "--sweep",
+         {"--ds", "--dl", "--w2l", "--size", "--scale", "-o", "--report", "--sweep", "--profile",
           "NAME=FROM:TO:STEP", "0..300", "5..300", "0..100", "1..8", "1..16384"}) {
         EXPECT_TRUE(run.Output.contains(option)) << option;
     }

@@ -28,14 +28,30 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace dimmerlin {
 namespace {
 
+// The measures as drawn, then by the formula, then why the two may differ.
+std::string Measures(const std::string& drawn, const std::string& formula) {
+    return drawn + "\nBy the formula, in pixels: " + formula +
+           "\nDrawn edges are cut back to whole pixels, so drawn widths may differ from the "
+           "formula by a pixel or two.";
+}
+
+const std::string StartMeasures = Measures(
+    "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow 200",
+    "umbra 0.00; penumbras 100.00 each; whole shadow 200.00");
+const std::string OverlapMeasures =
+    Measures("The penumbras overlap: no umbra. Widths in pixels: overlap 8950; penumbras 12000 "
+             "each; whole shadow 15050",
+             "overlap 8950.00; penumbras 12000.00 each; whole shadow 15050.00");
+
 struct ToolTipCase {
     ShadowScene Scene;
     QPoint Position;
-    const char* Text;
+    std::string Text;
 };
 
 TEST(ShadowExplanationTest, ToolTipTexts) {
@@ -50,29 +66,33 @@ TEST(ShadowExplanationTest, ToolTipTexts) {
         // On the base line away from the band, just above or below it.
         {start, {100, 73}, "Fully lit: the whole lamp is seen"},
         {start, {100, 77}, "Fully lit: the whole lamp is seen"},
-        // Elsewhere, the measures.
-        {start,
-         {100, 300},
-         "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow "
-         "200"},
-        {start,
-         {462, 112},
-         "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow "
-         "200"},
+        // Elsewhere, the measures, as drawn and by the formula.
+        {start, {100, 300}, StartMeasures},
+        {start, {462, 112}, StartMeasures},
         {ComputeShadowScene(725, 150, 150, 0), {462, 140}, "Umbra: the plate hides the whole lamp"},
         {ComputeShadowScene(725, 150, 150, 0),
          {600, 0},
-         "Hard shadow: no penumbra; umbra 100 pixels"},
+         Measures("Hard shadow: no penumbra; umbra 100 pixels",
+                  "umbra 100.00; penumbras 0.00 each; whole shadow 100.00")},
         {ComputeShadowScene(725, 100, 50, 10),
          {0, 600},
-         "Widths in pixels: umbra 110; penumbras 40 each; whole shadow 190"},
+         Measures("Widths in pixels: umbra 110; penumbras 40 each; whole shadow 190",
+                  "umbra 110.00; penumbras 40.00 each; whole shadow 190.00")},
         {ComputeShadowScene(725, 300, 5, 100),
          {462, 165},
          "Overlapping penumbras: this point sees both ends of the lamp, 75 % in all"},
-        {ComputeShadowScene(725, 300, 5, 100),
-         {462, 400},
-         "The penumbras overlap: no umbra. Widths in pixels: overlap 8950; penumbras 12000 "
-         "each; whole shadow 15050"},
+        {ComputeShadowScene(725, 300, 5, 100), {462, 400}, OverlapMeasures},
+        // Each spread lost half a pixel: 299 drawn where the formula gives 300.
+        {ComputeShadowScene(725, 250, 100, 60),
+         {0, 600},
+         Measures("The penumbras overlap: no umbra. Widths in pixels: overlap 124; penumbras 299 "
+                  "each; whole shadow 474",
+                  "overlap 125.00; penumbras 300.00 each; whole shadow 475.00")},
+        // The two spreads cancel to a hard shadow; the formula keeps its sevenths.
+        {ComputeShadowScene(725, 1, 7, 1),
+         {0, 600},
+         Measures("Hard shadow: no penumbra; umbra 56 pixels",
+                  "umbra 56.86; penumbras 0.29 each; whole shadow 57.43")},
     };
     for (const ToolTipCase& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -121,9 +141,7 @@ TEST_F(ShadowExplainerTest, DrawingAreaIsAnImageDescribedByTheMeasures) {
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Graphic);
     EXPECT_EQ(accessible->text(QAccessible::Name), "Shadow diagram");
-    EXPECT_EQ(accessible->text(QAccessible::Description),
-              "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole "
-              "shadow 200");
+    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), StartMeasures);
 
     // The lamp narrows: an umbra appears between the penumbras, and screen readers hear of it.
     // (The offscreen platform has no accessibility bridge, which Qt needs before it passes an
@@ -132,10 +150,12 @@ TEST_F(ShadowExplainerTest, DrawingAreaIsAnImageDescribedByTheMeasures) {
     ASSERT_NE(explainer, nullptr);
     QSignalSpy announced(explainer, &ShadowExplainer::DescriptionChanged);
     form->ScrollBarW2l->setValue(40);
-    const QString umbra = "Widths in pixels: umbra 20; penumbras 80 each; whole shadow 180";
-    EXPECT_EQ(accessible->text(QAccessible::Description), umbra);
+    const std::string umbra =
+        Measures("Widths in pixels: umbra 20; penumbras 80 each; whole shadow 180",
+                 "umbra 20.00; penumbras 80.00 each; whole shadow 180.00");
+    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), umbra);
     ASSERT_EQ(announced.size(), 1);
-    EXPECT_EQ(announced.front().front().toString(), umbra);
+    EXPECT_EQ(announced.front().front().toString().toStdString(), umbra);
 
     // Moves that change no measure announce nothing.
     form->ScrollBarW2l->setValue(40);
@@ -145,28 +165,30 @@ TEST_F(ShadowExplainerTest, DrawingAreaIsAnImageDescribedByTheMeasures) {
 
     struct DescribedScene {
         int Ds, Dl, W2l;
-        const char* Description;
+        std::string Description;
     };
     const DescribedScene scenes[] = {
-        {150, 150, 0, "Hard shadow: no penumbra; umbra 100 pixels"},
-        {0, 150, 50, "Hard shadow: no penumbra; umbra 50 pixels"},
-        {100, 50, 10, "Widths in pixels: umbra 110; penumbras 40 each; whole shadow 190"},
-        {300, 5, 100,
-         "The penumbras overlap: no umbra. Widths in pixels: overlap 8950; penumbras 12000 "
-         "each; whole shadow 15050"},
-        {150, 150, 50,
-         "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow "
-         "200"},
+        {150, 150, 0,
+         Measures("Hard shadow: no penumbra; umbra 100 pixels",
+                  "umbra 100.00; penumbras 0.00 each; whole shadow 100.00")},
+        {0, 150, 50,
+         Measures("Hard shadow: no penumbra; umbra 50 pixels",
+                  "umbra 50.00; penumbras 0.00 each; whole shadow 50.00")},
+        {100, 50, 10,
+         Measures("Widths in pixels: umbra 110; penumbras 40 each; whole shadow 190",
+                  "umbra 110.00; penumbras 40.00 each; whole shadow 190.00")},
+        {300, 5, 100, OverlapMeasures},
+        {150, 150, 50, StartMeasures},
     };
     for (const DescribedScene& scene : scenes) {
-        SCOPED_TRACE(scene.Description);
+        SCOPED_TRACE(::testing::Message() << scene.Ds << " " << scene.Dl << " " << scene.W2l);
         announced.clear();
         form->ScrollBarDs->setValue(scene.Ds);
         form->ScrollBarDl->setValue(scene.Dl);
         form->ScrollBarW2l->setValue(scene.W2l);
-        EXPECT_EQ(accessible->text(QAccessible::Description), scene.Description);
+        EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), scene.Description);
         ASSERT_FALSE(announced.empty());
-        EXPECT_EQ(announced.back().front().toString(), scene.Description);
+        EXPECT_EQ(announced.back().front().toString().toStdString(), scene.Description);
     }
 }
 

@@ -50,6 +50,18 @@
         <source>Overlapping penumbras: this point sees both ends of the lamp, %1 % in all</source>
         <translation>Überlappende Halbschatten: Dieser Punkt sieht beide Enden der Lampe, insgesamt %1&#xa0;%</translation>
     </message>
+    <message>
+        <source>By the formula, in pixels: overlap %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Nach der Formel, in Pixeln: Überlappung %1; Halbschatten je %2; ganzer Schatten %3</translation>
+    </message>
+    <message>
+        <source>By the formula, in pixels: umbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Nach der Formel, in Pixeln: Kernschatten %1; Halbschatten je %2; ganzer Schatten %3</translation>
+    </message>
+    <message>
+        <source>Drawn edges are cut back to whole pixels, so drawn widths may differ from the formula by a pixel or two.</source>
+        <translation>Gezeichnete Ränder werden auf ganze Pixel gekürzt, daher können gezeichnete Breiten um ein bis zwei Pixel von der Formel abweichen.</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>

@@ -50,6 +50,18 @@
         <source>Overlapping penumbras: this point sees both ends of the lamp, %1 % in all</source>
         <translation>Penumbras superpuestas: este punto ve los dos extremos de la lámpara, el %1&#xa0;% en total</translation>
     </message>
+    <message>
+        <source>By the formula, in pixels: overlap %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Según la fórmula, en píxeles: superposición de %1; penumbras de %2 cada una; ancho total de %3</translation>
+    </message>
+    <message>
+        <source>By the formula, in pixels: umbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Según la fórmula, en píxeles: zona de sombra de %1; penumbras de %2 cada una; ancho total de %3</translation>
+    </message>
+    <message>
+        <source>Drawn edges are cut back to whole pixels, so drawn widths may differ from the formula by a pixel or two.</source>
+        <translation>Los bordes dibujados se truncan a píxeles enteros, así que los anchos dibujados pueden diferir de la fórmula en uno o dos píxeles.</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>

@@ -50,6 +50,18 @@
         <source>Overlapping penumbras: this point sees both ends of the lamp, %1 % in all</source>
         <translation>Pénombres superposées&#xa0;: ce point voit les deux extrémités de la lampe, %1&#xa0;% en tout</translation>
     </message>
+    <message>
+        <source>By the formula, in pixels: overlap %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Selon la formule, en pixels&#xa0;: chevauchement de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
+    </message>
+    <message>
+        <source>By the formula, in pixels: umbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Selon la formule, en pixels&#xa0;: ombre de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
+    </message>
+    <message>
+        <source>Drawn edges are cut back to whole pixels, so drawn widths may differ from the formula by a pixel or two.</source>
+        <translation>Les bords dessinés sont tronqués au pixel entier, donc les largeurs dessinées peuvent différer de la formule d’un ou deux pixels.</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ShadowProfile.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dimmerlin {
+
+// "lit", "penumbra", "umbra" or "overlap", as the profile's table writes it.
+std::string_view ProfileZoneName(ProfileZone zone);
+
+// The header "column,x,zone,seen_percent" and one row per column, comma-separated, each line
+// ended by a line feed; the part seen in percent with two decimals.
+std::string ProfileCsv(const std::vector<ProfileColumn>& profile);
+
+} // namespace dimmerlin
