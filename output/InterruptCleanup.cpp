@@ -14,8 +14,14 @@ namespace {
 
 // The signals whose default action ends the process and that usually come from outside: a
 // user, a shell, a resource limit, a timer. The real-time signals are added to them.
-constexpr int Interrupts[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1,   SIGUSR2, SIGPIPE,
-                              SIGALRM, SIGXCPU, SIGIO,   SIGPROF, SIGVTALRM, SIGPWR,  SIGSTKFLT};
+constexpr int Interrupts[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1,   SIGUSR2, SIGPIPE,
+    SIGALRM,   SIGXCPU, SIGIO,   SIGPROF, SIGVTALRM, SIGPWR,
+// Linux defines this one on most processors, not all.
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
 
 // The signals of a fault in the program itself. Blocking them is no use (the kernel delivers a
 // fault regardless), so they are only handled.

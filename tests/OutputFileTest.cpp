@@ -78,15 +78,19 @@ TEST_F(OutputFileTest, RootKeepsTheReplacedFilesOwner) {
         GTEST_SKIP() << "only root may give a file to another user";
     }
     const std::string target = folder / "theirs.png";
-    WriteFile(target, "old");
-    ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
-    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
-    WriteAndCommit(target, "new");
-    const struct stat info = Status(target);
-    EXPECT_EQ(info.st_uid, 65534u);
-    EXPECT_EQ(info.st_gid, 65534u);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(ReadFile(target), "new");
+    // Root may write a write-protected file too, and so replaces it.
+    for (const mode_t mode : {0640, 0444}) {
+        SCOPED_TRACE(mode);
+        WriteFile(target, "old");
+        ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chmod(target.c_str(), mode), 0);
+        WriteAndCommit(target, "new");
+        const struct stat info = Status(target);
+        EXPECT_EQ(info.st_uid, 65534u);
+        EXPECT_EQ(info.st_gid, 65534u);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(ReadFile(target), "new");
+    }
 }
 
 // What `body` returns, run as a user other than root: nobody, where the test runs as root.
@@ -200,17 +204,27 @@ std::string LinkChain(const ScratchFolder& folder, const std::string& name, int 
     return next;
 }
 
-// Every kind of target is reached through the same walk, with Linux's own limit of 40 links: a
-// socket and a descriptor once took 41 where a file took 40.
-TEST_F(OutputFileTest, EveryKindOfTargetFollowsAtMostFortyLinks) {
-    WriteFile(folder / "file", "old");
-    const std::string named = folder / "socket";
+// A socket listening at the path, or -1.
+int ListeningSocket(const std::string& path) {
     const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", named.c_str());
-    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(listener, 4), 0);
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, 4) != 0) {
+        close(listener);
+        return -1;
+    }
+    return listener;
+}
+
+// Every kind of target is reached through the same walk, with the system's own limit of 40
+// links in a row.
+TEST_F(OutputFileTest, EveryKindOfTargetFollowsAtMostFortyLinks) {
+    WriteFile(folder / "file", "old");
+    const std::string named = folder / "socket";
+    const int listener = ListeningSocket(named);
+    ASSERT_GE(listener, 0);
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
     const std::string descriptor = "/proc/self/fd/" + std::to_string(pipeEnds[1]);
@@ -318,12 +332,8 @@ TEST_F(OutputFileTest, WritesStraightIntoADeviceNode) {
 // descriptor, and a named socket is connected to.
 TEST_F(OutputFileTest, WritesStraightIntoSockets) {
     const std::string named = folder / "socket";
-    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", named.c_str());
-    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(listener, 1), 0);
+    const int listener = ListeningSocket(named);
+    ASSERT_GE(listener, 0);
     std::string received;
     std::thread server([&] {
         const int connection = accept(listener, nullptr, nullptr);

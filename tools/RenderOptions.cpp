@@ -8,8 +8,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <vector>
 
@@ -76,7 +74,7 @@ std::string FirstName(const char* names) {
     return std::string(all.substr(0, all.find(',')));
 }
 
-// The names in CLI11's list, without their dashes' meaning.
+// Each name in CLI11's comma-separated list, dashes included.
 std::vector<std::string_view> NamesOf(const char* names) {
     std::vector<std::string_view> result;
     std::string_view rest(names);
@@ -148,18 +146,9 @@ constexpr KnownExtension KnownExtensions[] = {
     {"json", FileKind::Json, "JSON"},
 };
 
-// The known extension that the file name's last part ends in, in any mix of capitals; a
-// hidden file's name such as ".png" has none.
+// The known extension that the file name ends in, in any mix of capitals.
 const KnownExtension* ExtensionOf(std::string_view name) {
-    const std::size_t slash = name.find_last_of('/');
-    const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
-    const std::size_t dot = base.find_last_of('.');
-    if (dot == std::string_view::npos || dot == 0) {
-        return nullptr;
-    }
-    std::string extension(base.substr(dot + 1));
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string extension = FileExtensionOf(name);
     for (const KnownExtension& known : KnownExtensions) {
         if (extension == known.Extension) {
             return &known;
@@ -317,10 +306,9 @@ pixels or the brightness along the screen.
   --help        show this help and exit
 
 Each option may be given once, and --report, --profile, --bounce and --help take no
-value. An
-option that would have no effect is refused: the swept input's own option beside
---sweep or --animate, --size for a table or a report, --scale for anything but the
-diagram's picture.
+value. An option that would have no effect is refused: the swept input's own option
+beside --sweep or --animate, --size for a sweep's table or a report, --scale for
+anything but the diagram's picture.
 
 A GIF frame holds at most 256 colours. A diagram can have 258 (white, red, blue and
 255 greys): then the fewest greys possible are stored one grey level lighter or darker;

@@ -74,6 +74,38 @@ protected:
         timer->start(10);
     }
 
+    // Once the save dialog opens: types `fileName` and accepts; answers any question with "No"
+    // and a refusal with OK, keeping their texts in `said` and noting in `offeredReplace`
+    // whether one offered to replace the file; then cancels the dialog, which stays open for
+    // another name.
+    void TypeNameThenCancel(const QString& fileName, QStringList& said,
+                            bool* offeredReplace = nullptr) {
+        auto* timer = new QTimer(form.get());
+        auto typed = std::make_shared<bool>(false);
+        QObject::connect(timer, &QTimer::timeout, [=, &said] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                said.append(box->text());
+                QAbstractButton* no = box->button(QMessageBox::No);
+                if (offeredReplace) {
+                    *offeredReplace = *offeredReplace || no != nullptr;
+                }
+                (no ? no : box->button(QMessageBox::Ok))->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (*typed) {
+                    timer->stop();
+                    timer->deleteLater();
+                    dialog->reject();
+                    return;
+                }
+                *typed = true;
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        timer->start(20);
+    }
+
     // Closes the failure box once it opens, keeping its text.
     void CloseFailureBox() {
         auto* timer = new QTimer(form.get());
@@ -240,30 +272,7 @@ TEST_F(PictureSaverTest, TheDialogAsksAboutTheFileReallyWritten) {
         }
         ASSERT_EQ(chmod(QFile::encodeName(existing).constData(), c.Mode), 0);
         QStringList said;
-        // Once the dialog is open: type the name, accept, answer "No" to any question (or OK to
-        // a refusal), then cancel the dialog, which stays open for another name.
-        auto* timer = new QTimer(form.get());
-        bool typed = false;
-        QObject::connect(timer, &QTimer::timeout, [&, timer] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                said.append(box->text());
-                QAbstractButton* no = box->button(QMessageBox::No);
-                (no ? no : box->button(QMessageBox::Ok))->click();
-            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                if (typed) {
-                    timer->stop();
-                    timer->deleteLater();
-                    dialog->reject();
-                    return;
-                }
-                typed = true;
-                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-                    ->setText(InFolder(QLatin1String(c.Typed)));
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            }
-        });
-        timer->start(20);
+        TypeNameThenCancel(InFolder(QLatin1String(c.Typed)), said);
         PressCtrlS();
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
         ASSERT_EQ(said.size(), 1) << c.Typed << ": " << said.join(" | ").toStdString();
@@ -289,38 +298,18 @@ TEST_F(PictureSaverTest, AWriteProtectedFileIsRefusedToOthers) {
         file.write("data");
     }
     ASSERT_EQ(chmod(QFile::encodeName(existing).constData(), 0444), 0);
-    QString said;
+    QStringList said;
     bool offeredReplace = false;
-    auto* timer = new QTimer(form.get());
-    bool typed = false;
-    QObject::connect(timer, &QTimer::timeout, [&, timer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            said = box->text();
-            QAbstractButton* no = box->button(QMessageBox::No);
-            offeredReplace = no != nullptr;
-            (no ? no : box->button(QMessageBox::Ok))->click();
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            if (typed) {
-                timer->stop();
-                timer->deleteLater();
-                dialog->reject();
-                return;
-            }
-            typed = true;
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(existing);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        }
-    });
-    timer->start(20);
+    TypeNameThenCancel(existing, said, &offeredReplace);
     if (user == 0) {
         ASSERT_EQ(seteuid(65534), 0); // nobody
     }
     const auto restore = qScopeGuard([&] { static_cast<void>(seteuid(user)); });
     PressCtrlS();
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
-    EXPECT_TRUE(said.contains(QStringLiteral("write-protected, so it cannot be replaced")))
-        << said.toStdString();
+    ASSERT_EQ(said.size(), 1) << said.join(" | ").toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("write-protected, so it cannot be replaced")))
+        << said[0].toStdString();
     EXPECT_FALSE(offeredReplace);
 }
 

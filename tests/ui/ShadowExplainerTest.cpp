@@ -406,7 +406,8 @@ TEST_F(ShadowExplainerTest, LongToolTipsComeInLinesThatStayOnTheScreen) {
     const QFontMetrics metrics(QToolTip::font());
     const QStringList lines = shown.split(QLatin1Char('\n'));
     EXPECT_GT(lines.size(), 1) << shown.toStdString();
-    EXPECT_EQ(lines.join(QLatin1Char(' ')), measures);
+    EXPECT_EQ(lines.join(QLatin1Char(' ')),
+              QString(measures).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     for (const QString& line : lines) {
         EXPECT_LE(metrics.horizontalAdvance(line),
                   ToolTipMaxCharacters * metrics.averageCharWidth())
@@ -433,11 +434,17 @@ TEST(ToolTipLinesTest, BreaksAtSpacesWithinTheScreen) {
         {QStringLiteral("a Halbschattenbreitenmessung b"), 40, 3},
         // No break at a no-break space.
         {QStringLiteral("sees 50\u00a0% of it"), 40, 4},
+        // The text's own line breaks stay, and each line is broken on its own.
+        {QStringLiteral("a\nHalbschattenbreitenmessung b"), 40, 3},
     };
     for (const Case& c : cases) {
         const QString wrapped = ToolTipLines(c.Text, metrics, c.ScreenWidth);
         const QStringList lines = wrapped.split(QLatin1Char('\n'));
-        EXPECT_EQ(lines.join(QLatin1Char(' ')), c.Text);
+        EXPECT_EQ(wrapped.count(QLatin1Char(' ')) + wrapped.count(QLatin1Char('\n')),
+                  c.Text.count(QLatin1Char(' ')) + c.Text.count(QLatin1Char('\n')))
+            << wrapped.toStdString();
+        EXPECT_EQ(QString(wrapped).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                  QString(c.Text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         if (c.Lines > 0) {
             EXPECT_EQ(lines.size(), c.Lines) << wrapped.toStdString();
         } else {
