@@ -1,7 +1,5 @@
 #include "Animation.h"
 
-#include "DrawShadowDiagram.h"
-
 #include <algorithm>
 
 namespace dimmerlin {
@@ -40,24 +38,23 @@ TBitmap ScaledBitmap(const TBitmap& bitmap, int scale) {
     return scaled;
 }
 
-void AddPaintedFrame(AnimationEncoder& encoder, const Diagram& diagram, int scale) {
-    const TBitmap painted = DrawShadowDiagram(diagram);
-    if (scale == 1) {
+void AddPaintedFrame(AnimationEncoder& encoder, const AnimationScene& scene) {
+    const TBitmap painted = DrawDiagramPicture(scene.Width, scene.Height, scene.Scene, scene.Style);
+    if (scene.Scale == 1) {
         encoder.AddFrame(painted);
     } else {
-        encoder.AddFrame(ScaledBitmap(painted, scale));
+        encoder.AddFrame(ScaledBitmap(painted, scene.Scale));
     }
 }
 
-void WriteAnimation(AnimationEncoder& encoder, const Diagram& diagram, int scale,
-                    const SweepRange& sweep, bool bounce,
-                    const std::function<void(int done, int total)>& progress) {
+void WriteAnimation(AnimationEncoder& encoder, const AnimationScene& scene, const SweepRange& sweep,
+                    bool bounce, const std::function<void(int done, int total)>& progress) {
     const std::vector<int> values = AnimationValues(sweep, bounce);
     const int total = static_cast<int>(values.size());
     for (int index = 0; index < total; ++index) {
-        Diagram frame = diagram;
-        frame.Scene = diagram.Scene.With(sweep.Input, values[static_cast<std::size_t>(index)]);
-        AddPaintedFrame(encoder, frame, scale);
+        AnimationScene frame = scene;
+        frame.Scene = scene.Scene.With(sweep.Input, values[static_cast<std::size_t>(index)]);
+        AddPaintedFrame(encoder, frame);
         if (progress) {
             progress(index + 1, total);
         }

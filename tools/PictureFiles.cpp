@@ -55,8 +55,13 @@ std::unique_ptr<AnimationEncoder> MakeEncoder(PictureFileFormat format, ByteSink
 
 } // namespace
 
+PictureStyle PictureStyleOf(const RenderOptions& options) {
+    return {options.Fit ? DiagramView::Fit : DiagramView::Designed, options.Labels, LabelTexts{}};
+}
+
 void WritePictureFile(const RenderOptions& options, ByteSink& sink) {
-    const Diagram diagram{options.Width, options.Height, options.Scene};
+    const AnimationScene scene{options.Width, options.Height, options.Scene, options.Scale,
+                               PictureStyleOf(options)};
     if (options.Format == PictureFileFormat::Svg) {
         WriteShadowDiagramSvg(sink, options.Width, options.Height, options.Scene);
     } else if (options.Animation) {
@@ -65,13 +70,13 @@ void WritePictureFile(const RenderOptions& options, ByteSink& sink) {
             MakeEncoder(options.Format, sink, options.Width * options.Scale,
                         options.Height * options.Scale, frames, options.FramesPerSecond);
         ProgressLine progress(options.Output == "-" ? 0 : frames);
-        WriteAnimation(*encoder, diagram, options.Scale, *options.Animation, options.Bounce,
+        WriteAnimation(*encoder, scene, *options.Animation, options.Bounce,
                        [&](int done, int total) { progress.Show(done, total); });
     } else {
         // A still picture in an animation format: one frame.
         const auto encoder = MakeEncoder(options.Format, sink, options.Width * options.Scale,
                                          options.Height * options.Scale, 1, 10);
-        AddPaintedFrame(*encoder, diagram, options.Scale);
+        AddPaintedFrame(*encoder, scene);
         encoder->Finish();
     }
 }

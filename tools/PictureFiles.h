@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ByteSink.h"
+#include "DiagramPicture.h"
 #include "RenderOptions.h"
 
 namespace dimmerlin {
@@ -12,5 +13,8 @@ namespace dimmerlin {
 // While an animation of more than a few frames is written to a file and standard error is a
 // terminal, a progress line there counts the frames.
 void WritePictureFile(const RenderOptions& options, ByteSink& sink);
+
+// The view and labels the options ask for; the tool's labels are English.
+PictureStyle PictureStyleOf(const RenderOptions& options);
 
 } // namespace dimmerlin

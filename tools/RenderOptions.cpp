@@ -41,6 +41,8 @@ struct RawOptions {
     bool Profile = false;
     bool Help = false;
     bool Bounce = false;
+    bool Fit = false;
+    bool Labels = false;
 };
 
 // Every option the tool takes: a value option takes one argument (--ds 10 or --ds=10), a flag
@@ -66,6 +68,8 @@ constexpr OptionEntry OptionTable[] = {
     {"--animate", &RawOptions::Animate, nullptr},
     {"--fps", &RawOptions::Fps, nullptr},
     {"--bounce", nullptr, &RawOptions::Bounce},
+    {"--fit", nullptr, &RawOptions::Fit},
+    {"--labels", nullptr, &RawOptions::Labels},
 };
 
 // "--report" of "-h,--report": the name that messages use.
@@ -206,6 +210,10 @@ std::optional<std::string> CheckPictureOptions(const RawOptions& raw, RenderOpti
     if (options.Format == PictureFileFormat::Svg && raw.Scale) {
         return std::string("--scale has no meaning for an SVG picture, which scales by itself");
     }
+    if (options.Format == PictureFileFormat::Svg && (raw.Fit || raw.Labels)) {
+        return std::string("--fit and --labels draw a PNG or GIF picture; an SVG picture shows "
+                           "the designed view");
+    }
     if (!raw.Animate) {
         for (const auto& [given, name] :
              {std::pair{raw.Fps.has_value(), "--fps"}, std::pair{raw.Bounce, "--bounce"}}) {
@@ -288,6 +296,11 @@ pixels or the brightness along the screen.
   --fps N       frames per second of the animation, 1..60 (default 10); a GIF shows
                 each frame for at least 1/50 s
   --bounce      play the animation forward and back again
+  --fit         the fit view: the whole apparatus (lamp, plate, rays, screen) inside
+                the picture at every value, at a zoom that depends only on --size;
+                without it the picture is the window's designed view
+  --labels      name the lamp, the plate, the screen, the umbra and the penumbras on
+                the picture (in English)
   --report      write the shadow's measures as JSON instead of the picture: the case,
                 the umbra, penumbra, shadow and overlap widths and the shadow's height
                 as drawn, in whole pixels, then the four widths by the formula with two
@@ -305,10 +318,10 @@ pixels or the brightness along the screen.
                 to standard output or -o FILE.csv
   --help        show this help and exit
 
-Each option may be given once, and --report, --profile, --bounce and --help take no
-value. An option that would have no effect is refused: the swept input's own option
-beside --sweep or --animate, --size for a sweep's table or a report, --scale for
-anything but the diagram's picture.
+Each option may be given once, and --report, --profile, --fit, --labels, --bounce and
+--help take no value. An option that would have no effect is refused: the swept input's
+own option beside --sweep or --animate, --size for a sweep's table or a report, --scale,
+--fit and --labels for anything but the diagram's picture.
 
 A GIF frame holds at most 256 colours. A diagram can have 258 (white, red, blue and
 255 greys): then the fewest greys possible are stored one grey level lighter or darker;
@@ -448,6 +461,13 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
                                                   ? "--report, whose measures do not depend on it"
                                                   : "a sweep's table")};
     }
+    if (options.Product != RenderProduct::Picture && (raw.Fit || raw.Labels)) {
+        return {std::nullopt,
+                "--fit and --labels change only the diagram's picture; leave them out of " +
+                    product};
+    }
+    options.Fit = raw.Fit;
+    options.Labels = raw.Labels;
     if (options.Product == RenderProduct::SweepPlot) {
         if (!raw.Size) {
             options.Width = DefaultPlotWidth;

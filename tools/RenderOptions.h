@@ -30,6 +30,9 @@ struct RenderOptions {
     std::optional<SweepRange> Animation;
     int FramesPerSecond = 10;
     bool Bounce = false;
+    // The fit view in place of the designed one, and the parts named on the picture.
+    bool Fit = false;
+    bool Labels = false;
 };
 
 // The enlarged picture may be at most this many pixels in either direction.

@@ -2,7 +2,7 @@
 // one input sweeping its range; or writes the shadow's measures for one scene or a sweep of
 // scenes, or the brightness along the screen, for lab sheets and graphs.
 
-#include "DrawShadowDiagram.h"
+#include "DiagramPicture.h"
 #include "InterruptCleanup.h"
 #include "OneLine.h"
 #include "OutputFile.h"
@@ -73,7 +73,8 @@ void WritePicture(const RenderOptions& options, ByteSink& sink) {
         WritePictureFile(options, sink);
         return;
     }
-    const TBitmap bitmap = DrawShadowDiagram(options.Width, options.Height, options.Scene);
+    const TBitmap bitmap =
+        DrawDiagramPicture(options.Width, options.Height, options.Scene, PictureStyleOf(options));
     WritePng(bitmap, sink, options.Scale);
 }
 

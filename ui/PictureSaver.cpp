@@ -132,12 +132,19 @@ private:
 
 } // namespace
 
-void WritePicture(const QString& fileName, PictureFileFormat format, const Diagram& shown,
+void WritePicture(const QString& fileName, PictureFileFormat format, const ShownDiagram& shown,
                   const std::function<TBitmap()>& paint) {
     if (shown.Width <= 0 || shown.Height <= 0) {
         throw std::runtime_error(
             QCoreApplication::translate("dimmerlin::PictureSaver",
                                         "the drawing area is empty, so there is no picture")
+                .toStdString());
+    }
+    if (format == PictureFileFormat::Svg && !shown.DesignedPlain) {
+        throw std::runtime_error(
+            QCoreApplication::translate("dimmerlin::PictureSaver",
+                                        "an SVG picture holds the designed view without labels; "
+                                        "save this view as PNG")
                 .toStdString());
     }
     // The tool's rules: a temporary file renamed into place when complete, the replaced file's
@@ -152,7 +159,7 @@ void WritePicture(const QString& fileName, PictureFileFormat format, const Diagr
     file.Commit();
 }
 
-PictureSaver::PictureSaver(QWidget* window, std::function<Diagram()> shown,
+PictureSaver::PictureSaver(QWidget* window, std::function<ShownDiagram()> shown,
                            std::function<TBitmap()> paint, FailureReporter* failures)
     : QObject(window), window(window), shown(std::move(shown)), paint(std::move(paint)),
       failures(failures),
@@ -160,7 +167,7 @@ PictureSaver::PictureSaver(QWidget* window, std::function<Diagram()> shown,
 
 void PictureSaver::Save() {
     // The picture as shown when the user asked, whatever happens while the dialog is open.
-    const Diagram diagram = shown();
+    const ShownDiagram diagram = shown();
 
     PictureSaveDialog dialog(window, tr("Save Picture"), tr("PNG picture (*.png)"),
                              tr("SVG vector picture (*.svg)"));

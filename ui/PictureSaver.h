@@ -15,12 +15,20 @@ namespace dimmerlin {
 
 class FailureReporter;
 
+// What the drawing area shows: its size and the scene.
+struct ShownDiagram {
+    int Width;
+    int Height;
+    SceneInputs Scene;
+    bool DesignedPlain = true; // the designed view without labels, the one SVG can hold
+};
+
 // Writes the picture to `fileName`: PNG from `paint`, pixel for pixel, or SVG from `shown`
 // (the window offers no GIF, which suits animations, not still pictures). The
 // file appears only when complete, so a failure leaves no partial file, and a file it would
 // replace stays as it was. Throws OutputFileError when the file cannot be written, and
 // std::runtime_error, already in the user's language, when there is no picture to write.
-void WritePicture(const QString& fileName, PictureFileFormat format, const Diagram& shown,
+void WritePicture(const QString& fileName, PictureFileFormat format, const ShownDiagram& shown,
                   const std::function<TBitmap()>& paint);
 
 // Ctrl+S: asks with the platform's save dialog where to keep the picture as shown, PNG unless
@@ -29,14 +37,14 @@ void WritePicture(const QString& fileName, PictureFileFormat format, const Diagr
 class PictureSaver : public QObject {
     Q_OBJECT
 public:
-    PictureSaver(QWidget* window, std::function<Diagram()> shown, std::function<TBitmap()> paint,
-                 FailureReporter* failures);
+    PictureSaver(QWidget* window, std::function<ShownDiagram()> shown,
+                 std::function<TBitmap()> paint, FailureReporter* failures);
 
     void Save();
 
 private:
     QWidget* window;
-    std::function<Diagram()> shown;
+    std::function<ShownDiagram()> shown;
     std::function<TBitmap()> paint;
     FailureReporter* failures;
     QString folder;

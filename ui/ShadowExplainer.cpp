@@ -39,8 +39,8 @@ constexpr QPoint InsetOffset{18, 18};
 
 } // namespace
 
-ShadowExplainer::ShadowExplainer(TPaintBox* diagram, SceneReader readScene, QObject* parent)
-    : QObject(parent), diagram(diagram), readScene(std::move(readScene)),
+ShadowExplainer::ShadowExplainer(TPaintBox* diagram, ViewReader readView, QObject* parent)
+    : QObject(parent), diagram(diagram), readView(std::move(readView)),
       inset(new LampInset(diagram->parentWidget())) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(DiagramAccessible);
@@ -77,13 +77,15 @@ void ShadowExplainer::SceneChanged() {
 
 QString ShadowExplainer::ToolTipAt(QPoint position) const {
     const QScreen* screen = diagram->screen();
-    return ToolTipLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readScene()),
+    return ToolTipLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readView()),
                         QFontMetrics(QToolTip::font()),
                         screen ? screen->availableGeometry().width() : 640);
 }
 
 void ShadowExplainer::UpdateDescription() {
-    const QString description = ShadowExplanation::SceneMeasures(readScene());
+    const ShownView shown = readView();
+    const QString description =
+        ShadowExplanation::SceneMeasures(ComputeShadowScene(shown.Width, shown.Scene));
     if (description == diagram->accessibleDescription()) {
         return;
     }
@@ -96,7 +98,7 @@ void ShadowExplainer::UpdateDescription() {
 
 void ShadowExplainer::ShowInset(QPointF position) {
     insetAt = position;
-    const ShadowScene scene = readScene();
+    const ShownView shown = readView();
     QWidget* area = diagram->parentWidget();
     // Beside the pointer, on whichever side keeps the inset inside the window's client area.
     const QPoint pointer = diagram->mapTo(area, position.toPoint());
@@ -111,7 +113,7 @@ void ShadowExplainer::ShowInset(QPointF position) {
     topLeft.setY(std::max(0, topLeft.y()));
     try {
         const int column = diagram->DiagramPoint(position).x();
-        inset->ShowView(LookBackAtLamp(column, scene), topLeft);
+        inset->ShowView(LookBackAtColumn(column, shown), topLeft);
     } catch (const std::exception&) {
         // Without memory for its small picture the inset stays away; the diagram is unharmed.
         HideInset();

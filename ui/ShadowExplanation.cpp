@@ -1,5 +1,6 @@
 #include "ShadowExplanation.h"
 
+#include "FitView.h"
 #include "ShadowScene.h"
 
 #include <QLocale>
@@ -94,14 +95,33 @@ QString ShadowExplanation::InsetCaption(const LampView& view) {
     return tr("%1 % of the lamp seen").arg(SeenPercent(view.Seen));
 }
 
-QString ShadowExplanation::ToolTip(QPoint position, const ShadowScene& scene) {
+LampView LookBackAtColumn(int column, const ShownView& shown) {
+    if (shown.Fit) {
+        const FitFrame frame = ComputeFitFrame(shown.Width, shown.Height);
+        return LookBackFromScreen(FitColumnOffset(frame, column), shown.Scene);
+    }
+    return LookBackAtLamp(column, ComputeShadowScene(shown.Width, shown.Scene));
+}
+
+QString ShadowExplanation::ToolTip(QPoint position, const ShownView& shown) {
+    const ShadowScene scene = ComputeShadowScene(shown.Width, shown.Scene);
     const int column = position.x();
-    const int baseY = BaseY(column);
-    const bool inBand = column >= scene.OuterLeftX && column <= scene.OuterRightX &&
-                        position.y() >= baseY - scene.ShadowHeight && position.y() <= baseY;
+    bool inBand = false;
+    int baseY = 0;
+    if (shown.Fit) {
+        const FitFrame frame = ComputeFitFrame(shown.Width, shown.Height);
+        const RowSpan rows = FitBandRows(frame, column, shown.Scene);
+        baseY = rows.Bottom;
+        inBand = position.y() >= rows.Top && position.y() <= rows.Bottom &&
+                 LookBackAtColumn(column, shown).Zone != ColumnZone::Lit;
+    } else {
+        baseY = BaseY(column);
+        inBand = column >= scene.OuterLeftX && column <= scene.OuterRightX &&
+                 position.y() >= baseY - scene.ShadowHeight && position.y() <= baseY;
+    }
     const bool onBaseLine = std::abs(position.y() - baseY) <= BaseLineReach;
     if (inBand || onBaseLine) {
-        return Column(LookBackAtLamp(column, scene));
+        return Column(LookBackAtColumn(column, shown));
     }
     return SceneMeasures(scene);
 }

@@ -11,6 +11,18 @@
 
 namespace dimmerlin {
 
+// What the drawing area shows: its size in diagram pixels, the scene and the view, everything the
+// picture depends on. The designed view depends on the width alone, the fit view on both sides.
+struct ShownView {
+    int Width;
+    SceneInputs Scene;
+    int Height = 0;
+    bool Fit = false;
+};
+
+// The view back at the lamp from the point of the screen drawn in the diagram's column `column`.
+LampView LookBackAtColumn(int column, const ShownView& shown);
+
 // The sentences that explain the shadow to the window's user, each through tr().
 class ShadowExplanation {
     Q_DECLARE_TR_FUNCTIONS(ShadowExplanation)
@@ -38,7 +50,7 @@ public:
 
     // The tooltip at a point of the drawing area: what the point of the screen sees, over a
     // column of the shadow band or over the base line, and the scene's measures elsewhere.
-    static QString ToolTip(QPoint position, const ShadowScene& scene);
+    static QString ToolTip(QPoint position, const ShownView& shown);
 };
 
 } // namespace dimmerlin

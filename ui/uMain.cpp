@@ -3,6 +3,8 @@
 #include "AccessibleRoles.h"
 #include "ApplicationTitle.h"
 #include "BitmapImage.h"
+#include "DiagramLabels.h"
+#include "DrawFitDiagram.h"
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
 #include "FormLayout.h"
@@ -14,12 +16,13 @@
 #include "TPanel.h"
 #include "TScrollBar.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
-#include <QShortcut>
+#include <QSignalBlocker>
 
 #include <exception>
 #include <utility>
@@ -112,28 +115,57 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
 
     // The tooltip, the look back at the lamp and the screen readers' description follow the
     // bars; none of them changes a pixel of the diagram.
-    auto* explainer = new ShadowExplainer(
+    explainer = new ShadowExplainer(
         PaintBox1,
-        [this] { return ComputeShadowScene(PaintBox1->DiagramSize().width(), ShownScene()); },
+        [this] {
+            const QSize size = PaintBox1->DiagramSize();
+            return ShownView{size.width(), ShownScene(), size.height(), fitView};
+        },
         this);
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
         connect(bar, &QAbstractSlider::valueChanged, explainer, &ShadowExplainer::SceneChanged);
     }
 
+    // The actions of the drawing area's context menu; their keys work anywhere in the window.
+    FitAction = new QAction(tr("Show the whole apparatus"), this);
+    FitAction->setCheckable(true);
+    FitAction->setShortcut(QKeySequence(Qt::Key_F));
+    connect(FitAction, &QAction::toggled, this, &TFormMain::SetFitView);
+    LabelsAction = new QAction(tr("Name the parts"), this);
+    LabelsAction->setCheckable(true);
+    LabelsAction->setShortcut(QKeySequence(Qt::Key_L));
+    connect(LabelsAction, &QAction::toggled, this, &TFormMain::SetLabels);
+
     // Ctrl+C copies the picture as shown, for pasting into slides.
-    auto* copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this, &TFormMain::CopyDiagram);
+    CopyAction = new QAction(tr("Copy the picture"), this);
+    CopyAction->setShortcut(QKeySequence::Copy);
+    connect(CopyAction, &QAction::triggered, this, &TFormMain::CopyDiagram);
 
     // Ctrl+S saves the picture as shown, as PNG or SVG.
     auto* saver = new PictureSaver(
         this,
         [this] {
             const QSize size = PaintBox1->DiagramSize();
-            return Diagram{size.width(), size.height(), ShownScene()};
+            return ShownDiagram{size.width(), size.height(), ShownScene(), !fitView && !Labels()};
         },
         [this] { return PaintDiagram(); }, failures);
-    auto* save = new QShortcut(QKeySequence::Save, this);
-    connect(save, &QShortcut::activated, saver, &PictureSaver::Save);
+    SaveAction = new QAction(tr("Save the picture…"), this);
+    SaveAction->setShortcut(QKeySequence::Save);
+    connect(SaveAction, &QAction::triggered, saver, &PictureSaver::Save);
+
+    for (QAction* action : {FitAction, LabelsAction, CopyAction, SaveAction}) {
+        action->setShortcutVisibleInContextMenu(true);
+    }
+    PaintBox1->addAction(FitAction);
+    PaintBox1->addAction(LabelsAction);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    PaintBox1->addAction(separator);
+    PaintBox1->addAction(CopyAction);
+    PaintBox1->addAction(SaveAction);
+    // The actions' keys work wherever the focus is in the window (a bar has it at start), as
+    // their widget, the drawing area, lies in it.
+    PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     setTabOrder(ScrollBarDs, ScrollBarDl);
     setTabOrder(ScrollBarDl, ScrollBarW2l);
@@ -165,9 +197,40 @@ SceneInputs TFormMain::ShownScene() const {
     return SceneInputs(ScrollBarDs->Position(), ScrollBarDl->Position(), ScrollBarW2l->Position());
 }
 
+void TFormMain::SetFitView(bool fit) {
+    if (fit == fitView) {
+        return;
+    }
+    fitView = fit;
+    FitAction->setChecked(fit);
+    {
+        // Following the view is not the user's choice of labels.
+        const QSignalBlocker quiet(LabelsAction);
+        LabelsAction->setChecked(Labels());
+    }
+    PaintBox1->update();
+    explainer->SceneChanged();
+}
+
+void TFormMain::SetLabels(bool labels) {
+    labelsChoice = labels;
+    LabelsAction->setChecked(labels);
+    PaintBox1->update();
+}
+
 TBitmap TFormMain::PaintDiagram() const {
     const QSize size = PaintBox1->DiagramSize();
-    return painter(Diagram{size.width(), size.height(), ShownScene()});
+    const SceneInputs scene = ShownScene();
+    TBitmap bitmap = fitView ? DrawFitDiagram(size.width(), size.height(), scene)
+                             : painter(Diagram{size.width(), size.height(), scene});
+    if (Labels()) {
+        const LabelTexts texts{tr("Lamp").toStdString(), tr("Plate").toStdString(),
+                               tr("Screen").toStdString(), tr("Umbra").toStdString(),
+                               tr("Penumbra").toStdString()};
+        DrawLabels(bitmap, PlaceLabels(fitView ? DiagramView::Fit : DiagramView::Designed,
+                                       bitmap.Width(), bitmap.Height(), scene, texts));
+    }
+    return bitmap;
 }
 
 void TFormMain::CopyDiagram() {

@@ -1,7 +1,9 @@
 #include "ApplicationTitle.h"
 #include "BitmapImage.h"
+#include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
+#include "FitView.h"
 #include "FormLayout.h"
 #include "ProgramIcon.h"
 #include "ProgramLanguage.h"
@@ -15,8 +17,10 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
@@ -26,6 +30,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -613,6 +618,78 @@ TEST_F(FormMainTest, CtrlCCopiesThePictureAsShown) {
     EXPECT_EQ(copied, Expected(150, 150, 17));
     EXPECT_EQ(copied, Shown());
     EXPECT_EQ(form->ScrollBarDl->Position(), 150); // the keys moved nothing
+}
+
+// F and the drawing area's context menu switch between the designed view, in which the window
+// opens, and the fit view; the tooltip and Ctrl+C follow the view shown. Labels come with the
+// fit view and go with the designed one until L, or the menu, sets them.
+TEST_F(FormMainTest, FitViewAndLabelsByKeyAndContextMenu) {
+    Show();
+    const QSize size = form->PaintBox1->size();
+    EXPECT_FALSE(form->FitView());
+    EXPECT_FALSE(form->Labels());
+    EXPECT_EQ(Shown(), Expected(150, 150, 50));
+
+    const QList<QAction*> menu = form->PaintBox1->actions();
+    ASSERT_EQ(menu.size(), 5);
+    EXPECT_EQ(menu[0], form->FitAction);
+    EXPECT_EQ(menu[1], form->LabelsAction);
+    EXPECT_TRUE(menu[2]->isSeparator());
+    EXPECT_EQ(menu[3], form->CopyAction);
+    EXPECT_EQ(menu[4], form->SaveAction);
+    EXPECT_EQ(form->PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(form->FitAction->shortcut(), QKeySequence(Qt::Key_F));
+    EXPECT_EQ(form->LabelsAction->shortcut(), QKeySequence(Qt::Key_L));
+
+    const auto picture = [&](DiagramView view, bool labels, int w2l) {
+        const TBitmap bitmap = DrawDiagramPicture(
+            size.width(), size.height(), SceneInputs(150, 150, w2l), {view, labels, LabelTexts{}});
+        return ImageView(bitmap).copy();
+    };
+
+    // The key works with the focus on a bar, and moving a bar keeps the view.
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_F);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->FitView());
+    EXPECT_TRUE(form->FitAction->isChecked());
+    EXPECT_TRUE(form->Labels());
+    EXPECT_TRUE(form->LabelsAction->isChecked());
+    EXPECT_EQ(form->ScrollBarDs->Position(), 150);
+    form->ScrollBarW2l->setValue(40);
+    QApplication::processEvents();
+    const QImage fit = picture(DiagramView::Fit, true, 40);
+    EXPECT_EQ(Shown(), fit);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form->ScrollBarDl, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), fit);
+
+    // Over the axis the fit view shows the umbra, and the tooltip says so.
+    const FitFrame frame = ComputeFitFrame(size.width(), size.height());
+    const RowSpan band = FitBandRows(frame, frame.OriginX, SceneInputs(150, 150, 50));
+    const QPoint umbra(frame.OriginX, (band.Top + band.Bottom) / 2);
+    ASSERT_EQ(fit.pixel(umbra), qRgb(0, 0, 0));
+    QHelpEvent help(QEvent::ToolTip, umbra, form->PaintBox1->mapToGlobal(umbra));
+    QApplication::sendEvent(form->PaintBox1, &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), "Umbra: the plate hides the whole lamp");
+    QToolTip::hideText();
+
+    // L takes the labels off; the choice then holds in both views.
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_L);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->Labels());
+    EXPECT_EQ(Shown(), picture(DiagramView::Fit, false, 40));
+    form->FitAction->trigger(); // as a click on the menu's entry does
+    QApplication::processEvents();
+    EXPECT_FALSE(form->FitView());
+    EXPECT_FALSE(form->Labels());
+    EXPECT_EQ(Shown(), Expected(150, 150, 40));
+    form->LabelsAction->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(), picture(DiagramView::Designed, true, 40));
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_F);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->Labels());
+    EXPECT_EQ(Shown(), fit);
 }
 
 // Screen readers meet a window named like its caption, and a picture.

@@ -1,5 +1,6 @@
 #include "PictureSaver.h"
 #include "BitmapImage.h"
+#include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
 #include "TPaintBox.h"
 #include "TScrollBar.h"
@@ -209,6 +210,28 @@ TEST_F(PictureSaverTest, ATargetInAMissingFolderGivesOneBoxAndNoFile) {
         << boxText.toStdString();
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// The fit view, and labels, are saved as PNG exactly as shown; SVG, which holds only the plain
+// designed view, says so in a box and writes nothing.
+TEST_F(PictureSaverTest, TheFitViewIsSavedAsPngAndRefusedAsSvg) {
+    QTest::keyClick(form->ScrollBarDl, Qt::Key_F);
+    ASSERT_TRUE(form->FitView());
+    AnswerSaveDialog(InFolder(QStringLiteral("fit.png")));
+    PressCtrlS();
+    const QSize size = form->PaintBox1->size();
+    const TBitmap shown = DrawDiagramPicture(size.width(), size.height(), SceneInputs(150, 150, 50),
+                                             {DiagramView::Fit, true, LabelTexts{}});
+    EXPECT_EQ(QImage(InFolder(QStringLiteral("fit.png"))).convertToFormat(QImage::Format_RGB32),
+              ImageView(shown));
+
+    const QString target = InFolder(QStringLiteral("fit.svg"));
+    AnswerSaveDialog(target);
+    CloseFailureBox();
+    PressCtrlS();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes, 1, 5000);
+    EXPECT_TRUE(boxText.contains(QStringLiteral("save this view as PNG"))) << boxText.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 // Saving to a FIFO that no program reads once held the window for ever in open().

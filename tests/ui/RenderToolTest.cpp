@@ -1,4 +1,5 @@
 #include "BitmapImage.h"
+#include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
 #include "RenderToolRun.h"
 
@@ -41,6 +42,9 @@ TEST_F(RenderToolTest, BadArgumentsFailWithOneLineAndLeaveNoFile) {
         {{"--report=yes"}, "--report takes no value, not 'yes'"},
         {{"--report", "-o", folder.filePath("r.png")}, "--report writes JSON"},
         {{"--sweep", "ds=0:10:1", "--ds", "5", "-o", folder.filePath("t.csv")}, "both set ds"},
+        {{"--report", "--fit"}, "--fit and --labels change only the diagram's picture"},
+        {{"--sweep", "ds=0:10:1", "--labels"}, "--fit and --labels change only"},
+        {{"--fit", "-o", folder.filePath("v.svg")}, "an SVG picture shows the designed view"},
         {{"--report", "-o", folder.filePath("missing/r.json")}, "cannot write"},
         {{"--sweep", "ds=0:10:1", "-o", folder.filePath("missing/t.png")}, "cannot write"},
         {{"-o", folder.filePath("missing/picture.png")}, "cannot write"},
@@ -77,6 +81,36 @@ TEST_F(RenderToolTest, ScalesAndWritesToStandardOutput) {
     ASSERT_EQ(image.size(), QSize(725 * 3, 618 * 3));
     EXPECT_EQ(image.scaled(725, 618), expected); // every 3 by 3 block is one pixel
     EXPECT_EQ(image.pixel(462 * 3 + 2, 150 * 3 + 2), expected.pixel(462, 150));
+}
+
+// --fit draws the fit view at --size, --labels names the parts in English, and --scale
+// enlarges either as it does the designed view.
+TEST_F(RenderToolTest, FitViewAndLabels) {
+    struct Styled {
+        QStringList Arguments;
+        PictureStyle Style;
+    };
+    const Styled cases[] = {
+        {{"--fit"}, {DiagramView::Fit, false, {}}},
+        {{"--fit", "--labels"}, {DiagramView::Fit, true, {}}},
+        {{"--labels"}, {DiagramView::Designed, true, {}}},
+    };
+    for (const Styled& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const ToolRun run =
+            RenderTool(c.Arguments + QStringList{"--ds", "300", "--dl", "300", "--size", "375x617",
+                                                 "-o", Target()});
+        ASSERT_EQ(run.ExitCode, 0) << run.Error.toStdString();
+        const TBitmap expected = DrawDiagramPicture(375, 617, SceneInputs(300, 300, 50), c.Style);
+        EXPECT_EQ(QImage(Target()).convertToFormat(QImage::Format_RGB32), ImageView(expected));
+    }
+    const ToolRun scaled = RenderTool({"--fit", "--scale", "2", "--size", "320x240", "-o", "-"});
+    ASSERT_EQ(scaled.ExitCode, 0) << scaled.Error.toStdString();
+    const QImage image =
+        QImage::fromData(scaled.Output, "PNG").convertToFormat(QImage::Format_RGB32);
+    const TBitmap fit =
+        DrawDiagramPicture(320, 240, SceneInputs(150, 150, 50), {DiagramView::Fit, false, {}});
+    EXPECT_EQ(image.scaled(320, 240), ImageView(fit));
 }
 
 TEST_F(RenderToolTest, ReplacesAnExistingFileOnlyWhenDone) {
@@ -247,9 +281,9 @@ TEST_F(RenderToolTest, APlotsAxisTitleFitsAtTheSmallestSize) {
 TEST_F(RenderToolTest, HelpNamesEveryOption) {
     const ToolRun run = RenderTool({"--help"});
     EXPECT_EQ(run.ExitCode, 0);
-    for (const char* option :
-         {"--ds", "--dl", "--w2l", "--size", "--scale", "-o", "--report", "--sweep", "--profile",
-          "NAME=FROM:TO:STEP", "0..300", "5..300", "0..100", "1..8", "1..16384"}) {
+    for (const char* option : {"--ds", "--dl", "--w2l", "--size", "--scale", "-o", "--report",
+                               "--sweep", "--profile", "--fit", "--labels", "NAME=FROM:TO:STEP",
+                               "0..300", "5..300", "0..100", "1..8", "1..16384"}) {
         EXPECT_TRUE(run.Output.contains(option)) << option;
     }
 }

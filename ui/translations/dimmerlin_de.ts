@@ -120,6 +120,10 @@
         <translation>Das Bild kann nicht als %1 gespeichert werden: %2</translation>
     </message>
     <message>
+        <source>an SVG picture holds the designed view without labels; save this view as PNG</source>
+        <translation>ein SVG-Bild enthält die entworfene Ansicht ohne Beschriftung; diese Ansicht als PNG speichern</translation>
+    </message>
+    <message>
         <source>%1 is write-protected, so it cannot be replaced.
 Choose another name.</source>
         <translation>%1 ist schreibgeschützt und kann nicht ersetzt werden.
@@ -152,6 +156,42 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Not enough memory to copy a picture of %L1 by %L2 pixels</source>
         <translation>Nicht genügend Arbeitsspeicher, um ein Bild von %L1&#xa0;×&#xa0;%L2 Pixeln zu kopieren</translation>
+    </message>
+    <message>
+        <source>Show the whole apparatus</source>
+        <translation>Die ganze Anordnung zeigen</translation>
+    </message>
+    <message>
+        <source>Copy the picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Save the picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Name the parts</source>
+        <translation>Teile benennen</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Platte</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Schirm</translation>
+    </message>
+    <message>
+        <source>Umbra</source>
+        <translation>Kernschatten</translation>
+    </message>
+    <message>
+        <source>Penumbra</source>
+        <translation>Halbschatten</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,10 @@
         <translation>No se puede guardar la imagen como %1: %2</translation>
     </message>
     <message>
+        <source>an SVG picture holds the designed view without labels; save this view as PNG</source>
+        <translation>una imagen SVG contiene la vista original sin rótulos; guarde esta vista como PNG</translation>
+    </message>
+    <message>
         <source>%1 is write-protected, so it cannot be replaced.
 Choose another name.</source>
         <translation>%1 está protegido contra escritura y no se puede reemplazar.
@@ -152,6 +156,42 @@ Do you want to replace it?</source>
     <message>
         <source>Not enough memory to copy a picture of %L1 by %L2 pixels</source>
         <translation>Memoria insuficiente para copiar una imagen de %L1&#xa0;×&#xa0;%L2 píxeles</translation>
+    </message>
+    <message>
+        <source>Show the whole apparatus</source>
+        <translation>Mostrar todo el montaje</translation>
+    </message>
+    <message>
+        <source>Copy the picture</source>
+        <translation>Copiar la imagen</translation>
+    </message>
+    <message>
+        <source>Save the picture…</source>
+        <translation>Guardar la imagen…</translation>
+    </message>
+    <message>
+        <source>Name the parts</source>
+        <translation>Nombrar las partes</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Umbra</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Penumbra</source>
+        <translation>Penumbra</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,10 @@
         <translation>Impossible d’enregistrer l’image sous %1&#xa0;: %2</translation>
     </message>
     <message>
+        <source>an SVG picture holds the designed view without labels; save this view as PNG</source>
+        <translation>une image SVG contient la vue d’origine sans étiquettes&#xa0;; enregistrez cette vue en PNG</translation>
+    </message>
+    <message>
         <source>%1 is write-protected, so it cannot be replaced.
 Choose another name.</source>
         <translation>%1 est protégé en écriture et ne peut pas être remplacé.
@@ -152,6 +156,42 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Not enough memory to copy a picture of %L1 by %L2 pixels</source>
         <translation>Mémoire insuffisante pour copier une image de %L1&#xa0;×&#xa0;%L2 pixels</translation>
+    </message>
+    <message>
+        <source>Show the whole apparatus</source>
+        <translation>Montrer tout le dispositif</translation>
+    </message>
+    <message>
+        <source>Copy the picture</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Save the picture…</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Name the parts</source>
+        <translation>Nommer les parties</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Plaque</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Umbra</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Penumbra</source>
+        <translation>Pénombre</translation>
     </message>
 </context>
 <context>
