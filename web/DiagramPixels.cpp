@@ -2,7 +2,7 @@
 // of its pixels in canvas order (red, green, blue, alpha bytes), which JavaScript wraps in an
 // ImageData without copying.
 
-#include "DrawShadowDiagram.h"
+#include "DiagramPicture.h"
 
 #include <emscripten/emscripten.h>
 
@@ -31,9 +31,12 @@ bool InRange(int value, int low, int high) {
 
 extern "C" {
 
-// Paints the diagram for a drawing area of Width by Height pixels. Returns 1 when its pixels
-// are ready at DiagramBits, and 0 for values out of range or when memory runs out.
-EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int W2l) {
+// Paints the diagram for a drawing area of Width by Height pixels: the fit view when Fit is 1,
+// the designed view when it is 0 (or left out), with the parts named when Labels is 1. Returns 1
+// when its pixels are ready at DiagramBits, and 0 for values out of range or when memory runs
+// out.
+EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int W2l, int Fit,
+                                     int Labels) {
     if (Width < 0 || Height < 0 || !InRange(Ds, 0, 300) || !InRange(Dl, 5, 300) ||
         !InRange(W2l, 0, 100)) {
         diagram = TBitmap();
@@ -45,7 +48,10 @@ EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int 
             diagram = TBitmap();
             diagram = TBitmap::Uninitialized(Width, Height);
         }
-        DrawShadowDiagramInto(diagram, Ds, Dl, W2l);
+        PictureStyle style;
+        style.View = Fit == 1 ? DiagramView::Fit : DiagramView::Designed;
+        style.Labels = Labels == 1;
+        DrawDiagramPictureInto(diagram, Ds, Dl, W2l, style);
     } catch (const std::exception&) {
         diagram = TBitmap();
         return 0;
