@@ -3,6 +3,7 @@
 // size, which no redraw can beat.
 
 #include "ColumnShade.h"
+#include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
 #include "SceneFigures.h"
 #include "ShadowScene.h"
@@ -122,6 +123,34 @@ void BM_DrawDrag(benchmark::State& state, SceneInput bar) {
 BENCHMARK_CAPTURE(BM_DrawDrag, ds, SceneInput::Ds);
 BENCHMARK_CAPTURE(BM_DrawDrag, dl, SceneInput::Dl);
 BENCHMARK_CAPTURE(BM_DrawDrag, w2l, SceneInput::W2l);
+
+// The fit view and the labels against the designed view, redrawn at the same area size: the
+// fit view shades every band column from the part of the lamp seen, the labels place and draw
+// their text.
+struct ViewCase {
+    int Width, Height;
+    SceneInputs In;
+    PictureStyle Style;
+};
+void BM_DrawView(benchmark::State& state, const ViewCase& c) {
+    for (auto _ : state) {
+        TBitmap bitmap = DrawDiagramPicture(c.Width, c.Height, c.In, c.Style);
+        benchmark::DoNotOptimize(bitmap.Bits());
+    }
+}
+const PictureStyle Designed{DiagramView::Designed, false, {}};
+const PictureStyle Fit{DiagramView::Fit, false, {}};
+const PictureStyle FitLabelled{DiagramView::Fit, true, {}};
+const PictureStyle DesignedLabelled{DiagramView::Designed, true, {}};
+BENCHMARK_CAPTURE(BM_DrawView, designed_initial, ViewCase{Width, Height, Initial, Designed});
+BENCHMARK_CAPTURE(BM_DrawView, fit_initial, ViewCase{Width, Height, Initial, Fit});
+BENCHMARK_CAPTURE(BM_DrawView, designed_extreme, ViewCase{Width, Height, Extreme, Designed});
+BENCHMARK_CAPTURE(BM_DrawView, fit_extreme, ViewCase{Width, Height, Extreme, Fit});
+BENCHMARK_CAPTURE(BM_DrawView, fit_labels_initial, ViewCase{Width, Height, Initial, FitLabelled});
+BENCHMARK_CAPTURE(BM_DrawView, designed_labels_initial,
+                  ViewCase{Width, Height, Initial, DesignedLabelled});
+BENCHMARK_CAPTURE(BM_DrawView, designed_1920x1080, ViewCase{1920, 1080, Extreme, Designed});
+BENCHMARK_CAPTURE(BM_DrawView, fit_1920x1080, ViewCase{1920, 1080, Extreme, Fit});
 
 void BM_QPainter(benchmark::State& state, SceneInputs in) {
     if (!QPainterBandMatches(in)) {

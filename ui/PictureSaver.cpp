@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QWidget>
@@ -106,7 +107,10 @@ public:
 
     void accept() override {
         const QStringList files = selectedFiles();
-        if (files.size() != 1 || QFileInfo(files.constFirst()).isDir()) {
+        // The platform's own dialog has closed by now, having asked what it asks; Save asks
+        // about the final name then. Only Qt's dialog, which has a name field, can stay open.
+        if (files.size() != 1 || QFileInfo(files.constFirst()).isDir() ||
+            !findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
             QFileDialog::accept();
             return;
         }

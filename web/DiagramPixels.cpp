@@ -2,7 +2,7 @@
 // of its pixels in canvas order (red, green, blue, alpha bytes), which JavaScript wraps in an
 // ImageData without copying.
 
-#include "DrawShadowDiagram.h"
+#include "DiagramPicture.h"
 
 #include <emscripten/emscripten.h>
 
@@ -27,9 +27,12 @@ static_assert(PixelFromColor(clRed) == 0xFF0000FFu && PixelFromColor(clBlue) == 
 
 extern "C" {
 
-// Paints the diagram for a drawing area of Width by Height pixels. Returns 1 when its pixels
-// are ready at DiagramBits, and 0 for values out of range or when memory runs out.
-EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int W2l) {
+// Paints the diagram for a drawing area of Width by Height pixels: the fit view when Fit is 1,
+// the designed view when it is 0 (or left out), with the parts named when Labels is 1. Returns 1
+// when its pixels are ready at DiagramBits, and 0 for values out of range or when memory runs
+// out.
+EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int W2l, int Fit,
+                                     int Labels) {
     if (Width < 0 || Height < 0 || !SceneInputs::InRange(Ds, Dl, W2l)) {
         diagram = TBitmap();
         return 0;
@@ -40,7 +43,10 @@ EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int 
             diagram = TBitmap();
             diagram = TBitmap::Uninitialized(Width, Height);
         }
-        DrawShadowDiagramInto(diagram, SceneInputs(Ds, Dl, W2l));
+        PictureStyle style;
+        style.View = Fit == 1 ? DiagramView::Fit : DiagramView::Designed;
+        style.Labels = Labels == 1;
+        DrawDiagramPictureInto(diagram, SceneInputs(Ds, Dl, W2l), style);
     } catch (const std::exception&) {
         diagram = TBitmap();
         return 0;

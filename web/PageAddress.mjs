@@ -1,4 +1,5 @@
-// The page's address holds the view, as #ds=150&dl=150&w2l=50, so that a view can be linked.
+// The page's address holds the view, as #ds=150&dl=150&w2l=50, so that a view can be linked;
+// fit=1 or fit=0 and labels=1 or labels=0 after it choose the picture's style.
 
 // The values that `hash` sets, by key, for the bars of `barSettings`. A key whose value is not a
 // plain number in its bar's range, or that appears more than once, is left out, so that its bar
@@ -28,9 +29,31 @@ export function valuesFromAddress(hash, barSettings) {
     return values;
 }
 
-// The address of a view: `values` by key, in the order of `barSettings`.
-export function addressFromValues(values, barSettings) {
-    return '#' + barSettings.map((settings) => settings.key + '=' + values[settings.key]).join('&');
+// The style that `hash` chooses: `fit` and `labels` each true, false, or undefined where the
+// address says nothing valid of it (a value other than 0 or 1, or the key given twice).
+export const styleKeys = ['fit', 'labels'];
+export function styleFromAddress(hash) {
+    const style = {};
+    const settings = styleKeys.map((key) => ({ key, min: 0, max: 1 }));
+    const values = valuesFromAddress(hash, settings);
+    for (const key of styleKeys) {
+        if (values[key] !== undefined) {
+            style[key] = values[key] === 1;
+        }
+    }
+    return style;
+}
+
+// The address of a view: `values` by key, in the order of `barSettings`, then the style's keys
+// that `style` sets.
+export function addressFromValues(values, barSettings, style = {}) {
+    const parts = barSettings.map((settings) => settings.key + '=' + values[settings.key]);
+    for (const key of styleKeys) {
+        if (style[key] !== undefined) {
+            parts.push(key + '=' + (style[key] ? 1 : 0));
+        }
+    }
+    return '#' + parts.join('&');
 }
 
 // Writing the address is rate-limited by browsers, so while a thumb is dragged it is written at

@@ -2,12 +2,26 @@
 // WebAssembly renderer paint the diagram. It lays out and wires; each part does its own work.
 import { barSettings } from './BarSettings.mjs';
 import { copyPicture } from './CopyPicture.mjs';
-import { AddressWriter, addressFromValues, valuesFromAddress } from './PageAddress.mjs';
+import {
+    AddressWriter, addressFromValues, styleFromAddress, valuesFromAddress,
+} from './PageAddress.mjs';
 import { TPaintBox } from './TPaintBox.mjs';
 import { TScrollBar } from './TScrollBar.mjs';
 
+// Below the designed drawing area in either direction (a phone, a course page's frame) the page
+// opens in the fit view, which keeps the whole apparatus in sight.
+const DesignedArea = { width: 725, height: 618 };
+
 export class TFormMain {
     #module = null;
+    // The picture's style: the fit view or the designed one, and the labels, which follow the
+    // view until they are chosen. What the address or the user chose explicitly is kept in the
+    // address.
+    #fit = false;
+    #labels = undefined;
+    #chosen = {};
+    #fitButton = document.getElementById('FitButton');
+    #labelsButton = document.getElementById('LabelsButton');
     #failure = document.getElementById('Failure');
     #failureShown = null;
     #description = null;
@@ -18,15 +32,32 @@ export class TFormMain {
             document.getElementById('Diagram'));
         this.bars = barSettings.map((settings) => new TScrollBar(settings, () => {
             this.scrollBarDsChange();
-            this.#address.write(addressFromValues(this.#values(), barSettings));
+            this.#writeAddress();
         }));
         [this.scrollBarDs, this.scrollBarDl, this.scrollBarW2l] = this.bars;
 
+        this.#fit = this.paintBox1.width < DesignedArea.width ||
+            this.paintBox1.height < DesignedArea.height;
         this.#applyAddress();
         window.addEventListener('hashchange', () => {
             this.#applyAddress();
             this.scrollBarDsChange();
         });
+        // F toggles the fit view and L the labels, as in the window, and so do the buttons in the
+        // panel's corners.
+        document.addEventListener('keydown', (event) => {
+            if (event.ctrlKey || event.metaKey || event.altKey) {
+                return;
+            }
+            const key = event.key.toLowerCase();
+            if (key === 'f' || key === 'l') {
+                event.preventDefault();
+                this.#choose(key === 'f' ? 'fit' : 'labels');
+            }
+        });
+        this.#fitButton.addEventListener('click', () => this.#choose('fit'));
+        this.#labelsButton.addEventListener('click', () => this.#choose('labels'));
+        this.#showStyle();
         // Ctrl+C (Command+C on a Mac) copies the picture as shown.
         document.addEventListener('keydown', (event) => {
             if ((event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey &&
@@ -69,7 +100,8 @@ export class TFormMain {
             return;
         }
         if (!this.paintBox1.paint(this.#module, this.scrollBarDs.position,
-            this.scrollBarDl.position, this.scrollBarW2l.position)) {
+            this.scrollBarDl.position, this.scrollBarW2l.position, this.#fit,
+            this.#labels ?? this.#fit)) {
             this.showFailure('Not enough memory for a picture of ' + this.paintBox1.width +
                 ' by ' + this.paintBox1.height + ' pixels.');
             return;
@@ -102,5 +134,38 @@ export class TFormMain {
                 bar.setPosition(values[bar.settings.key], false);
             }
         }
+        const style = styleFromAddress(window.location.hash);
+        if (style.fit !== undefined) {
+            this.#fit = style.fit;
+            this.#chosen.fit = style.fit;
+        }
+        if (style.labels !== undefined) {
+            this.#labels = style.labels;
+            this.#chosen.labels = style.labels;
+        }
+        this.#showStyle();
+    }
+
+    // The user switches the fit view or the labels.
+    #choose(key) {
+        if (key === 'fit') {
+            this.#fit = !this.#fit;
+            this.#chosen.fit = this.#fit;
+        } else {
+            this.#labels = !(this.#labels ?? this.#fit);
+            this.#chosen.labels = this.#labels;
+        }
+        this.#showStyle();
+        this.scrollBarDsChange();
+        this.#writeAddress();
+    }
+
+    #showStyle() {
+        this.#fitButton.setAttribute('aria-pressed', String(this.#fit));
+        this.#labelsButton.setAttribute('aria-pressed', String(this.#labels ?? this.#fit));
+    }
+
+    #writeAddress() {
+        this.#address.write(addressFromValues(this.#values(), barSettings, this.#chosen));
     }
 }

@@ -30,9 +30,10 @@ export class TPaintBox {
         this.#height = this.#area.clientHeight;
     }
 
-    // Has `module` paint the diagram of the values at the area's size, and the canvas take its
-    // pixels straight from the module's memory. False when the module has no memory for it.
-    paint(module, ds, dl, w2l) {
+    // Has `module` paint the diagram of the values at the area's size, in the fit view or the
+    // designed one, with or without labels, and the canvas take its pixels straight from the
+    // module's memory. False when the module has no memory for it.
+    paint(module, ds, dl, w2l, fit, labels) {
         const width = this.#width;
         const height = this.#height;
         const canvas = this.canvas;
@@ -42,7 +43,7 @@ export class TPaintBox {
             canvas.style.width = width + 'px';
             canvas.style.height = height + 'px';
         }
-        if (!module._DrawDiagram(width, height, ds, dl, w2l)) {
+        if (!module._DrawDiagram(width, height, ds, dl, w2l, fit ? 1 : 0, labels ? 1 : 0)) {
             return false;
         }
         if (width > 0 && height > 0) {

@@ -8,8 +8,8 @@ const module = await LoadModule();
 
 // The pixels the module paints, as bytes of its memory; the view is taken after the call, since
 // drawing may grow the memory.
-function DrawnPixels({ Width, Height, Ds, Dl, W2l }) {
-    assert.equal(module._DrawDiagram(Width, Height, Ds, Dl, W2l), 1);
+function DrawnPixels({ Width, Height, Ds, Dl, W2l, Fit = false, Labels = false }) {
+    assert.equal(module._DrawDiagram(Width, Height, Ds, Dl, W2l, Fit ? 1 : 0, Labels ? 1 : 0), 1);
     const bits = module._DiagramBits();
     return module.HEAPU8.slice(bits, bits + Width * Height * 4);
 }
@@ -51,6 +51,9 @@ const tableCases = [
     Case(1900, 120, 150, 150, 50, 'wide'),
     Case(90, 1400, 150, 150, 50, 'tall'),
     Case(2600, 1700, 300, 300, 100, 'larger than the module\'s first memory'),
+    { ...Case(375, 617, 300, 5, 100, 'fit view on a phone'), Fit: true },
+    { ...Case(640, 320, 150, 150, 40, 'fit view with labels'), Fit: true, Labels: true },
+    { ...Case(725, 618, 100, 50, 10, 'designed view with labels'), Labels: true },
 ];
 
 const random = Random(20261215);

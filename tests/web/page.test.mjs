@@ -89,7 +89,7 @@ async function CanvasDigest(page) {
 
 // The bars show `values`, and the canvas, the size of the drawing area, holds the native
 // picture of them.
-async function ExpectPicture(page, values, step = '') {
+async function ExpectPicture(page, values, step = '', style = {}) {
     assert.deepEqual(await Values(page), values, step);
     const area = await page.evaluate(() => {
         const box = document.getElementById('PaintBox1');
@@ -98,7 +98,7 @@ async function ExpectPicture(page, values, step = '') {
     const { width, height, digest } = await CanvasDigest(page);
     assert.deepEqual({ width, height }, area, `${step}: the canvas has the drawing area's size`);
     const [Ds, Dl, W2l] = values;
-    const [native] = NativePixels([{ Width: width, Height: height, Ds, Dl, W2l }]);
+    const [native] = NativePixels([{ Width: width, Height: height, Ds, Dl, W2l, ...style }]);
     if (crypto.createHash('sha256').update(native).digest('hex') !== digest) {
         const { pixels } = await CanvasPixels(page);
         assert.equal(PictureDifference(pixels, native, width), '', step);
@@ -484,3 +484,51 @@ test('Ctrl+C copies the picture exactly as the canvas shows it', async () => {
         equal: true });
     await page.close();
 });
+
+test('phones and course frames open in the fit view with labels, the designed size does not',
+    async () => {
+        const cases = [
+            ['', { width: 375, height: 667 }, { Fit: true, Labels: true }],
+            ['', { width: 740, height: 420 }, { Fit: true, Labels: true }],
+            ['', DesignedViewport, {}],
+            ['', { width: 1366, height: 768 }, {}],
+            ['#fit=0', { width: 375, height: 667 }, {}],
+            ['#fit=1&labels=0', DesignedViewport, { Fit: true }],
+            ['#labels=1', DesignedViewport, { Labels: true }],
+            ['#w2l=40&fit=2&labels=yes', { width: 375, height: 667 },
+                { Fit: true, Labels: true }],
+        ];
+        for (const [address, viewport, style] of cases) {
+            const page = await OpenPage(address, viewport);
+            const values = await Values(page);
+            await ExpectPicture(page, values, `${address} at ${viewport.width}x${viewport.height}`,
+                style);
+            await ClosePage(page);
+        }
+    });
+
+test('F, L and the panel\'s buttons switch the view and the labels, and the address keeps them',
+    async () => {
+        const page = await OpenPage('#ds=100&dl=50&w2l=10');
+        const pressed = () => page.evaluate(() => ['FitButton', 'LabelsButton'].map((id) =>
+            document.getElementById(id).getAttribute('aria-pressed')));
+        assert.deepEqual(await pressed(), ['false', 'false']);
+        await page.keyboard.press('f');
+        await ExpectPicture(page, [100, 50, 10], 'after F', { Fit: true, Labels: true });
+        assert.deepEqual(await pressed(), ['true', 'true']);
+        await page.waitForFunction(() => window.location.hash === '#ds=100&dl=50&w2l=10&fit=1');
+        await page.keyboard.press('l');
+        await ExpectPicture(page, [100, 50, 10], 'after L', { Fit: true });
+        await page.waitForFunction(() =>
+            window.location.hash === '#ds=100&dl=50&w2l=10&fit=1&labels=0');
+        // The focused bar still takes its keys, and the address keeps the style as it moves.
+        await page.keyboard.press('ArrowDown');
+        await page.waitForFunction(() =>
+            window.location.hash === '#ds=101&dl=50&w2l=10&fit=1&labels=0');
+        await page.click('#FitButton');
+        await ExpectPicture(page, [101, 50, 10], 'after the button', {});
+        await page.click('#LabelsButton');
+        await ExpectPicture(page, [101, 50, 10], 'labels on the designed view', { Labels: true });
+        assert.deepEqual(await pressed(), ['false', 'true']);
+        await ClosePage(page);
+    });

@@ -11,10 +11,13 @@ if (!WebBuild || !referenceProgram) {
 }
 export const PagePath = path.join(WebBuild, 'dimmerlin.html');
 
-// The native pixels, red, green, blue and alpha bytes, of each case {Width, Height, Ds, Dl, W2l},
+// The native pixels, red, green, blue and alpha bytes, of each case {Width, Height, Ds, Dl, W2l}
+// (and Fit, Labels where set),
 // from one run of the reference program.
 export function NativePixels(cases) {
-    const input = cases.map((c) => `${c.Width} ${c.Height} ${c.Ds} ${c.Dl} ${c.W2l}\n`).join('');
+    const input = cases.map((c) =>
+        `${c.Width} ${c.Height} ${c.Ds} ${c.Dl} ${c.W2l} ${c.Fit ? 1 : 0} ${c.Labels ? 1 : 0}\n`)
+        .join('');
     const run = spawnSync(referenceProgram, [], { input, maxBuffer: 1 << 30 });
     if (run.status !== 0) {
         throw new Error(`${referenceProgram} failed: ${run.stderr}`);
