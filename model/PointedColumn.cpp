@@ -15,11 +15,11 @@ std::optional<int> PointedColumn(const ShadowScene& scene, int x, int y) {
     return std::nullopt;
 }
 
-std::optional<int> PointedFitColumn(const FitFrame& frame, int x, int y, int Ds, int Dl, int W2l) {
-    const RowSpan rows = FitBandRows(frame, x, Ds, Dl);
+std::optional<int> PointedFitColumn(const FitFrame& frame, int x, int y, const SceneInputs& scene) {
+    const RowSpan rows = FitBandRows(frame, x, scene);
     const bool inBand =
         y >= rows.Top && y <= rows.Bottom &&
-        LookBackFromScreen(FitColumnOffset(frame, x), Ds, Dl, W2l).Zone != ColumnZone::Lit;
+        LookBackFromScreen(FitColumnOffset(frame, x), scene).Zone != ColumnZone::Lit;
     const bool onBaseLine = std::abs(y - rows.Bottom) <= BaseLineReach;
     if (inBand || onBaseLine) {
         return x;

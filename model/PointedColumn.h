@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FitView.h"
+#include "SceneInputs.h"
 #include "ShadowScene.h"
 
 #include <optional>
@@ -18,6 +19,6 @@ std::optional<int> PointedColumn(const ShadowScene& scene, int x, int y);
 
 // The same in the fit view of `frame`: over the rows of the band where the column's point of the
 // screen is in shadow, or within BaseLineReach rows of the base line.
-std::optional<int> PointedFitColumn(const FitFrame& frame, int x, int y, int Ds, int Dl, int W2l);
+std::optional<int> PointedFitColumn(const FitFrame& frame, int x, int y, const SceneInputs& scene);
 
 } // namespace dimmerlin

@@ -60,11 +60,9 @@ QString ShadowExplanation::WhyTheyDiffer() {
               "formula by a pixel or two.");
 }
 
-QString ShadowExplanation::SceneMeasures(const SceneInputs& inputs) {
-    const ShadowScene scene = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
+QString ShadowExplanation::SceneMeasures(const ShadowScene& scene) {
     return Measures(MeasureShadow(scene)) + QLatin1Char('\n') +
-           Formula(ExactWidthsOf(inputs.Ds, inputs.Dl, inputs.W2l)) + QLatin1Char('\n') +
-           WhyTheyDiffer();
+           Formula(ExactWidthsOf(scene.Inputs)) + QLatin1Char('\n') + WhyTheyDiffer();
 }
 
 QString ShadowExplanation::Column(const LampView& view) {
@@ -92,26 +90,24 @@ QString ShadowExplanation::InsetCaption(const LampView& view) {
     return tr("%1 % of the lamp seen").arg(SeenPercent(view.Seen));
 }
 
-LampView LookBackAtColumn(int column, const SceneInputs& inputs) {
-    if (inputs.Fit) {
-        const FitFrame frame = ComputeFitFrame(inputs.Width, inputs.Height);
-        return LookBackFromScreen(FitColumnOffset(frame, column), inputs.Ds, inputs.Dl, inputs.W2l);
+LampView LookBackAtColumn(int column, const ShownView& shown) {
+    if (shown.Fit) {
+        const FitFrame frame = ComputeFitFrame(shown.Width, shown.Height);
+        return LookBackFromScreen(FitColumnOffset(frame, column), shown.Scene);
     }
-    return LookBackAtLamp(column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
+    return LookBackAtLamp(column, ComputeShadowScene(shown.Width, shown.Scene));
 }
 
-QString ShadowExplanation::ToolTip(QPoint position, const SceneInputs& inputs) {
-    const ShadowScene scene = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
-    if (inputs.Fit) {
-        const FitFrame frame = ComputeFitFrame(inputs.Width, inputs.Height);
-        if (const auto column = PointedFitColumn(frame, position.x(), position.y(), inputs.Ds,
-                                                 inputs.Dl, inputs.W2l)) {
-            return Column(LookBackAtColumn(*column, inputs));
-        }
-    } else if (const auto column = PointedColumn(scene, position.x(), position.y())) {
-        return Column(LookBackAtLamp(*column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l));
+QString ShadowExplanation::ToolTip(QPoint position, const ShownView& shown) {
+    const ShadowScene scene = ComputeShadowScene(shown.Width, shown.Scene);
+    const std::optional<int> column =
+        shown.Fit ? PointedFitColumn(ComputeFitFrame(shown.Width, shown.Height), position.x(),
+                                     position.y(), shown.Scene)
+                  : PointedColumn(scene, position.x(), position.y());
+    if (column) {
+        return Column(LookBackAtColumn(*column, shown));
     }
-    return SceneMeasures(inputs);
+    return SceneMeasures(scene);
 }
 
 } // namespace dimmerlin

@@ -38,24 +38,25 @@ struct ShownScene {
     bool Fit;
 
     bool InRange() const {
-        return Width >= MinWidth && Height >= 0 && Ds >= MinDs && Ds <= MaxDs && Dl >= MinDl &&
-               Dl <= MaxDl && W2l >= MinW2l && W2l <= MaxW2l;
+        return Width >= MinWidth && Height >= 0 && SceneInputs::InRange(Ds, Dl, W2l);
     }
+
+    SceneInputs Scene() const { return SceneInputs(Ds, Dl, W2l); }
 
     // The view back at the lamp from the screen's point under the area's column `column`.
     LampView ViewFrom(int column) const {
         if (Fit) {
-            return LookBackFromScreen(FitColumnOffset(ComputeFitFrame(Width, Height), column), Ds,
-                                      Dl, W2l);
+            return LookBackFromScreen(FitColumnOffset(ComputeFitFrame(Width, Height), column),
+                                      Scene());
         }
-        return LookBackAtLamp(column, Width, Ds, Dl, W2l);
+        return LookBackAtLamp(column, ComputeShadowScene(Width, Scene()));
     }
 
     std::optional<int> Pointed(int x, int y) const {
         if (Fit) {
-            return PointedFitColumn(ComputeFitFrame(Width, Height), x, y, Ds, Dl, W2l);
+            return PointedFitColumn(ComputeFitFrame(Width, Height), x, y, Scene());
         }
-        return PointedColumn(ComputeShadowScene(Width, Ds, Dl, W2l), x, y);
+        return PointedColumn(ComputeShadowScene(Width, Scene()), x, y);
     }
 
     int BaseRow(int column) const {
@@ -83,7 +84,7 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* MeasureScene(int Width, int Ds, int Dl,
     answer[4] = measures.ShadowWidth;
     answer[5] = 0;
     answer[6] = 0;
-    const ExactShadowWidths exact = ExactWidthsOf(Ds, Dl, W2l);
+    const ExactShadowWidths exact = ExactWidthsOf(SceneInputs(Ds, Dl, W2l));
     answer[7] = static_cast<std::int32_t>(exact.Umbra.Hundredths());
     answer[8] = static_cast<std::int32_t>(exact.Penumbra.Hundredths());
     answer[9] = static_cast<std::int32_t>(exact.Shadow.Hundredths());

@@ -1,7 +1,7 @@
 // The picture as SVG for the page's save control, written by the same code as the tools' SVG.
 
 #include "ByteSink.h"
-#include "ShadowScene.h"
+#include "SceneInputs.h"
 #include "SvgDiagram.h"
 
 #include <emscripten/emscripten.h>
@@ -25,12 +25,11 @@ extern "C" {
 // memory runs out.
 EMSCRIPTEN_KEEPALIVE const char* WriteSvg(int Width, int Height, int Ds, int Dl, int W2l) {
     svg.Bytes = std::string();
-    if (Width < 0 || Height < 0 || Ds < MinDs || Ds > MaxDs || Dl < MinDl || Dl > MaxDl ||
-        W2l < MinW2l || W2l > MaxW2l) {
+    if (Width < 0 || Height < 0 || !SceneInputs::InRange(Ds, Dl, W2l)) {
         return nullptr;
     }
     try {
-        WriteShadowDiagramSvg(svg, Width, Height, Ds, Dl, W2l);
+        WriteShadowDiagramSvg(svg, Width, Height, SceneInputs(Ds, Dl, W2l));
     } catch (const std::exception&) {
         svg.Bytes = std::string();
         return nullptr;
