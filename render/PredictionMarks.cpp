@@ -21,7 +21,7 @@ std::string Signed(int value) {
 
 } // namespace
 
-void PaintPredictionMarks(TCanvas& canvas, const ShadowScene& scene, const Prediction& prediction,
+void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Prediction& prediction,
                           const std::optional<PredictionResult>& result) {
     for (int mark = 0; mark < PredictedEdgeCount; ++mark) {
         const std::optional<int> column = prediction.Mark(mark);
@@ -46,7 +46,7 @@ void PaintPredictionMarks(TCanvas& canvas, const ShadowScene& scene, const Predi
             text.append(": ").append(Signed(result->Offsets[static_cast<std::size_t>(mark)]));
         }
         canvas.Font.Color = color;
-        canvas.TextOut(x - TCanvas::TextWidth(text) / 2, base + 4 + PointerHeight, text);
+        canvas.TextOut(x - Canvas::TextWidth(text) / 2, base + 4 + PointerHeight, text);
     }
 }
 

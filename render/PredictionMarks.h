@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Canvas.h"
 #include "Prediction.h"
 #include "ShadowScene.h"
-#include "TCanvas.h"
 
 #include <optional>
 
@@ -19,7 +19,7 @@ inline constexpr int MarkReach = 8;
 // column, a pointer under the screen's base line and its number (1 to 4, left to right in the
 // order of the edges) under the pointer; the selected one in its own colour. With a result, each
 // number is followed by how many pixels the mark was off ("2: -10").
-void PaintPredictionMarks(TCanvas& canvas, const ShadowScene& scene, const Prediction& prediction,
+void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Prediction& prediction,
                           const std::optional<PredictionResult>& result);
 
 } // namespace dimmerlin

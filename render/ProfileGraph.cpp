@@ -32,7 +32,7 @@ bool Overlaps(const TextBox& a, const TextBox& b) {
     return a.Left < b.Right + Margin && b.Left < a.Right + Margin;
 }
 
-void DashedColumn(TCanvas& canvas, int column, int from, int to) {
+void DashedColumn(Canvas& canvas, int column, int from, int to) {
     for (int y = from; y < to; y += 2 * DashLength) {
         canvas.MoveTo(column, y);
         canvas.LineTo(column, std::min(y + DashLength, to));
@@ -87,38 +87,39 @@ int ProfileGraphRow(const ProfileGraphLayout& layout, const Fraction& seen) {
                                              (2 * seen.Denominator));
 }
 
-void PaintProfileGraph(TCanvas& canvas, int Width, int Height, int Ds, int Dl, int W2l,
-                       const ProfileGraphTexts& texts) {
-    if (Width <= 0 || Height <= 0) {
+void PaintProfileGraph(Canvas& canvas, const SceneInputs& inputs, const ProfileGraphTexts& texts) {
+    const int width = canvas.Width();
+    const int height = canvas.Height();
+    if (width <= 0 || height <= 0) {
         return;
     }
-    const ShadowScene scene = ComputeShadowScene(Width, Ds, Dl, W2l);
-    const ProfileGraphLayout layout = LayoutProfileGraph(Height);
+    const ShadowScene scene = ComputeShadowScene(width, inputs);
+    const ProfileGraphLayout layout = LayoutProfileGraph(height);
 
     canvas.Pen.Color = FrameColor;
     canvas.Brush.Color = clWhite;
     canvas.Brush.Style = TBrushStyle::bsSolid;
-    canvas.Rectangle(-1, layout.Top, Width + 1, Height + 1);
+    canvas.Rectangle(-1, layout.Top, width + 1, height + 1);
 
     const int halfRow = (layout.FullRow + layout.NoneRow + 1) / 2;
     canvas.Pen.Color = GridColor;
     for (const int row : {layout.FullRow, halfRow, layout.NoneRow}) {
         canvas.MoveTo(0, row);
-        canvas.LineTo(Width, row);
+        canvas.LineTo(width, row);
     }
     if (layout.Words) {
         // The scale's marks, at the left end of their grid lines.
         canvas.Font.Color = GridTextColor;
         canvas.TextOut(Margin, layout.FullRow + 1, "100 %");
         canvas.TextOut(Margin, halfRow + 1, "50 %");
-        canvas.TextOut(Margin, layout.NoneRow + 1 - (TCanvas::TextHeight() - BelowCurve), "0 %");
+        canvas.TextOut(Margin, layout.NoneRow + 1 - (Canvas::TextHeight() - BelowCurve), "0 %");
     }
 
     // The shadow's edges, where the band changes its kind of grey.
     canvas.Pen.Color = clRed;
     for (const int edge :
          {scene.OuterLeftX, scene.UmbraLeftX, scene.UmbraRightX, scene.OuterRightX}) {
-        if (edge >= 0 && edge < Width) {
+        if (edge >= 0 && edge < width) {
             DashedColumn(canvas, edge, layout.FullRow - 4, layout.NoneRow + 5);
         }
     }
@@ -127,22 +128,22 @@ void PaintProfileGraph(TCanvas& canvas, int Width, int Height, int Ds, int Dl, i
     // drawn by a step to one past it, outside the picture.
     canvas.Pen.Color = ProfileCurveColor;
     int row = 0;
-    for (int column = 0; column < Width; ++column) {
-        row = ProfileGraphRow(layout, LookBackAtLamp(column, Width, Ds, Dl, W2l).Seen);
+    for (int column = 0; column < width; ++column) {
+        row = ProfileGraphRow(layout, LookBackAtLamp(column, scene).Seen);
         if (column == 0) {
             canvas.MoveTo(column, row);
         } else {
             canvas.LineTo(column, row);
         }
     }
-    canvas.LineTo(Width, row);
+    canvas.LineTo(width, row);
 
     if (!layout.Words) {
         return;
     }
     canvas.Font.Color = clBlack;
-    const int textTop = layout.Top + (WordsHeight - TCanvas::TextHeight()) / 2;
-    std::vector<TextBox> taken{{Margin, Margin + TCanvas::TextWidth(texts.Title)}};
+    const int textTop = layout.Top + (WordsHeight - Canvas::TextHeight()) / 2;
+    std::vector<TextBox> taken{{Margin, Margin + Canvas::TextWidth(texts.Title)}};
     canvas.TextOut(Margin, textTop, texts.Title);
 
     // Each region's name and width over the middle of its visible part; only the width where
@@ -150,13 +151,13 @@ void PaintProfileGraph(TCanvas& canvas, int Width, int Height, int Ds, int Dl, i
     // a narrow umbra keeps its width beside two wide penumbras.
     for (const Region& region : RegionsOf(scene, texts)) {
         const int from = std::max(region.From, 0);
-        const int to = std::min(region.To, Width);
+        const int to = std::min(region.To, width);
         const std::string number = std::to_string(region.Width);
         for (const std::string& text : {*region.Name + " " + number, number}) {
-            const int textWidth = TCanvas::TextWidth(text);
+            const int textWidth = Canvas::TextWidth(text);
             const TextBox box{(from + to - textWidth) / 2, (from + to + textWidth) / 2};
             const bool fits =
-                textWidth <= to - from + 2 * Margin && box.Left >= 0 && box.Right <= Width &&
+                textWidth <= to - from + 2 * Margin && box.Left >= 0 && box.Right <= width &&
                 std::none_of(taken.begin(), taken.end(),
                              [&](const TextBox& other) { return Overlaps(box, other); });
             if (fits) {

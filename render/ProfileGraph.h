@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Canvas.h"
 #include "LampView.h"
-#include "TCanvas.h"
+#include "SceneInputs.h"
 
 #include <string>
 
@@ -34,12 +35,10 @@ int ProfileGraphRow(const ProfileGraphLayout& layout, const Fraction& seen);
 // The curve's colour, which no other figure of the picture uses.
 inline constexpr TColor ProfileCurveColor = 0x0078E6; // orange
 
-// Paints the graph over the lower strip of a picture of Width by Height pixels with the diagram
-// of the same scene: a white panel; grid lines at 0, 50 and 100 %; the part of the lamp seen
-// from the screen's point at every column (LookBackAtLamp); the shadow's four edges as dashed red
-// lines; and the title and each region's name and width in pixels, where they fit without
-// touching each other. Requires Width, Height >= 0 and the inputs within their ranges.
-void PaintProfileGraph(TCanvas& canvas, int Width, int Height, int Ds, int Dl, int W2l,
-                       const ProfileGraphTexts& texts);
+// Paints the graph over the lower strip of a canvas with the diagram of the same scene: a white
+// panel; grid lines at 0, 50 and 100 %; the part of the lamp seen from the screen's point at
+// every column (LookBackAtLamp); the shadow's four edges as dashed red lines; and the title and
+// each region's name and width in pixels, where they fit without touching each other.
+void PaintProfileGraph(Canvas& canvas, const SceneInputs& inputs, const ProfileGraphTexts& texts);
 
 } // namespace dimmerlin

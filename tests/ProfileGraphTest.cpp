@@ -33,7 +33,8 @@ TEST(ProfileGraphTest, HalfSeenLiesWhereTheProfileCrossesHalf) {
         SCOPED_TRACE(c.Name);
         PictureStyle style;
         style.Profile = true;
-        const TBitmap picture = DrawDiagramPicture(c.Width, c.Height, c.Ds, c.Dl, c.W2l, style);
+        const TBitmap picture =
+            DrawDiagramPicture(c.Width, c.Height, SceneInputs(c.Ds, c.Dl, c.W2l), style);
         const ProfileGraphLayout layout = LayoutProfileGraph(c.Height);
         const int halfRow = ProfileGraphRow(layout, {1, 2});
         ASSERT_EQ(layout.NoneRow - halfRow, (layout.NoneRow - layout.FullRow) / 2);
@@ -41,7 +42,8 @@ TEST(ProfileGraphTest, HalfSeenLiesWhereTheProfileCrossesHalf) {
             return picture.PixelAt(column, halfRow) == PixelFromColor(ProfileCurveColor);
         };
 
-        const std::vector<ProfileColumn> profile = ShadowProfile(c.Width, c.Ds, c.Dl, c.W2l);
+        const std::vector<ProfileColumn> profile =
+            ShadowProfile(c.Width, SceneInputs(c.Ds, c.Dl, c.W2l));
         const auto percent = [&](int column) {
             return SeenHundredthsOfPercent(profile[static_cast<std::size_t>(column)].Seen);
         };
@@ -68,7 +70,7 @@ TEST(ProfileGraphTest, HalfSeenLiesWhereTheProfileCrossesHalf) {
 TEST(ProfileGraphTest, LeavesTheDiagramAboveTheStripAsItIs) {
     PictureStyle style;
     style.Profile = true;
-    const TBitmap withGraph = DrawDiagramPicture(725, 618, 150, 150, 50, style);
+    const TBitmap withGraph = DrawDiagramPicture(725, 618, SceneInputs(150, 150, 50), style);
     const TBitmap diagram = DrawShadowDiagram(725, 618, 150, 150, 50);
     const ProfileGraphLayout layout = LayoutProfileGraph(618);
     EXPECT_EQ(layout.Top, 482);
@@ -98,7 +100,7 @@ TEST(ProfileGraphTest, LowPicturesKeepTheBandsHalf) {
         // Painting never reaches outside the picture.
         PictureStyle style;
         style.Profile = true;
-        EXPECT_NO_THROW(DrawDiagramPicture(50, height, 150, 150, 50, style));
+        EXPECT_NO_THROW(DrawDiagramPicture(50, height, SceneInputs(150, 150, 50), style));
     }
 }
 

@@ -39,8 +39,8 @@ constexpr QPoint InsetOffset{18, 18};
 
 } // namespace
 
-ShadowExplainer::ShadowExplainer(TPaintBox* diagram, InputsReader readInputs, QObject* parent)
-    : QObject(parent), diagram(diagram), readInputs(std::move(readInputs)),
+ShadowExplainer::ShadowExplainer(TPaintBox* diagram, ViewReader readView, QObject* parent)
+    : QObject(parent), diagram(diagram), readView(std::move(readView)),
       inset(new LampInset(diagram->parentWidget())) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(DiagramAccessible);
@@ -77,13 +77,15 @@ void ShadowExplainer::SceneChanged() {
 
 QString ShadowExplainer::ToolTipAt(QPoint position) const {
     const QScreen* screen = diagram->screen();
-    return ToolTipLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readInputs()),
+    return ToolTipLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readView()),
                         QFontMetrics(QToolTip::font()),
                         screen ? screen->availableGeometry().width() : 640);
 }
 
 void ShadowExplainer::UpdateDescription() {
-    const QString description = ShadowExplanation::SceneMeasures(readInputs());
+    const ShownView shown = readView();
+    const QString description =
+        ShadowExplanation::SceneMeasures(ComputeShadowScene(shown.Width, shown.Scene));
     if (description == diagram->accessibleDescription()) {
         return;
     }
@@ -96,7 +98,7 @@ void ShadowExplainer::UpdateDescription() {
 
 void ShadowExplainer::ShowInset(QPointF position) {
     insetAt = position;
-    const SceneInputs inputs = readInputs();
+    const ShownView shown = readView();
     QWidget* area = diagram->parentWidget();
     // Beside the pointer, on whichever side keeps the inset inside the window's client area.
     const QPoint pointer = diagram->mapTo(area, position.toPoint());
@@ -111,7 +113,7 @@ void ShadowExplainer::ShowInset(QPointF position) {
     topLeft.setY(std::max(0, topLeft.y()));
     try {
         const int column = diagram->DiagramPoint(position).x();
-        inset->ShowView(LookBackAtColumn(column, inputs), topLeft);
+        inset->ShowView(LookBackAtColumn(column, shown), topLeft);
     } catch (const std::exception&) {
         // Without memory for its small picture the inset stays away; the diagram is unharmed.
         HideInset();

@@ -1,19 +1,14 @@
 #include "ShadowExplanation.h"
 
 #include "FitView.h"
+#include "PointedColumn.h"
 #include "ShadowScene.h"
 
 #include <QLocale>
 
-#include <cstdlib>
-
 namespace dimmerlin {
 
 namespace {
-
-// How many rows above and below the one-pixel base line still count as on it, so that the
-// pointer need not hit it exactly.
-constexpr int BaseLineReach = 2;
 
 // Two decimals with the language's decimal sign; no grouping, as the whole pixels have none.
 QString TwoDecimals(const ExactWidth& width) {
@@ -65,11 +60,9 @@ QString ShadowExplanation::WhyTheyDiffer() {
               "formula by a pixel or two.");
 }
 
-QString ShadowExplanation::SceneMeasures(const SceneInputs& inputs) {
-    const ShadowScene scene = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
+QString ShadowExplanation::SceneMeasures(const ShadowScene& scene) {
     return Measures(MeasureShadow(scene)) + QLatin1Char('\n') +
-           Formula(ExactWidthsOf(inputs.Ds, inputs.Dl, inputs.W2l)) + QLatin1Char('\n') +
-           WhyTheyDiffer();
+           Formula(ExactWidthsOf(scene.Inputs)) + QLatin1Char('\n') + WhyTheyDiffer();
 }
 
 QString ShadowExplanation::Column(const LampView& view) {
@@ -97,35 +90,24 @@ QString ShadowExplanation::InsetCaption(const LampView& view) {
     return tr("%1 % of the lamp seen").arg(SeenPercent(view.Seen));
 }
 
-LampView LookBackAtColumn(int column, const SceneInputs& inputs) {
-    if (inputs.Fit) {
-        const FitFrame frame = ComputeFitFrame(inputs.Width, inputs.Height);
-        return LookBackFromScreen(FitColumnOffset(frame, column), inputs.Ds, inputs.Dl, inputs.W2l);
+LampView LookBackAtColumn(int column, const ShownView& shown) {
+    if (shown.Fit) {
+        const FitFrame frame = ComputeFitFrame(shown.Width, shown.Height);
+        return LookBackFromScreen(FitColumnOffset(frame, column), shown.Scene);
     }
-    return LookBackAtLamp(column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
+    return LookBackAtLamp(column, ComputeShadowScene(shown.Width, shown.Scene));
 }
 
-QString ShadowExplanation::ToolTip(QPoint position, const SceneInputs& inputs) {
-    const ShadowScene scene = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
-    const int column = position.x();
-    bool inBand = false;
-    int baseY = 0;
-    if (inputs.Fit) {
-        const FitFrame frame = ComputeFitFrame(inputs.Width, inputs.Height);
-        const RowSpan rows = FitBandRows(frame, column, inputs.Ds, inputs.Dl);
-        baseY = rows.Bottom;
-        inBand = position.y() >= rows.Top && position.y() <= rows.Bottom &&
-                 LookBackAtColumn(column, inputs).Zone != ColumnZone::Lit;
-    } else {
-        baseY = BaseY(column);
-        inBand = column >= scene.OuterLeftX && column <= scene.OuterRightX &&
-                 position.y() >= baseY - scene.ShadowHeight && position.y() <= baseY;
+QString ShadowExplanation::ToolTip(QPoint position, const ShownView& shown) {
+    const ShadowScene scene = ComputeShadowScene(shown.Width, shown.Scene);
+    const std::optional<int> column =
+        shown.Fit ? PointedFitColumn(ComputeFitFrame(shown.Width, shown.Height), position.x(),
+                                     position.y(), shown.Scene)
+                  : PointedColumn(scene, position.x(), position.y());
+    if (column) {
+        return Column(LookBackAtColumn(*column, shown));
     }
-    const bool onBaseLine = std::abs(position.y() - baseY) <= BaseLineReach;
-    if (inBand || onBaseLine) {
-        return Column(LookBackAtColumn(column, inputs));
-    }
-    return SceneMeasures(inputs);
+    return SceneMeasures(scene);
 }
 
 } // namespace dimmerlin

@@ -82,10 +82,9 @@ QString ShadowPredictor::Status() const {
         return {};
     }
     if (checked) {
-        const SceneInputs inputs = readInputs();
-        const PredictionResult result = CheckPrediction(
-            prediction,
-            TargetsOf(ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l)));
+        const ShownView shown = readInputs();
+        const PredictionResult result =
+            CheckPrediction(prediction, TargetsOf(ComputeShadowScene(shown.Width, shown.Scene)));
         const auto& off = result.Offsets;
         if (result.Overlap) {
             return tr("No umbra: the penumbras overlap, and the middle marks are the edges of the "
@@ -116,10 +115,9 @@ QString ShadowPredictor::Status() const {
 }
 
 void ShadowPredictor::Paint(TBitmap& bitmap) const {
-    const SceneInputs inputs = readInputs();
-    DrawShadowDiagramInto(bitmap, inputs.Ds, inputs.Dl, inputs.W2l,
-                          checked ? ShadowShown::Shown : ShadowShown::Hidden);
-    const ShadowScene scene = ComputeShadowScene(bitmap.Width(), inputs.Ds, inputs.Dl, inputs.W2l);
+    const SceneInputs inputs = readInputs().Scene;
+    DrawShadowDiagramInto(bitmap, inputs, checked ? ShadowShown::Shown : ShadowShown::Hidden);
+    const ShadowScene scene = ComputeShadowScene(bitmap.Width(), inputs);
     std::optional<PredictionResult> result;
     if (checked) {
         result = CheckPrediction(prediction, TargetsOf(scene));
@@ -163,8 +161,8 @@ bool ShadowPredictor::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
     const int selected = prediction.Selected();
     if (key == Qt::Key_Space) {
         const std::optional<int> last = prediction.Mark(selected);
-        const SceneInputs inputs = readInputs();
-        const int axis = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l).AxisX;
+        const ShownView shown = readInputs();
+        const int axis = ComputeShadowScene(shown.Width, shown.Scene).AxisX;
         const int column = last && prediction.PlacedCount() > 0 ? *last + KeyPlacementStep
                                                                 : axis - FirstKeyPlacement;
         prediction.PlaceNext(ClampedColumn(column));

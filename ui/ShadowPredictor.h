@@ -29,7 +29,7 @@ namespace dimmerlin {
 class ShadowPredictor : public QObject {
     Q_OBJECT
 public:
-    using InputsReader = std::function<SceneInputs()>;
+    using InputsReader = std::function<ShownView()>;
 
     // `diagram` must have a parent widget, in which the line floats over the diagram's top.
     ShadowPredictor(TPaintBox* diagram, InputsReader readInputs, QObject* parent);

@@ -48,7 +48,7 @@ protected:
                     bool checked) const {
         TBitmap bitmap =
             TBitmap::Uninitialized(form->PaintBox1->width(), form->PaintBox1->height());
-        DrawShadowDiagramInto(bitmap, ds, dl, w2l, shadow);
+        DrawShadowDiagramInto(bitmap, SceneInputs(ds, dl, w2l), shadow);
         Prediction prediction;
         for (const int column : columns) {
             prediction.PlaceNext(column);
