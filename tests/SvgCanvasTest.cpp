@@ -41,6 +41,17 @@ TEST(SvgCanvas, LinesJoinIntoAPolylineUntilAMoveOrAColourChange) {
                     "<line x1=\"1.5\" y1=\"5.5\" x2=\"-2.5\" y2=\"5.5\" stroke=\"#ff0000\"/>\n");
 }
 
+// Text sits where the raster canvas writes it: its line's top at y, so its baseline one ascent
+// (12 pixels in the labels' font) lower; the characters XML gives a meaning are escaped.
+TEST(SvgCanvas, TextIsEscapedAndSetOnItsBaseline) {
+    const std::string body = Body(Drawn(40, 40, [](Canvas& canvas) {
+        canvas.Font.Color = clBlue;
+        canvas.TextOut(3, 4, "a<b & c>d");
+    }));
+    EXPECT_EQ(body, "<text x=\"3\" y=\"16\" font-family=\"DejaVu Sans\" font-size=\"12\" "
+                    "fill=\"#0000ff\" xml:space=\"preserve\">a&lt;b &amp; c&gt;d</text>\n");
+}
+
 TEST(SvgCanvas, OutlinesRunThroughPixelCentres) {
     const std::string body = Body(Drawn(20, 20, [](Canvas& canvas) {
         canvas.Brush.Color = clBlue;
