@@ -1,6 +1,7 @@
 #include "ShadowExplainer.h"
 
 #include "LampInset.h"
+#include "ScreenPointMarker.h"
 #include "ShadowScene.h"
 #include "TPaintBox.h"
 #include "ToolTipLines.h"
@@ -8,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -17,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace dimmerlin {
@@ -34,6 +37,9 @@ QAccessibleInterface* DiagramAccessible(const QString&, QObject* object) {
     return nullptr;
 }
 
+// How long the first hint stays unless the pointer asks for something else.
+constexpr int HintMilliseconds = 12000;
+
 // The inset's distance from the pointer, so that it never hides the point it describes.
 constexpr QPoint InsetOffset{18, 18};
 
@@ -41,7 +47,8 @@ constexpr QPoint InsetOffset{18, 18};
 
 ShadowExplainer::ShadowExplainer(TPaintBox* diagram, InputsReader readInputs, QObject* parent)
     : QObject(parent), diagram(diagram), readInputs(std::move(readInputs)),
-      inset(new LampInset(diagram->parentWidget())) {
+      inset(new LampInset(diagram->parentWidget())),
+      marker(new ScreenPointMarker(diagram->parentWidget())) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(DiagramAccessible);
         return true;
@@ -63,6 +70,11 @@ ShadowExplainer::ShadowExplainer(TPaintBox* diagram, InputsReader readInputs, QO
             HideInset();
         }
     });
+}
+
+QString ShadowExplainer::Hint() {
+    return tr("Point at the shadow to see how much of the lamp each point of the screen sees. "
+              "Hold the left button to look back from the screen at the lamp.");
 }
 
 void ShadowExplainer::SceneChanged() {
@@ -98,20 +110,27 @@ void ShadowExplainer::ShowInset(QPointF position) {
     insetAt = position;
     const SceneInputs inputs = readInputs();
     QWidget* area = diagram->parentWidget();
-    // Beside the pointer, on whichever side keeps the inset inside the window's client area.
+    // It looks from the screen's point in the pointer's column, wherever the pointer is held,
+    // and the marker shows that point on the base line.
+    const int column = diagram->DiagramPoint(position).x();
+    const QPointF onLine = diagram->LogicalPoint({column, BaseRowAt(column, inputs)});
+    const QPoint looksFrom = diagram->mapTo(area, QPoint(static_cast<int>(std::floor(onLine.x())),
+                                                         static_cast<int>(std::floor(onLine.y()))));
+    // Beside that column, never over it, so that the band there stays in sight: right of it
+    // where the window's client area has room, else left of it; above or below the pointer
+    // likewise.
     const QPoint pointer = diagram->mapTo(area, position.toPoint());
-    QPoint topLeft = pointer + InsetOffset;
+    QPoint topLeft(looksFrom.x() + InsetOffset.x(), pointer.y() + InsetOffset.y());
     if (topLeft.x() + inset->width() > area->width()) {
-        topLeft.setX(pointer.x() - InsetOffset.x() - inset->width());
+        topLeft.setX(looksFrom.x() - InsetOffset.x() - inset->width());
     }
     if (topLeft.y() + inset->height() > area->height()) {
         topLeft.setY(pointer.y() - InsetOffset.y() - inset->height());
     }
-    topLeft.setX(std::max(0, topLeft.x()));
     topLeft.setY(std::max(0, topLeft.y()));
     try {
-        const int column = diagram->DiagramPoint(position).x();
         inset->ShowView(LookBackAtColumn(column, inputs), topLeft);
+        marker->ShowAt(looksFrom);
     } catch (const std::exception&) {
         // Without memory for its small picture the inset stays away; the diagram is unharmed.
         HideInset();
@@ -121,6 +140,7 @@ void ShadowExplainer::ShowInset(QPointF position) {
 void ShadowExplainer::HideInset() {
     insetAt.reset();
     inset->hide();
+    marker->hide();
 }
 
 bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
@@ -177,6 +197,17 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         HideInset();
         toolTipAt.reset();
         break;
+    case QEvent::Enter: {
+        // The first time the pointer comes to the picture, a hint says what it can do there;
+        // after that the picture keeps quiet until asked.
+        if (!hinted && !insetAt) {
+            hinted = true;
+            const auto* enter = static_cast<QEnterEvent*>(event);
+            QToolTip::showText(enter->globalPosition().toPoint(), Hint(), diagram, QRect(),
+                               HintMilliseconds);
+        }
+        break;
+    }
     case QEvent::Leave:
         toolTipAt.reset();
         break;

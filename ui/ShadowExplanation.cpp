@@ -105,6 +105,13 @@ LampView LookBackAtColumn(int column, const SceneInputs& inputs) {
     return LookBackAtLamp(column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
 }
 
+int BaseRowAt(int column, const SceneInputs& inputs) {
+    if (inputs.Fit) {
+        return FitBaseRow(ComputeFitFrame(inputs.Width, inputs.Height), column);
+    }
+    return BaseY(column);
+}
+
 QString ShadowExplanation::ToolTip(QPoint position, const SceneInputs& inputs) {
     const ShadowScene scene = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
     const int column = position.x();

@@ -24,6 +24,9 @@ struct SceneInputs {
 // The view back at the lamp from the point of the screen drawn in the diagram's column `column`.
 LampView LookBackAtColumn(int column, const SceneInputs& inputs);
 
+// The row of the screen's base line in the diagram's column `column`.
+int BaseRowAt(int column, const SceneInputs& inputs);
+
 // The sentences that explain the shadow to the window's user, each through tr().
 class ShadowExplanation {
     Q_DECLARE_TR_FUNCTIONS(ShadowExplanation)

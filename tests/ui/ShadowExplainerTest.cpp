@@ -4,6 +4,7 @@
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
 #include "LampInset.h"
+#include "ScreenPointMarker.h"
 #include "ShadowExplanation.h"
 #include "ShadowScene.h"
 #include "TPaintBox.h"
@@ -201,10 +202,18 @@ TEST_F(ShadowExplainerTest, InsetFollowsTheHeldButtonAndLeavesNoTrace) {
     QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, QPoint(412, 140));
     ASSERT_TRUE(Inset()->isVisible());
     EXPECT_EQ(Inset()->Caption(), "50 % of the lamp seen");
-    EXPECT_EQ(Inset()->Picture(), DrawLampInset(LookBackAtLamp(412, 725, 150, 150, 50)));
+    const InsetNames names{"Lamp", "Plate"};
+    EXPECT_EQ(Inset()->Picture(), DrawLampInset(LookBackAtLamp(412, 725, 150, 150, 50), names));
     const QPoint pointer = form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(412, 140));
     EXPECT_TRUE(Inset()->geometry().left() > pointer.x() &&
                 Inset()->geometry().top() > pointer.y());
+    // A ring marks the point it looks from: the screen's base line in the pointer's column,
+    // though the pointer is held above the line.
+    const auto* marker = form->findChild<ScreenPointMarker*>();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(marker->isVisible());
+    EXPECT_EQ(marker->geometry().center(),
+              form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(412, BaseY(412))));
     // The inset covers part of the window, never a pixel of the drawing area's own picture.
     EXPECT_EQ(DrawingArea(), diagram);
     QApplication::processEvents();
@@ -214,23 +223,32 @@ TEST_F(ShadowExplainerTest, InsetFollowsTheHeldButtonAndLeavesNoTrace) {
     QTest::mouseMove(form->PaintBox1, QPoint(462, 150));
     QApplication::processEvents();
     EXPECT_EQ(Inset()->Caption().toStdString(), "0 % of the lamp seen");
-    EXPECT_EQ(Inset()->Picture(), DrawLampInset(LookBackAtLamp(462, 725, 150, 150, 50)));
+    EXPECT_EQ(Inset()->Picture(), DrawLampInset(LookBackAtLamp(462, 725, 150, 150, 50), names));
     EXPECT_GT(Inset()->geometry().left(), pointer.x() + 49);
+    EXPECT_EQ(marker->geometry().center().x(),
+              form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(462, 0)).x());
 
-    // Near the right and bottom edges it moves to the pointer's other side.
+    // Near the right and bottom edges it moves to the pointer's other side, and never over the
+    // pointer's column, so that the band there stays in sight.
     QTest::mouseMove(form->PaintBox1, QPoint(720, 610));
     QApplication::processEvents();
     const QPoint corner = form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(720, 610));
     EXPECT_LT(Inset()->geometry().right(), corner.x());
     EXPECT_LT(Inset()->geometry().bottom(), corner.y());
+    for (const int column : {100, 500, 560, 640, 700}) {
+        QTest::mouseMove(form->PaintBox1, QPoint(column, 300));
+        const int x = form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(column, 0)).x();
+        EXPECT_FALSE(Inset()->geometry().left() <= x && x <= Inset()->geometry().right()) << column;
+    }
 
     // A bar moved meanwhile (from the keyboard) changes what the held point sees.
     form->ScrollBarW2l->setValue(0);
     EXPECT_EQ(Inset()->Caption(), "The point lamp is seen");
 
-    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(720, 610));
+    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(700, 300));
     QApplication::processEvents();
     EXPECT_FALSE(Inset()->isVisible());
+    EXPECT_FALSE(marker->isVisible());
     EXPECT_EQ(Shown(), Expected(150, 150, 0));
     EXPECT_EQ(DrawingArea(), Expected(150, 150, 0));
 }
@@ -369,6 +387,27 @@ TEST_F(ShadowExplainerTest, PointerIsExplainedAtTheColumnUnderIt) {
         QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, penumbra.Logical);
     }
     QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, umbra.Logical);
+}
+
+// The first time the pointer enters the picture a hint says what it can do there, and only then.
+TEST_F(ShadowExplainerTest, TheFirstEntryHints) {
+    const auto enter = [&] {
+        const QPointF inside(300, 300);
+        QEnterEvent event(inside, inside, form->PaintBox1->mapToGlobal(inside));
+        QApplication::sendEvent(form->PaintBox1, &event);
+    };
+    QToolTip::hideText();
+    enter();
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), ShadowExplainer::Hint());
+    EXPECT_TRUE(QToolTip::text().contains("hold the left button", Qt::CaseInsensitive));
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->PaintBox1, &leave);
+    enter();
+    QApplication::processEvents();
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST_F(ShadowExplainerTest, OtherButtonsShowNoInset) {
