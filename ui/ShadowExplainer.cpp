@@ -9,7 +9,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QEnterEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -36,9 +35,6 @@ QAccessibleInterface* DiagramAccessible(const QString&, QObject* object) {
     }
     return nullptr;
 }
-
-// How long the first hint stays unless the pointer asks for something else.
-constexpr int HintMilliseconds = 12000;
 
 // The inset's distance from the pointer, so that it never hides the point it describes.
 constexpr QPoint InsetOffset{18, 18};
@@ -88,9 +84,12 @@ void ShadowExplainer::SceneChanged() {
 }
 
 QString ShadowExplainer::ToolTipAt(QPoint position) const {
+    return InLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readInputs()));
+}
+
+QString ShadowExplainer::InLines(const QString& text) const {
     const QScreen* screen = diagram->screen();
-    return ToolTipLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readInputs()),
-                        QFontMetrics(QToolTip::font()),
+    return ToolTipLines(text, QFontMetrics(QToolTip::font()),
                         screen ? screen->availableGeometry().width() : 640);
 }
 
@@ -159,7 +158,14 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         }
         const auto* help = static_cast<QHelpEvent*>(event);
         toolTipAt = help->pos();
-        QToolTip::showText(help->globalPos(), ToolTipAt(help->pos()), diagram);
+        QString text = ToolTipAt(help->pos());
+        // The first time the pointer rests on the picture, a hint says what it can do there;
+        // after that the picture only answers.
+        if (!hinted) {
+            hinted = true;
+            text += QLatin1Char('\n') + InLines(Hint());
+        }
+        QToolTip::showText(help->globalPos(), text, diagram);
         return true;
     }
     case QEvent::MouseButtonPress: {
@@ -197,17 +203,6 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         HideInset();
         toolTipAt.reset();
         break;
-    case QEvent::Enter: {
-        // The first time the pointer comes to the picture, a hint says what it can do there;
-        // after that the picture keeps quiet until asked.
-        if (!hinted && !insetAt) {
-            hinted = true;
-            const auto* enter = static_cast<QEnterEvent*>(event);
-            QToolTip::showText(enter->globalPosition().toPoint(), Hint(), diagram, QRect(),
-                               HintMilliseconds);
-        }
-        break;
-    }
     case QEvent::Leave:
         toolTipAt.reset();
         break;

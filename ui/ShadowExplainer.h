@@ -24,7 +24,7 @@ class TPaintBox;
 //     lamp as seen from the point of the screen's base line in that column, which a small ring
 //     marks, until the button is no longer held (released, its release taken by a dialog, or
 //     the window left for another);
-//   - the first time the pointer enters the drawing area, a tooltip hints at the two above;
+//   - the first tooltip also hints at what the picture offers: pointing and holding the button;
 //   - for screen readers the drawing area is an image named "Shadow diagram", described by the
 //     scene's measures, and a change of the description is announced.
 // SceneChanged keeps all three current when a bar moves. The pointer is followed in the drawing
@@ -43,7 +43,7 @@ public:
     const LampInset* Inset() const { return inset; }
     const ScreenPointMarker* Marker() const { return marker; }
 
-    // What the picture offers, said once, the first time the pointer enters the drawing area.
+    // What the picture offers, said once, under the first tooltip.
     static QString Hint();
 
 signals:
@@ -59,6 +59,8 @@ private:
     void UpdateDescription();
     // The tooltip for a point of the diagram, in lines that fit the screen.
     QString ToolTipAt(QPoint position) const;
+    // A tooltip's text in lines of readable length that fit the screen.
+    QString InLines(const QString& text) const;
 
     TPaintBox* diagram;
     InputsReader readInputs;

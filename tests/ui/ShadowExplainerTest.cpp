@@ -113,6 +113,14 @@ protected:
         QApplication::processEvents();
     }
 
+    // The first tooltip also carries the hint (see TheFirstToolTipHints); tests of the answers
+    // ask once before.
+    void PassTheHint() {
+        QHelpEvent help(QEvent::ToolTip, QPoint(0, 0), form->PaintBox1->mapToGlobal(QPoint(0, 0)));
+        QApplication::sendEvent(form->PaintBox1, &help);
+        QToolTip::hideText();
+    }
+
     // The drawing area alone, as it paints itself.
     QImage DrawingArea() const {
         return form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -334,6 +342,7 @@ TEST_F(ShadowExplainerTest, InsetGoesWhenTheButtonIsNoLongerHeld) {
 // are not the diagram's: at 1.5 the diagram is drawn 1:1 in device pixels and shows more of the
 // scene. The tooltip and the inset must describe the column the pointer is over, as drawn.
 TEST_F(ShadowExplainerTest, PointerIsExplainedAtTheColumnUnderIt) {
+    PassTheHint();
     form->ScrollBarW2l->setValue(40); // an umbra 20 columns wide between the penumbras
     const QSize diagram = form->PaintBox1->DiagramSize();
     const qreal ratio = form->PaintBox1->devicePixelRatioF();
@@ -389,25 +398,22 @@ TEST_F(ShadowExplainerTest, PointerIsExplainedAtTheColumnUnderIt) {
     QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, umbra.Logical);
 }
 
-// The first time the pointer enters the picture a hint says what it can do there, and only then.
-TEST_F(ShadowExplainerTest, TheFirstEntryHints) {
-    const auto enter = [&] {
-        const QPointF inside(300, 300);
-        QEnterEvent event(inside, inside, form->PaintBox1->mapToGlobal(inside));
-        QApplication::sendEvent(form->PaintBox1, &event);
+// The first time the pointer rests on the picture, the tooltip also says what can be done
+// there; only then.
+TEST_F(ShadowExplainerTest, TheFirstToolTipHints) {
+    const auto toolTipAt = [&](QPoint position) {
+        QHelpEvent help(QEvent::ToolTip, position, form->PaintBox1->mapToGlobal(position));
+        QApplication::sendEvent(form->PaintBox1, &help);
+        return QToolTip::text();
     };
+    const QString answer = "Penumbra: this point sees 50 % of the lamp";
+    const QString first = toolTipAt({412, 140});
+    EXPECT_TRUE(first.startsWith(answer + "\n")) << first.toStdString();
+    EXPECT_EQ(QString(first).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+              answer + " " + ShadowExplainer::Hint());
+    EXPECT_TRUE(ShadowExplainer::Hint().contains("hold the left button", Qt::CaseInsensitive));
+    EXPECT_EQ(toolTipAt({412, 140}), answer);
     QToolTip::hideText();
-    enter();
-    ASSERT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), ShadowExplainer::Hint());
-    EXPECT_TRUE(QToolTip::text().contains("hold the left button", Qt::CaseInsensitive));
-    QToolTip::hideText();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(form->PaintBox1, &leave);
-    enter();
-    QApplication::processEvents();
-    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST_F(ShadowExplainerTest, OtherButtonsShowNoInset) {
@@ -417,6 +423,7 @@ TEST_F(ShadowExplainerTest, OtherButtonsShowNoInset) {
 }
 
 TEST_F(ShadowExplainerTest, ToolTipFollowsTheBars) {
+    PassTheHint();
     QHelpEvent help(QEvent::ToolTip, QPoint(412, 140),
                     form->PaintBox1->mapToGlobal(QPoint(412, 140)));
     QApplication::sendEvent(form->PaintBox1, &help);
@@ -430,6 +437,7 @@ TEST_F(ShadowExplainerTest, ToolTipFollowsTheBars) {
 // The longest tooltips, the measures, once ran in one line of some 650 pixels past the window's
 // edge. They come in lines of readable length, whole words kept, on the screen.
 TEST_F(ShadowExplainerTest, LongToolTipsComeInLinesThatStayOnTheScreen) {
+    PassTheHint();
     form->ScrollBarDs->setValue(300);
     form->ScrollBarDl->setValue(5);
     form->ScrollBarW2l->setValue(100);
