@@ -27,9 +27,6 @@ using namespace dimmerlin;
 constexpr int Width = 725;
 constexpr int Height = 618;
 
-struct SceneInputs {
-    int Ds, Dl, W2l;
-};
 constexpr SceneInputs Initial{150, 150, 50};
 constexpr SceneInputs Extreme{300, 5, 100};
 
@@ -40,7 +37,7 @@ QColor ToQColor(TColor color) {
 // The painting order done with QPainter as most programmers would write it: aliased, flat caps
 // so that a line leaves out its end pixel, a new pen for every column, every column drawn.
 void PaintWithQPainter(QImage& image, SceneInputs in, bool bandOnly) {
-    const ShadowScene scene = ComputeShadowScene(Width, in.Ds, in.Dl, in.W2l);
+    const ShadowScene scene = ComputeShadowScene(Width, in);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::white);
@@ -58,7 +55,7 @@ void PaintWithQPainter(QImage& image, SceneInputs in, bool bandOnly) {
     const Segment base = BaseLine(Width);
     painter.drawLine(base.From.X, base.From.Y, base.To.X, base.To.Y);
     painter.setPen(QPen(Qt::red, 1, Qt::SolidLine, Qt::FlatCap));
-    const LimitingRays rays = LimitingRayPaths(scene, in.Ds, in.Dl, in.W2l);
+    const LimitingRays rays = LimitingRayPaths(scene);
     for (const RayPath& path : {rays.FromRightEnd, rays.FromLeftEnd}) {
         const QPoint points[] = {
             {path[0].X, path[0].Y}, {path[1].X, path[1].Y}, {path[2].X, path[2].Y}};
@@ -73,14 +70,14 @@ void PaintWithQPainter(QImage& image, SceneInputs in, bool bandOnly) {
     };
     painter.setPen(Qt::black);
     painter.setBrush(Qt::blue);
-    painter.drawPolygon(toPolygon(PlateQuad(scene, in.Ds)), Qt::OddEvenFill);
+    painter.drawPolygon(toPolygon(PlateQuad(scene)), Qt::OddEvenFill);
     painter.setBrush(Qt::white);
-    painter.drawPolygon(toPolygon(LampQuad(scene, in.Ds, in.Dl, in.W2l)), Qt::OddEvenFill);
+    painter.drawPolygon(toPolygon(LampQuad(scene)), Qt::OddEvenFill);
 }
 
 // Background and band painted call by call with our canvas, for checking the QPainter peer.
 TBitmap PaintBandWithCanvas(SceneInputs in) {
-    const ShadowScene scene = ComputeShadowScene(Width, in.Ds, in.Dl, in.W2l);
+    const ShadowScene scene = ComputeShadowScene(Width, in);
     TBitmap bitmap(Width, Height);
     TCanvas canvas(bitmap);
     for (int i = scene.OuterLeftX; i <= scene.OuterRightX; ++i) {
@@ -105,7 +102,7 @@ bool QPainterBandMatches(SceneInputs in) {
 
 void BM_Draw(benchmark::State& state, SceneInputs in) {
     for (auto _ : state) {
-        TBitmap bitmap = DrawShadowDiagram(Width, Height, in.Ds, in.Dl, in.W2l);
+        TBitmap bitmap = DrawShadowDiagram(Width, Height, in);
         benchmark::DoNotOptimize(bitmap.Bits());
     }
 }
@@ -113,22 +110,19 @@ BENCHMARK_CAPTURE(BM_Draw, initial, Initial);
 BENCHMARK_CAPTURE(BM_Draw, extreme, Extreme);
 
 // One redraw per position over a bar's whole range, as a dragged thumb does; time per redraw.
-enum class Bar { Ds, Dl, W2l };
-void BM_DrawDrag(benchmark::State& state, Bar bar) {
-    const int low = bar == Bar::Ds ? MinDs : bar == Bar::Dl ? MinDl : MinW2l;
-    const int high = bar == Bar::Ds ? MaxDs : bar == Bar::Dl ? MaxDl : MaxW2l;
+void BM_DrawDrag(benchmark::State& state, SceneInput bar) {
+    const int low = InfoOf(bar).Min;
+    const int high = InfoOf(bar).Max;
     int position = low;
     for (auto _ : state) {
-        SceneInputs in = Initial;
-        (bar == Bar::Ds ? in.Ds : bar == Bar::Dl ? in.Dl : in.W2l) = position;
-        TBitmap bitmap = DrawShadowDiagram(Width, Height, in.Ds, in.Dl, in.W2l);
+        TBitmap bitmap = DrawShadowDiagram(Width, Height, Initial.With(bar, position));
         benchmark::DoNotOptimize(bitmap.Bits());
         position = position == high ? low : position + 1;
     }
 }
-BENCHMARK_CAPTURE(BM_DrawDrag, ds, Bar::Ds);
-BENCHMARK_CAPTURE(BM_DrawDrag, dl, Bar::Dl);
-BENCHMARK_CAPTURE(BM_DrawDrag, w2l, Bar::W2l);
+BENCHMARK_CAPTURE(BM_DrawDrag, ds, SceneInput::Ds);
+BENCHMARK_CAPTURE(BM_DrawDrag, dl, SceneInput::Dl);
+BENCHMARK_CAPTURE(BM_DrawDrag, w2l, SceneInput::W2l);
 
 // The fit view and the labels against the designed view, redrawn at the same area size: the
 // fit view shades every band column from the part of the lamp seen, the labels place and draw
@@ -140,7 +134,7 @@ struct ViewCase {
 };
 void BM_DrawView(benchmark::State& state, const ViewCase& c) {
     for (auto _ : state) {
-        TBitmap bitmap = DrawDiagramPicture(c.Width, c.Height, c.In.Ds, c.In.Dl, c.In.W2l, c.Style);
+        TBitmap bitmap = DrawDiagramPicture(c.Width, c.Height, c.In, c.Style);
         benchmark::DoNotOptimize(bitmap.Bits());
     }
 }

@@ -15,7 +15,8 @@ using namespace dimmerlin;
 void BM_InsetMove(benchmark::State& state) {
     int column = 340;
     for (auto _ : state) {
-        const TBitmap picture = DrawLampInset(LookBackAtLamp(column, 725, 150, 150, 50));
+        const TBitmap picture =
+            DrawLampInset(LookBackAtLamp(column, ComputeShadowScene(725, 150, 150, 50)));
         benchmark::DoNotOptimize(picture.Bits());
         column = column == 585 ? 340 : column + 1;
     }
@@ -26,7 +27,7 @@ BENCHMARK(BM_InsetMove);
 void BM_LookBackAtLamp(benchmark::State& state) {
     int column = 340;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(LookBackAtLamp(column, 725, 300, 5, 100));
+        benchmark::DoNotOptimize(LookBackAtLamp(column, ComputeShadowScene(725, 300, 5, 100)));
         column = column == 585 ? 340 : column + 1;
     }
 }

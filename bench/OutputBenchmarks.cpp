@@ -41,7 +41,7 @@ void BM_Svg(benchmark::State& state, int Ds, int Dl, int W2l) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         CountingSink sink;
-        WriteShadowDiagramSvg(sink, Width, Height, Ds, Dl, W2l);
+        WriteShadowDiagramSvg(sink, Width, Height, SceneInputs(Ds, Dl, W2l));
         bytes = sink.Bytes;
     }
     state.counters["bytes"] = benchmark::Counter(static_cast<double>(bytes));

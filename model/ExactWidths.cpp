@@ -10,7 +10,8 @@ std::int64_t ExactWidth::Hundredths() const {
     return (200 * Numerator + Denominator) / (2 * Denominator);
 }
 
-ExactShadowWidths ExactWidthsOf(int Ds, int Dl, int W2l) {
+ExactShadowWidths ExactWidthsOf(const SceneInputs& scene) {
+    const int Ds = scene.Ds(), Dl = scene.Dl(), W2l = scene.W2l();
     // Every width over the common denominator Dl: the plate is 2 * 25 wide, and each edge moves
     // out from it by its spread (W2l + 25) Ds / Dl or in by (W2l - 25) Ds / Dl.
     const std::int64_t plate = std::int64_t{2 * PlateHalfWidth} * Dl;

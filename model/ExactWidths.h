@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SceneInputs.h"
+
 #include <cstdint>
 #include <string>
 
@@ -32,8 +34,7 @@ struct ExactShadowWidths {
     friend constexpr bool operator==(const ExactShadowWidths&, const ExactShadowWidths&) = default;
 };
 
-// Precondition: the inputs within the ranges of ShadowScene.h.
-ExactShadowWidths ExactWidthsOf(int Ds, int Dl, int W2l);
+ExactShadowWidths ExactWidthsOf(const SceneInputs& scene);
 
 // "299.50": hundredths (>= 0) as a number with two decimals and a full stop, for files and the
 // tool.

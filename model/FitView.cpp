@@ -59,7 +59,8 @@ FitFrame ComputeFitFrame(int Width, int Height) {
     return frame;
 }
 
-FitFigures ComputeFitFigures(const FitFrame& frame, int Ds, int Dl, int W2l) {
+FitFigures ComputeFitFigures(const FitFrame& frame, const SceneInputs& scene) {
+    const int Ds = scene.Ds(), Dl = scene.Dl(), W2l = scene.W2l();
     FitFigures figures{};
     figures.BaseLine = {{-1, FitBaseRow(frame, -1)},
                         {frame.Width + 1, FitBaseRow(frame, frame.Width + 1)}};
@@ -111,7 +112,8 @@ int FitBaseRow(const FitFrame& frame, int column) {
     return static_cast<int>(FloorDiv(eighths, 8));
 }
 
-RowSpan FitBandRows(const FitFrame& frame, int column, int Ds, int Dl) {
+RowSpan FitBandRows(const FitFrame& frame, int column, const SceneInputs& scene) {
+    const int Ds = scene.Ds(), Dl = scene.Dl();
     const int bottom = FitBaseRow(frame, column);
     // The band's height, 25 (Ds + Dl) / Dl scene pixels, at the zoom and rounded to the nearest.
     const std::int64_t numerator = frame.ZoomNumerator * PlateHeight * (std::int64_t{Ds} + Dl);

@@ -59,7 +59,7 @@ struct FitFigures {
     Point LampCentre;  // where both ends meet for a point lamp
 };
 
-FitFigures ComputeFitFigures(const FitFrame& frame, int Ds, int Dl, int W2l);
+FitFigures ComputeFitFigures(const FitFrame& frame, const SceneInputs& scene);
 
 // The screen's point under the centre of the area's pixel column `column`, as an exact offset
 // from the axis.
@@ -71,7 +71,7 @@ struct RowSpan {
     int Top;
     int Bottom;
 };
-RowSpan FitBandRows(const FitFrame& frame, int column, int Ds, int Dl);
+RowSpan FitBandRows(const FitFrame& frame, int column, const SceneInputs& scene);
 
 // The base line's row at column `column`: the row of the line's point over the column's centre.
 int FitBaseRow(const FitFrame& frame, int column);

@@ -37,12 +37,12 @@ Fraction Reduced(std::int64_t numerator, std::int64_t denominator) {
 
 } // namespace
 
-LampView LookBackAtLamp(int column, int Width, int Ds, int Dl, int W2l) {
-    const ShadowScene scene = ComputeShadowScene(Width, Ds, Dl, W2l);
-    return LookBackFromScreen({std::int64_t{column} - scene.AxisX, 1}, Ds, Dl, W2l);
+LampView LookBackAtLamp(int column, const ShadowScene& scene) {
+    return LookBackFromScreen({std::int64_t{column} - scene.AxisX, 1}, scene.Inputs);
 }
 
-LampView LookBackFromScreen(ScreenOffset offset, int Ds, int Dl, int W2l) {
+LampView LookBackFromScreen(ScreenOffset offset, const SceneInputs& scene) {
+    const int Ds = scene.Ds(), Dl = scene.Dl(), W2l = scene.W2l();
     const std::int64_t scale = offset.Denominator;
     LampView view{};
     view.Denominator = (Ds > 0 ? Ds : 1) * scale;

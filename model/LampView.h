@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShadowScene.h"
+
 #include <cstdint>
 
 namespace dimmerlin {
@@ -48,14 +50,14 @@ struct LampView {
 };
 
 // The view back at the lamp from the base line's point at lateral position `column`, for the
-// scene of the other arguments (each within the ranges of ShadowScene.h).
+// scene.
 //
 // The diagram's grey agrees with it up to the truncation of the shadow's edges to whole columns:
 // with W = 2 W2l Ds / Dl the exact width of a penumbra, the level of ColumnShade(column) differs
 // from 255 * Seen by less than 2 + 510 / W when W > 0, and equals it when W = 0 except on a
 // column less than one column from an exact edge of the shadow (checked over the whole domain at
 // the designed width of 725).
-LampView LookBackAtLamp(int column, int Width, int Ds, int Dl, int W2l);
+LampView LookBackAtLamp(int column, const ShadowScene& scene);
 
 // The view back at the lamp from the base line's point Numerator / Denominator pixels right of
 // the axis (negative: left), for views drawn at other scales than one scene pixel per pixel.
@@ -65,7 +67,7 @@ struct ScreenOffset {
     std::int64_t Numerator;
     std::int64_t Denominator;
 };
-LampView LookBackFromScreen(ScreenOffset offset, int Ds, int Dl, int W2l);
+LampView LookBackFromScreen(ScreenOffset offset, const SceneInputs& scene);
 
 // The seen part in whole percent, rounded to nearest, but never 0 or 100 for a part.
 int SeenPercent(const Fraction& seen);

@@ -14,13 +14,19 @@ Point OnScreen(int x) {
     return {x, BaseY(x)};
 }
 
+// The lamp's distance from the screen.
+int LampDistance(const ShadowScene& scene) {
+    return scene.Inputs.Ds() + scene.Inputs.Dl();
+}
+
 } // namespace
 
 Segment BaseLine(int Width) {
     return {{0, BaseY(0)}, {Width + 1, BaseY(Width)}};
 }
 
-Quad PlateQuad(const ShadowScene& scene, int Ds) {
+Quad PlateQuad(const ShadowScene& scene) {
+    const int Ds = scene.Inputs.Ds();
     const Point lowerLeft = Project(scene.AxisX - PlateHalfWidth, Ds);
     const Point lowerRight = Project(scene.AxisX + PlateHalfWidth, Ds);
     return {lowerLeft,
@@ -29,26 +35,27 @@ Quad PlateQuad(const ShadowScene& scene, int Ds) {
             {lowerLeft.X, lowerLeft.Y - PlateHeight}};
 }
 
-LampEnds LampEndPoints(const ShadowScene& scene, int Ds, int Dl, int W2l) {
-    const int lampDistance = Ds + Dl;
-    return {Project(scene.AxisX - W2l, lampDistance), Project(scene.AxisX + W2l, lampDistance)};
+LampEnds LampEndPoints(const ShadowScene& scene) {
+    const int W2l = scene.Inputs.W2l();
+    return {Project(scene.AxisX - W2l, LampDistance(scene)),
+            Project(scene.AxisX + W2l, LampDistance(scene))};
 }
 
-LimitingRays LimitingRayPaths(const ShadowScene& scene, int Ds, int Dl, int W2l) {
-    const LampEnds lamp = LampEndPoints(scene, Ds, Dl, W2l);
+LimitingRays LimitingRayPaths(const ShadowScene& scene) {
+    const LampEnds lamp = LampEndPoints(scene);
     return {{OnScreen(scene.OuterLeftX), lamp.Right, OnScreen(scene.UmbraRightX)},
             {OnScreen(scene.OuterRightX), lamp.Left, OnScreen(scene.UmbraLeftX)}};
 }
 
-Quad LampQuad(const ShadowScene& scene, int Ds, int Dl, int W2l) {
-    const LampEnds lamp = LampEndPoints(scene, Ds, Dl, W2l);
+Quad LampQuad(const ShadowScene& scene) {
+    const LampEnds lamp = LampEndPoints(scene);
     const Point q0{lamp.Left.X - 1, lamp.Left.Y + 1};
     const Point q1{lamp.Right.X - 1, lamp.Right.Y + 1};
     return {q0, q1, {q1.X + 2, q1.Y - 2}, {q0.X + 2, q0.Y - 2}};
 }
 
-Point PointLampCentre(const ShadowScene& scene, int Ds, int Dl) {
-    return Project(scene.AxisX, Ds + Dl);
+Point PointLampCentre(const ShadowScene& scene) {
+    return Project(scene.AxisX, LampDistance(scene));
 }
 
 } // namespace dimmerlin

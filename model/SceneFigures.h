@@ -39,17 +39,17 @@ struct LimitingRays {
 Segment BaseLine(int Width);
 
 // Lower left, lower right, upper right, upper left.
-Quad PlateQuad(const ShadowScene& scene, int Ds);
+Quad PlateQuad(const ShadowScene& scene);
 
-LampEnds LampEndPoints(const ShadowScene& scene, int Ds, int Dl, int W2l);
+LampEnds LampEndPoints(const ShadowScene& scene);
 
-LimitingRays LimitingRayPaths(const ShadowScene& scene, int Ds, int Dl, int W2l);
+LimitingRays LimitingRayPaths(const ShadowScene& scene);
 
 // A band two pixels deep around the lamp, for a lamp of non-zero width.
-Quad LampQuad(const ShadowScene& scene, int Ds, int Dl, int W2l);
+Quad LampQuad(const ShadowScene& scene);
 
 // The centre of the marker drawn for a point lamp (W2l == 0), where both lamp ends meet.
-Point PointLampCentre(const ShadowScene& scene, int Ds, int Dl);
+Point PointLampCentre(const ShadowScene& scene);
 
 // The half-size of the point-lamp marker's circle box and of its cross.
 inline constexpr int MarkerCircleRadius = 8;

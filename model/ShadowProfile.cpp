@@ -6,12 +6,13 @@
 
 namespace dimmerlin {
 
-std::vector<ProfileColumn> ShadowProfile(int Width, int Ds, int Dl, int W2l) {
-    const int axis = ComputeShadowScene(Width, Ds, Dl, W2l).AxisX;
+std::vector<ProfileColumn> ShadowProfile(int Width, const SceneInputs& inputs) {
+    const ShadowScene scene = ComputeShadowScene(Width, inputs);
+    const int axis = scene.AxisX;
     std::vector<ProfileColumn> profile;
     profile.reserve(static_cast<std::size_t>(Width));
     for (int column = 0; column < Width; ++column) {
-        const LampView view = LookBackAtLamp(column, Width, Ds, Dl, W2l);
+        const LampView view = LookBackAtLamp(column, scene);
         profile.push_back({column, column - axis, ProfileZoneOf(view.Zone), view.Seen});
     }
     return profile;

@@ -23,8 +23,8 @@ struct ProfileColumn {
 };
 
 // The profile along the screen line, one entry for each column from 0 to Width - 1, from the
-// exact rays (LookBackAtLamp), for inputs within the ranges of ShadowScene.h.
-std::vector<ProfileColumn> ShadowProfile(int Width, int Ds, int Dl, int W2l);
+// exact rays (LookBackAtLamp).
+std::vector<ProfileColumn> ShadowProfile(int Width, const SceneInputs& inputs);
 
 ProfileZone ProfileZoneOf(ColumnZone zone);
 

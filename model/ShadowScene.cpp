@@ -6,12 +6,12 @@
 
 namespace dimmerlin {
 
-ShadowScene ComputeShadowScene(int Width, int Ds, int Dl, int W2l) {
+ShadowScene ComputeShadowScene(int Width, const SceneInputs& inputs) {
     assert(Width >= MinWidth && Width <= MaxWidth);
-    assert(Ds >= MinDs && Ds <= MaxDs && Dl >= MinDl && Dl <= MaxDl);
-    assert(W2l >= MinW2l && W2l <= MaxW2l);
+    const int Ds = inputs.Ds(), Dl = inputs.Dl(), W2l = inputs.W2l();
 
     ShadowScene scene{};
+    scene.Inputs = inputs;
     scene.AxisX = Div(Width, 2) + 100;
     // Each product is formed first and divided once; dividing Ds by Dl first would lose the
     // fraction and move the edges.

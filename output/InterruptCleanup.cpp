@@ -71,10 +71,16 @@ std::vector<int> InterruptSignals() {
     return signals;
 }
 
-sigset_t InterruptSet() {
+// Every handled signal, the faults included: a fault signal sent by another process (kill -SEGV)
+// is held like any other, while a real fault in the few held instructions would end the process
+// just the same, as the kernel never lets a blocked fault pass.
+sigset_t HeldSet() {
     sigset_t set;
     sigemptyset(&set);
     for (const int signalNumber : InterruptSignals()) {
+        sigaddset(&set, signalNumber);
+    }
+    for (const int signalNumber : Faults) {
         sigaddset(&set, signalNumber);
     }
     return set;
@@ -121,7 +127,7 @@ void ForgetTemporaryFile(int slot) {
 }
 
 InterruptsHeld::InterruptsHeld() {
-    const sigset_t set = InterruptSet();
+    const sigset_t set = HeldSet();
     pthread_sigmask(SIG_BLOCK, &set, &saved);
 }
 

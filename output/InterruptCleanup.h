@@ -22,8 +22,8 @@ void RemoveTemporaryFilesOnInterrupt();
 int RegisterTemporaryFile(const std::string& path);
 void ForgetTemporaryFile(int slot);
 
-// Blocks the signals that come from outside in this thread for its lifetime, so that a file is
-// never created without being registered.
+// Blocks every handled signal that can be sent from outside, the fault signals included, in this
+// thread for its lifetime, so that a file is never created without being registered.
 class InterruptsHeld {
 public:
     InterruptsHeld();

@@ -30,12 +30,12 @@ struct LabelScene {
     std::function<int(int column)> BaseRow;
 };
 
-LabelScene DesignedScene(int Width, int Height, int Ds, int Dl, int W2l) {
-    const ShadowScene scene = ComputeShadowScene(Width, Ds, Dl, W2l);
+LabelScene DesignedScene(int Width, int Height, const SceneInputs& inputs) {
+    const ShadowScene scene = ComputeShadowScene(Width, inputs);
     return {Width,
             Height,
-            LampEndPoints(scene, Ds, Dl, W2l),
-            PlateQuad(scene, Ds),
+            LampEndPoints(scene),
+            PlateQuad(scene),
             scene.OuterLeftX,
             scene.UmbraLeftX,
             scene.UmbraRightX,
@@ -44,10 +44,10 @@ LabelScene DesignedScene(int Width, int Height, int Ds, int Dl, int W2l) {
             [](int column) { return BaseY(column); }};
 }
 
-LabelScene FitScene(int Width, int Height, int Ds, int Dl, int W2l) {
+LabelScene FitScene(int Width, int Height, const SceneInputs& inputs) {
     const FitFrame frame = ComputeFitFrame(Width, Height);
-    const FitFigures figures = ComputeFitFigures(frame, Ds, Dl, W2l);
-    const RowSpan rows = FitBandRows(frame, 0, Ds, Dl);
+    const FitFigures figures = ComputeFitFigures(frame, inputs);
+    const RowSpan rows = FitBandRows(frame, 0, inputs);
     return {Width,
             Height,
             figures.Lamp,
@@ -145,10 +145,10 @@ void PlaceRegion(Placer& placer, const LabelScene& scene, const std::string& tex
 
 } // namespace
 
-std::vector<PlacedLabel> PlaceLabels(DiagramView view, int Width, int Height, int Ds, int Dl,
-                                     int W2l, const LabelTexts& texts) {
-    const LabelScene scene = view == DiagramView::Fit ? FitScene(Width, Height, Ds, Dl, W2l)
-                                                      : DesignedScene(Width, Height, Ds, Dl, W2l);
+std::vector<PlacedLabel> PlaceLabels(DiagramView view, int Width, int Height,
+                                     const SceneInputs& inputs, const LabelTexts& texts) {
+    const LabelScene scene = view == DiagramView::Fit ? FitScene(Width, Height, inputs)
+                                                      : DesignedScene(Width, Height, inputs);
     Placer placer(scene);
     const int height = LabelLineHeight() + 2 * Rim;
     // No label hides the plate or the lamp (with room for a point lamp's marker).

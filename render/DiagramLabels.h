@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SceneInputs.h"
 #include "TBitmap.h"
 
 #include <string>
@@ -30,8 +31,8 @@ struct PlacedLabel {
 // they have a width, the umbra and the two penumbras (above the band, or under the base line
 // when the band reaches the top). No box touches the shadow band or another box, and every box
 // lies inside the picture; a label that finds no such place is left out.
-std::vector<PlacedLabel> PlaceLabels(DiagramView view, int Width, int Height, int Ds, int Dl,
-                                     int W2l, const LabelTexts& texts);
+std::vector<PlacedLabel> PlaceLabels(DiagramView view, int Width, int Height,
+                                     const SceneInputs& scene, const LabelTexts& texts);
 
 // Draws the labels over the picture painted for the same view and values: black text with a
 // white rim, so that it reads over rays and greys alike.

@@ -5,22 +5,22 @@
 
 namespace dimmerlin {
 
-void DrawDiagramPictureInto(TBitmap& bitmap, int Ds, int Dl, int W2l, const PictureStyle& style) {
+void DrawDiagramPictureInto(TBitmap& bitmap, const SceneInputs& scene, const PictureStyle& style) {
     if (style.View == DiagramView::Fit) {
-        DrawFitDiagramInto(bitmap, Ds, Dl, W2l);
+        DrawFitDiagramInto(bitmap, scene);
     } else {
-        DrawShadowDiagramInto(bitmap, Ds, Dl, W2l);
+        DrawShadowDiagramInto(bitmap, scene);
     }
     if (style.Labels) {
-        DrawLabels(bitmap, PlaceLabels(style.View, bitmap.Width(), bitmap.Height(), Ds, Dl, W2l,
-                                       style.Texts));
+        DrawLabels(bitmap,
+                   PlaceLabels(style.View, bitmap.Width(), bitmap.Height(), scene, style.Texts));
     }
 }
 
-TBitmap DrawDiagramPicture(int Width, int Height, int Ds, int Dl, int W2l,
+TBitmap DrawDiagramPicture(int Width, int Height, const SceneInputs& scene,
                            const PictureStyle& style) {
     TBitmap bitmap = TBitmap::Uninitialized(Width, Height);
-    DrawDiagramPictureInto(bitmap, Ds, Dl, W2l, style);
+    DrawDiagramPictureInto(bitmap, scene, style);
     return bitmap;
 }
 

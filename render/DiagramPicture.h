@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiagramLabels.h"
+#include "SceneInputs.h"
 #include "TBitmap.h"
 
 namespace dimmerlin {
@@ -14,10 +15,10 @@ struct PictureStyle {
 
 // Paints the picture of the style over every pixel of `bitmap`: the designed view is
 // DrawShadowDiagramInto, pixel for pixel, unless labels are asked for.
-void DrawDiagramPictureInto(TBitmap& bitmap, int Ds, int Dl, int W2l, const PictureStyle& style);
+void DrawDiagramPictureInto(TBitmap& bitmap, const SceneInputs& scene, const PictureStyle& style);
 
 // The same into a new bitmap. Throws BitmapAllocationError when it cannot be allocated.
-TBitmap DrawDiagramPicture(int Width, int Height, int Ds, int Dl, int W2l,
+TBitmap DrawDiagramPicture(int Width, int Height, const SceneInputs& scene,
                            const PictureStyle& style);
 
 } // namespace dimmerlin

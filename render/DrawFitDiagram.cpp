@@ -20,7 +20,8 @@ Pixel ShadeOf(const Fraction& seen) {
     return PixelFromColor(level * 0x010101u);
 }
 
-void PaintBand(TBitmap& bitmap, const FitFrame& frame, int Ds, int Dl, int W2l) {
+void PaintBand(TBitmap& bitmap, const FitFrame& frame, const SceneInputs& scene) {
+    const int Ds = scene.Ds(), Dl = scene.Dl(), W2l = scene.W2l();
     // Only columns within the shadow's exact outer edges, and a column to spare either side, can
     // see less than the whole lamp.
     const double outer = PlateHalfWidth + static_cast<double>(W2l + PlateHalfWidth) * Ds / Dl;
@@ -38,10 +39,10 @@ void PaintBand(TBitmap& bitmap, const FitFrame& frame, int Ds, int Dl, int W2l) 
     int height = 0;
     for (int column = first; column <= last; ++column) {
         const auto index = static_cast<std::size_t>(column - first);
-        const RowSpan rows = FitBandRows(frame, column, Ds, Dl);
+        const RowSpan rows = FitBandRows(frame, column, scene);
         bottoms[index] = rows.Bottom;
         height = rows.Bottom - rows.Top;
-        const LampView view = LookBackFromScreen(FitColumnOffset(frame, column), Ds, Dl, W2l);
+        const LampView view = LookBackFromScreen(FitColumnOffset(frame, column), scene);
         if (view.Seen.Numerator != view.Seen.Denominator) {
             shades[index] = ShadeOf(view.Seen);
         }
@@ -77,13 +78,13 @@ void DrawPolyline(TCanvas& canvas, const RayPath& path) {
 
 } // namespace
 
-TBitmap DrawFitDiagram(int Width, int Height, int Ds, int Dl, int W2l) {
+TBitmap DrawFitDiagram(int Width, int Height, const SceneInputs& scene) {
     TBitmap bitmap = TBitmap::Uninitialized(Width, Height);
-    DrawFitDiagramInto(bitmap, Ds, Dl, W2l);
+    DrawFitDiagramInto(bitmap, scene);
     return bitmap;
 }
 
-void DrawFitDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l) {
+void DrawFitDiagramInto(TBitmap& bitmap, const SceneInputs& scene) {
     const int width = bitmap.Width();
     const int height = bitmap.Height();
     if (width == 0 || height == 0) {
@@ -92,7 +93,7 @@ void DrawFitDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l) {
     std::fill(bitmap.Row(0), bitmap.Row(0) + std::ptrdiff_t{width} * height,
               PixelFromColor(clWhite));
     const FitFrame frame = ComputeFitFrame(width, height);
-    PaintBand(bitmap, frame, Ds, Dl, W2l);
+    PaintBand(bitmap, frame, scene);
 
     // The base line one pixel per column, on the rows the band stands on.
     const Pixel black = PixelFromColor(clBlack);
@@ -103,7 +104,7 @@ void DrawFitDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l) {
         }
     }
 
-    const FitFigures figures = ComputeFitFigures(frame, Ds, Dl, W2l);
+    const FitFigures figures = ComputeFitFigures(frame, scene);
     TCanvas canvas(bitmap);
     canvas.Pen.Color = clRed;
     DrawPolyline(canvas, figures.Rays.FromRightEnd);
@@ -113,7 +114,7 @@ void DrawFitDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l) {
     canvas.Brush.Color = clBlue;
     canvas.Polygon(figures.Plate);
 
-    if (W2l > 0) {
+    if (scene.W2l() > 0) {
         const Point left = figures.Lamp.Left;
         const Point right = figures.Lamp.Right;
         const Point strip[] = {{left.X - 1, left.Y + 1},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SceneInputs.h"
 #include "TBitmap.h"
 
 namespace dimmerlin {
@@ -9,11 +10,11 @@ namespace dimmerlin {
 // line, the four red limiting rays, the blue plate and last the lamp. Each pixel column of the
 // band takes the grey of the part of the lamp seen from the screen's point under its centre
 // (black where none is seen); lines stay one pixel wide at any zoom, and the lamp's strip or
-// marker keeps its pixel size. Requires Ds, Dl and W2l in the model's ranges.
-void DrawFitDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l);
+// marker keeps its pixel size.
+void DrawFitDiagramInto(TBitmap& bitmap, const SceneInputs& scene);
 
 // The same into a new bitmap of Width by Height pixels. Throws BitmapAllocationError when the
 // bitmap cannot be allocated.
-TBitmap DrawFitDiagram(int Width, int Height, int Ds, int Dl, int W2l);
+TBitmap DrawFitDiagram(int Width, int Height, const SceneInputs& scene);
 
 } // namespace dimmerlin

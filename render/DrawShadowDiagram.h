@@ -1,20 +1,42 @@
 #pragma once
 
+#include "Canvas.h"
+#include "SceneInputs.h"
 #include "TBitmap.h"
 
 namespace dimmerlin {
 
-// Paints the whole diagram into a new bitmap of Width by Height pixels, in this order: white
-// background, shadow band column by column, the screen's base line, the four red limiting rays,
-// the blue plate over them, and last the lamp (a white strip, or for a point lamp an unfilled
-// circle with a cross). Height only sizes the bitmap; no position depends on it.
-//
-// Requires Ds, Dl and W2l in the model's ranges and 0 <= Width, Height. Throws
+// A diagram to paint: the drawing area's size and the scene.
+struct Diagram {
+    int Width;
+    int Height;
+    SceneInputs Scene;
+
+    friend bool operator==(const Diagram&, const Diagram&) = default;
+};
+
+// The diagram's figures, in this order: white background and the shadow band, the screen's base
+// line, the four red limiting rays, the blue plate over them, and last the lamp (a white strip,
+// or for a point lamp an unfilled circle with a cross). It covers every pixel of the canvas, at
+// the canvas's size; the height only bounds the picture, no position depends on it. This is the
+// one list of the figures: every kind of picture is painted through it.
+void PaintShadowDiagram(Canvas& canvas, const SceneInputs& inputs);
+
+// The diagram in a new bitmap of Width by Height pixels. Requires 0 <= Width, Height. Throws
 // BitmapAllocationError when the bitmap cannot be allocated.
-TBitmap DrawShadowDiagram(int Width, int Height, int Ds, int Dl, int W2l);
+TBitmap DrawShadowDiagram(int Width, int Height, const SceneInputs& inputs);
+
+inline TBitmap DrawShadowDiagram(const Diagram& diagram) {
+    return DrawShadowDiagram(diagram.Width, diagram.Height, diagram.Scene);
+}
+
+// The same for loose values; throws std::out_of_range for an input outside its range.
+inline TBitmap DrawShadowDiagram(int Width, int Height, int Ds, int Dl, int W2l) {
+    return DrawShadowDiagram(Width, Height, SceneInputs(Ds, Dl, W2l));
+}
 
 // The same diagram painted over every pixel of an existing bitmap, at its size: nothing of what
 // the bitmap held before remains. For callers that redraw at one size without allocating anew.
-void DrawShadowDiagramInto(TBitmap& bitmap, int Ds, int Dl, int W2l);
+void DrawShadowDiagramInto(TBitmap& bitmap, const SceneInputs& inputs);
 
 } // namespace dimmerlin

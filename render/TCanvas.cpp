@@ -1,5 +1,8 @@
 #include "TCanvas.h"
 
+#include "ColumnShade.h"
+#include "ShadowScene.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -197,10 +200,6 @@ private:
 
 } // namespace
 
-void TCanvas::MoveTo(int x, int y) {
-    penPos = {x, y};
-}
-
 void TCanvas::LineTo(int x, int y) {
     DrawSegment(bitmap, penPos.X, penPos.Y, x, y, PixelFromColor(Pen.Color));
     penPos = {x, y};
@@ -310,6 +309,54 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
             FillSpan(bitmap, y, innerFrom, innerTo, brush);
         }
     }
+}
+
+// Column i of the band is a vertical line in colour ColumnShade(i) over the rows
+// BaseY(i) - ShadowHeight to BaseY(i); since BaseY never decreases with i, the band's pixels in
+// any row form one run of columns. Writing each row once as white, band run, white gives the
+// same pixels as filling the background and then drawing every column, at the cost of the fill
+// alone.
+void TCanvas::PaintBackgroundAndBand(const ShadowScene& scene) {
+    const Pixel white = PixelFromColor(clWhite);
+    const int width = bitmap.Width();
+    const std::int64_t firstColumn = std::max(scene.OuterLeftX, 0);
+    const std::int64_t lastColumn = std::min(scene.OuterRightX, width - 1);
+
+    std::vector<TColor> colours(static_cast<std::size_t>(std::max(width, 0)));
+    std::vector<Pixel> shades(colours.size());
+    if (firstColumn <= lastColumn) {
+        ColumnShades(scene, static_cast<int>(firstColumn), static_cast<int>(lastColumn),
+                     colours.data() + firstColumn);
+        std::transform(colours.begin() + firstColumn, colours.begin() + lastColumn + 1,
+                       shades.begin() + firstColumn, PixelFromColor);
+    }
+
+    // Rows without band pixels come in runs above and below the band; each run is filled in
+    // one call, which is markedly faster than row by row.
+    int whiteFrom = 0;
+    auto fillWhiteRowsUpTo = [&](int end) {
+        if (whiteFrom < end) {
+            std::fill(bitmap.Row(whiteFrom),
+                      bitmap.Row(whiteFrom) + std::ptrdiff_t{width} * (end - whiteFrom), white);
+        }
+    };
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        // Visible columns are never negative, and for x >= 0 BaseY(x) >= k exactly when
+        // x >= 4 * (k - 50), and BaseY(x) <= k exactly when x <= 4 * (k - 50) + 3.
+        const std::int64_t from = std::max<std::int64_t>(firstColumn, 4 * (std::int64_t{y} - 50));
+        const std::int64_t to =
+            std::min<std::int64_t>(lastColumn, 4 * (std::int64_t{y} + scene.ShadowHeight - 50) + 3);
+        if (from > to) {
+            continue;
+        }
+        fillWhiteRowsUpTo(y);
+        whiteFrom = y + 1;
+        Pixel* row = bitmap.Row(y);
+        std::fill(row, row + from, white);
+        std::copy(shades.begin() + from, shades.begin() + to + 1, row + from);
+        std::fill(row + to + 1, row + width, white);
+    }
+    fillWhiteRowsUpTo(bitmap.Height());
 }
 
 } // namespace dimmerlin

@@ -22,11 +22,11 @@ struct LabelCase {
 RowSpan BandAt(const LabelCase& c, int column) {
     if (c.View == DiagramView::Fit) {
         const FitFrame frame = ComputeFitFrame(c.Width, c.Height);
-        const FitFigures figures = ComputeFitFigures(frame, c.Ds, c.Dl, c.W2l);
+        const FitFigures figures = ComputeFitFigures(frame, SceneInputs(c.Ds, c.Dl, c.W2l));
         if (column < figures.Rays.FromRightEnd[0].X || column > figures.Rays.FromLeftEnd[0].X) {
             return {1, 0};
         }
-        return FitBandRows(frame, column, c.Ds, c.Dl);
+        return FitBandRows(frame, column, SceneInputs(c.Ds, c.Dl, c.W2l));
     }
     const ShadowScene scene = ComputeShadowScene(c.Width, c.Ds, c.Dl, c.W2l);
     if (column < scene.OuterLeftX || column > scene.OuterRightX) {
@@ -36,8 +36,9 @@ RowSpan BandAt(const LabelCase& c, int column) {
 }
 
 TBitmap Picture(const LabelCase& c) {
-    return c.View == DiagramView::Fit ? DrawFitDiagram(c.Width, c.Height, c.Ds, c.Dl, c.W2l)
-                                      : DrawShadowDiagram(c.Width, c.Height, c.Ds, c.Dl, c.W2l);
+    return c.View == DiagramView::Fit
+               ? DrawFitDiagram(c.Width, c.Height, SceneInputs(c.Ds, c.Dl, c.W2l))
+               : DrawShadowDiagram(c.Width, c.Height, c.Ds, c.Dl, c.W2l);
 }
 
 const LabelCase Cases[] = {
@@ -57,7 +58,7 @@ TEST(DiagramLabels, NeverCoverTheBandOrEachOther) {
                      << (c.View == DiagramView::Fit ? "fit " : "designed ") << c.Width << "x"
                      << c.Height << " " << c.Ds << " " << c.Dl << " " << c.W2l);
         const std::vector<PlacedLabel> labels =
-            PlaceLabels(c.View, c.Width, c.Height, c.Ds, c.Dl, c.W2l, texts);
+            PlaceLabels(c.View, c.Width, c.Height, SceneInputs(c.Ds, c.Dl, c.W2l), texts);
         EXPECT_GE(labels.size(), 2u);
         for (std::size_t i = 0; i < labels.size(); ++i) {
             const PlacedLabel& a = labels[i];
@@ -98,7 +99,7 @@ TEST(DiagramLabels, NeverCoverTheBandOrEachOther) {
 TEST(DiagramLabels, TheFitViewNamesEveryPart) {
     const LabelTexts texts;
     const std::vector<PlacedLabel> labels =
-        PlaceLabels(DiagramView::Fit, 725, 618, 150, 150, 40, texts);
+        PlaceLabels(DiagramView::Fit, 725, 618, SceneInputs(150, 150, 40), texts);
     std::vector<std::string> named;
     for (const PlacedLabel& label : labels) {
         named.push_back(label.Text);
@@ -107,7 +108,8 @@ TEST(DiagramLabels, TheFitViewNamesEveryPart) {
     EXPECT_EQ(named, (std::vector<std::string>{"Lamp", "Penumbra", "Penumbra", "Plate", "Screen",
                                                "Umbra"}));
     // Without an umbra (the penumbras just meet at the start values) it is not named.
-    for (const PlacedLabel& label : PlaceLabels(DiagramView::Fit, 725, 618, 150, 150, 50, texts)) {
+    for (const PlacedLabel& label :
+         PlaceLabels(DiagramView::Fit, 725, 618, SceneInputs(150, 150, 50), texts)) {
         EXPECT_NE(label.Text, "Umbra");
     }
 }

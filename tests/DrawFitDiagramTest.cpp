@@ -48,12 +48,12 @@ TEST(DrawFitDiagram, BandGreyIsThePartOfTheLampSeenPerColumn) {
         for (const Values v : scenes) {
             SCOPED_TRACE(::testing::Message()
                          << width << "x" << height << " " << v.Ds << " " << v.Dl << " " << v.W2l);
-            const TBitmap bitmap = DrawFitDiagram(width, height, v.Ds, v.Dl, v.W2l);
+            const TBitmap bitmap = DrawFitDiagram(width, height, SceneInputs(v.Ds, v.Dl, v.W2l));
             // Figures drawn over the band (rays, plate, lamp) cover a few of a column's pixels;
             // most of the column, above the base line's row, shows the band's grey.
             int checked = 0;
             for (int column = 0; column < width; ++column) {
-                const RowSpan rows = FitBandRows(frame, column, v.Ds, v.Dl);
+                const RowSpan rows = FitBandRows(frame, column, SceneInputs(v.Ds, v.Dl, v.W2l));
                 const int top = std::max(rows.Top, 0);
                 const int bottom = std::min(rows.Bottom - 1, height - 1);
                 if (bottom - top < 8) {
@@ -87,7 +87,7 @@ TEST(DrawFitDiagram, OneZoomAndTheWholeApparatus) {
                                Values{300, 5, 100}, Values{0, 300, 100}, Values{300, 300, 0}}) {
             SCOPED_TRACE(::testing::Message()
                          << width << "x" << height << " " << v.Ds << " " << v.Dl << " " << v.W2l);
-            const TBitmap bitmap = DrawFitDiagram(width, height, v.Ds, v.Dl, v.W2l);
+            const TBitmap bitmap = DrawFitDiagram(width, height, SceneInputs(v.Ds, v.Dl, v.W2l));
             int left = width, right = -1, top = height, bottom = -1;
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
@@ -108,7 +108,7 @@ TEST(DrawFitDiagram, OneZoomAndTheWholeApparatus) {
             EXPECT_EQ(bottom - top, plateHeight);
 
             const FitFigures figures =
-                ComputeFitFigures(ComputeFitFrame(width, height), v.Ds, v.Dl, v.W2l);
+                ComputeFitFigures(ComputeFitFrame(width, height), SceneInputs(v.Ds, v.Dl, v.W2l));
             for (const Point end : {figures.Lamp.Left, figures.Lamp.Right}) {
                 ASSERT_TRUE(bitmap.Contains(end.X, end.Y));
                 // The strip's outline, or the point lamp's cross, is drawn at each end.
@@ -121,7 +121,7 @@ TEST(DrawFitDiagram, OneZoomAndTheWholeApparatus) {
                 EXPECT_GT(dark, 0);
             }
 
-            DrawFitDiagramInto(reused, v.Ds, v.Dl, v.W2l);
+            DrawFitDiagramInto(reused, SceneInputs(v.Ds, v.Dl, v.W2l));
             EXPECT_TRUE(reused == bitmap);
         }
     }

@@ -31,7 +31,8 @@ TEST(DrawLampInsetTest, LitLengthIsTheSeenPart) {
         const int first = std::max(edges.OuterLeftX - 2, -200);
         const int last = std::min(edges.OuterRightX + 2, 1100);
         for (int column = first; column <= last; ++column) {
-            const LampView view = LookBackAtLamp(column, 725, scene.Ds, scene.Dl, scene.W2l);
+            const LampView view =
+                LookBackAtLamp(column, ComputeShadowScene(725, scene.Ds, scene.Dl, scene.W2l));
             const TBitmap picture = DrawLampInset(view);
             ASSERT_EQ(picture.Width(), LampInsetWidth);
             ASSERT_EQ(picture.Height(), LampInsetHeight);
@@ -47,7 +48,8 @@ TEST(DrawLampInsetTest, LitLengthIsTheSeenPart) {
 TEST(DrawLampInsetTest, LeftPenumbraSeesTheLeftPartBesideTheSilhouette) {
     // From column 412 of the start scene the lamp's left half is seen and the plate covers the
     // right half and beyond; the ruler under them still spans the whole lamp.
-    const TBitmap picture = DrawLampInset(LookBackAtLamp(412, 725, 150, 150, 50));
+    const TBitmap picture =
+        DrawLampInset(LookBackAtLamp(412, ComputeShadowScene(725, 150, 150, 50)));
     EXPECT_EQ(picture.PixelAt(50, MiddleRow), Light);
     EXPECT_EQ(picture.PixelAt(100, MiddleRow), Plate);
     EXPECT_EQ(picture.PixelAt(150, MiddleRow), Plate);
@@ -58,19 +60,22 @@ TEST(DrawLampInsetTest, LeftPenumbraSeesTheLeftPartBesideTheSilhouette) {
 
 TEST(DrawLampInsetTest, PointLampSeenOrHiddenWhole) {
     const int centre = LampInsetWidth / 2;
-    EXPECT_EQ(DrawLampInset(LookBackAtLamp(462, 725, 150, 150, 0)).PixelAt(centre + 2, MiddleRow),
+    EXPECT_EQ(DrawLampInset(LookBackAtLamp(462, ComputeShadowScene(725, 150, 150, 0)))
+                  .PixelAt(centre + 2, MiddleRow),
               Plate);
-    EXPECT_EQ(DrawLampInset(LookBackAtLamp(600, 725, 150, 150, 0)).PixelAt(centre + 2, MiddleRow),
+    EXPECT_EQ(DrawLampInset(LookBackAtLamp(600, ComputeShadowScene(725, 150, 150, 0)))
+                  .PixelAt(centre + 2, MiddleRow),
               Light);
     // Grazing the plate's edge, the point is seen, in front of the silhouette's edge.
-    EXPECT_EQ(DrawLampInset(LookBackAtLamp(412, 725, 150, 150, 0)).PixelAt(centre + 2, MiddleRow),
+    EXPECT_EQ(DrawLampInset(LookBackAtLamp(412, ComputeShadowScene(725, 150, 150, 0)))
+                  .PixelAt(centre + 2, MiddleRow),
               Light);
 }
 
 // The lamp and the plate are named over the picture, the lamp in the lamp's own white; the
 // picture below the names is the same as without them.
 TEST(DrawLampInsetTest, NamesTheLampAndThePlate) {
-    const LampView view = LookBackAtLamp(412, 725, 150, 150, 50);
+    const LampView view = LookBackAtLamp(412, ComputeShadowScene(725, 150, 150, 50));
     const TBitmap plain = DrawLampInset(view);
     const TBitmap named = DrawLampInset(view, {"Lamp", "Plate"});
     int white = 0, blue = 0;
@@ -89,17 +94,18 @@ TEST(DrawLampInsetTest, NamesTheLampAndThePlate) {
     EXPECT_GT(blue, 10);
     // Out of sight, the plate is not named.
     for (const LampView& outOfSight :
-         {LookBackAtLamp(400, 725, 0, 150, 50), LookBackAtLamp(700, 725, 150, 150, 50)}) {
+         {LookBackAtLamp(400, ComputeShadowScene(725, 0, 150, 50)),
+          LookBackAtLamp(700, ComputeShadowScene(725, 150, 150, 50))}) {
         EXPECT_TRUE(DrawLampInset(outOfSight, {"Lamp", "Plate"}) ==
                     DrawLampInset(outOfSight, {"Lamp", ""}));
     }
 }
 
 TEST(DrawLampInsetTest, PlateOnTheScreenFillsTheView) {
-    const TBitmap behind = DrawLampInset(LookBackAtLamp(462, 725, 0, 150, 50));
+    const TBitmap behind = DrawLampInset(LookBackAtLamp(462, ComputeShadowScene(725, 0, 150, 50)));
     EXPECT_EQ(behind.PixelAt(5, MiddleRow), Plate);
     EXPECT_EQ(LitPixels(behind), 0);
-    EXPECT_EQ(LitPixels(DrawLampInset(LookBackAtLamp(400, 725, 0, 150, 50))),
+    EXPECT_EQ(LitPixels(DrawLampInset(LookBackAtLamp(400, ComputeShadowScene(725, 0, 150, 50)))),
               static_cast<int>(0.7 * LampInsetWidth) - 1);
 }
 

@@ -165,11 +165,11 @@ TEST(DrawShadowDiagram, PaintingOverABitmapLeavesNothingOfItsPast) {
     for (const auto& [before, after] : sequences) {
         TBitmap reused =
             DrawShadowDiagram(before.Width, before.Height, before.Ds, before.Dl, before.W2l);
-        DrawShadowDiagramInto(reused, after.Ds, after.Dl, after.W2l);
+        DrawShadowDiagramInto(reused, SceneInputs(after.Ds, after.Dl, after.W2l));
         TBitmap unpainted = TBitmap::Uninitialized(after.Width, after.Height);
         std::fill_n(unpainted.Row(0), std::size_t(after.Width) * std::size_t(after.Height),
                     Unpainted);
-        DrawShadowDiagramInto(unpainted, after.Ds, after.Dl, after.W2l);
+        DrawShadowDiagramInto(unpainted, SceneInputs(after.Ds, after.Dl, after.W2l));
         const TBitmap fresh =
             DrawShadowDiagram(after.Width, after.Height, after.Ds, after.Dl, after.W2l);
         EXPECT_TRUE(reused == fresh)

@@ -30,7 +30,7 @@ TEST(ExactWidthsTest, WorkedScenes) {
     };
     for (const ExactCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.Ds << " " << c.Dl << " " << c.W2l);
-        const ExactShadowWidths exact = ExactWidthsOf(c.Ds, c.Dl, c.W2l);
+        const ExactShadowWidths exact = ExactWidthsOf(SceneInputs(c.Ds, c.Dl, c.W2l));
         EXPECT_EQ(exact.Umbra.Hundredths(), c.Umbra);
         EXPECT_EQ(exact.Penumbra.Hundredths(), c.Penumbra);
         EXPECT_EQ(exact.Shadow.Hundredths(), c.Shadow);
@@ -53,7 +53,7 @@ TEST(ExactWidthsTest, FollowTheFormulasOverTheWholeDomain) {
     for (int W2l = MinW2l; W2l <= MaxW2l; ++W2l) {
         for (int Ds = MinDs; Ds <= MaxDs; ++Ds) {
             for (int Dl = MinDl; Dl <= MaxDl; ++Dl) {
-                const ExactShadowWidths exact = ExactWidthsOf(Ds, Dl, W2l);
+                const ExactShadowWidths exact = ExactWidthsOf(SceneInputs(Ds, Dl, W2l));
                 const double penumbra = 2.0 * W2l * Ds / Dl;
                 const double shadow = 50 + 2.0 * (W2l + 25) * Ds / Dl;
                 const double between = 50 - 2.0 * (W2l - 25) * Ds / Dl;

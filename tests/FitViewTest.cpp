@@ -46,7 +46,7 @@ TEST(FitViewTest, WholeApparatusInsideAtOneZoomPerSize) {
         for (const Values v : ExtremeValues()) {
             SCOPED_TRACE(::testing::Message() << size.Width << "x" << size.Height << " values "
                                               << v.Ds << " " << v.Dl << " " << v.W2l);
-            const FitFigures figures = ComputeFitFigures(frame, v.Ds, v.Dl, v.W2l);
+            const FitFigures figures = ComputeFitFigures(frame, SceneInputs(v.Ds, v.Dl, v.W2l));
             for (const Point corner : figures.Plate) {
                 EXPECT_TRUE(inside(corner, 0)) << corner.X << "," << corner.Y;
             }
@@ -84,12 +84,12 @@ TEST(FitViewTest, ZoomIsTheLargestThatKeepsEveryValueInside) {
     for (const Size size : Sizes) {
         SCOPED_TRACE(::testing::Message() << size.Width << "x" << size.Height);
         const FitFrame frame = ComputeFitFrame(size.Width, size.Height);
-        const FitFigures farthest = ComputeFitFigures(frame, MaxDs, MaxDl, MaxW2l);
-        const FitFigures start = ComputeFitFigures(frame, 150, 150, 50);
+        const FitFigures farthest = ComputeFitFigures(frame, SceneInputs(MaxDs, MaxDl, MaxW2l));
+        const FitFigures start = ComputeFitFigures(frame, SceneInputs(150, 150, 50));
         const int left = farthest.Lamp.Left.X;
         const int right = start.Rays.FromLeftEnd[0].X; // the start shadow's right end
         const int startLeftColumn = start.Rays.FromRightEnd[0].X;
-        const int top = FitBandRows(frame, startLeftColumn, 150, 150).Top;
+        const int top = FitBandRows(frame, startLeftColumn, SceneInputs(150, 150, 50)).Top;
         const int bottom = farthest.Lamp.Right.Y;
         const bool widthLimits = frame.ZoomDenominator == FitSceneRight - FitSceneLeft;
         if (widthLimits) {
@@ -112,23 +112,24 @@ TEST(FitViewTest, BandColumnsFollowTheBaseLine) {
     const FitFrame frame = ComputeFitFrame(1450, 1236);
     const double zoom = frame.Zoom();
     for (int column = 0; column < 1450; column += 7) {
-        const RowSpan rows = FitBandRows(frame, column, 150, 150);
+        const RowSpan rows = FitBandRows(frame, column, SceneInputs(150, 150, 50));
         const double exact = frame.OriginY + (column + 0.5 - frame.OriginX) / 4.0;
         EXPECT_LE(std::abs(rows.Bottom - exact), 0.5) << column;
         EXPECT_EQ(rows.Bottom - rows.Top, std::lround(50 * zoom)) << column;
     }
-    EXPECT_EQ(FitBandRows(frame, 0, 300, 5).Bottom - FitBandRows(frame, 0, 300, 5).Top,
+    EXPECT_EQ(FitBandRows(frame, 0, SceneInputs(300, 5, 50)).Bottom -
+                  FitBandRows(frame, 0, SceneInputs(300, 5, 50)).Top,
               std::lround(1525 * zoom));
 
     const LampView underAxis =
-        LookBackFromScreen(FitColumnOffset(frame, frame.OriginX), 150, 150, 40);
+        LookBackFromScreen(FitColumnOffset(frame, frame.OriginX), SceneInputs(150, 150, 40));
     EXPECT_EQ(underAxis.Zone, ColumnZone::Umbra);
     // Where the start shadow's left ray meets the screen, the whole lamp is just seen.
-    const FitFigures start = ComputeFitFigures(frame, 150, 150, 50);
+    const FitFigures start = ComputeFitFigures(frame, SceneInputs(150, 150, 50));
     const int edge = start.Rays.FromRightEnd[0].X;
-    EXPECT_EQ(LookBackFromScreen(FitColumnOffset(frame, edge - 2), 150, 150, 50).Zone,
+    EXPECT_EQ(LookBackFromScreen(FitColumnOffset(frame, edge - 2), SceneInputs(150, 150, 50)).Zone,
               ColumnZone::Lit);
-    EXPECT_EQ(LookBackFromScreen(FitColumnOffset(frame, edge + 1), 150, 150, 50).Zone,
+    EXPECT_EQ(LookBackFromScreen(FitColumnOffset(frame, edge + 1), SceneInputs(150, 150, 50)).Zone,
               ColumnZone::LeftPenumbra);
 }
 
@@ -138,7 +139,7 @@ TEST(FitViewTest, TinyAreas) {
         const FitFrame frame = ComputeFitFrame(size.Width, size.Height);
         EXPECT_GT(frame.ZoomNumerator, 0);
         EXPECT_GT(frame.ZoomDenominator, 0);
-        ComputeFitFigures(frame, MaxDs, MinDl, MaxW2l);
+        ComputeFitFigures(frame, SceneInputs(MaxDs, MinDl, MaxW2l));
     }
 }
 

@@ -44,7 +44,7 @@ TEST(LampViewTest, WorkedViews) {
     for (const ViewCase& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "column " << c.Column << " of " << c.Ds << " " << c.Dl << " " << c.W2l);
-        const LampView view = LookBackAtLamp(c.Column, 725, c.Ds, c.Dl, c.W2l);
+        const LampView view = LookBackAtLamp(c.Column, ComputeShadowScene(725, c.Ds, c.Dl, c.W2l));
         EXPECT_EQ(view.Zone, c.Zone);
         EXPECT_EQ(view.Seen, c.Seen);
         EXPECT_EQ(VisibleSpans(view), c.Visible);
@@ -53,12 +53,12 @@ TEST(LampViewTest, WorkedViews) {
 
 TEST(LampViewTest, PlateSilhouette) {
     // From column 412 of the start scene the plate covers the lamp's line from 0 to 100.
-    const LampView view = LookBackAtLamp(412, 725, 150, 150, 50);
+    const LampView view = LookBackAtLamp(412, ComputeShadowScene(725, 150, 150, 50));
     EXPECT_TRUE(view.PlateInSight);
     EXPECT_EQ(view.Denominator, 150);
     EXPECT_EQ(view.Lamp, (LampSpan{-7500, 7500}));
     EXPECT_EQ(view.Plate, (LampSpan{0, 15000}));
-    EXPECT_FALSE(LookBackAtLamp(400, 725, 0, 150, 50).PlateInSight);
+    EXPECT_FALSE(LookBackAtLamp(400, ComputeShadowScene(725, 0, 150, 50)).PlateInSight);
 }
 
 // A view drawn at another scale asks from a point between two columns: a whole offset in any
@@ -69,9 +69,9 @@ TEST(LampViewTest, FromScreenOffsetsAtOtherScales) {
         for (const int ds : {0, 1, 150, 300}) {
             for (const std::int64_t denominator : {1, 3, 1450}) {
                 SCOPED_TRACE(::testing::Message() << column << " " << ds << " /" << denominator);
-                const LampView whole = LookBackAtLamp(column, 725, ds, 150, 50);
-                const LampView scaled =
-                    LookBackFromScreen({(column - 462) * denominator, denominator}, ds, 150, 50);
+                const LampView whole = LookBackAtLamp(column, ComputeShadowScene(725, ds, 150, 50));
+                const LampView scaled = LookBackFromScreen(
+                    {(column - 462) * denominator, denominator}, SceneInputs(ds, 150, 50));
                 EXPECT_EQ(scaled.Zone, whole.Zone);
                 EXPECT_EQ(scaled.Seen, whole.Seen);
                 EXPECT_EQ(scaled.PlateInSight, whole.PlateInSight);
@@ -79,7 +79,8 @@ TEST(LampViewTest, FromScreenOffsetsAtOtherScales) {
             }
         }
     }
-    const LampView between = LookBackFromScreen({2 * (400 - 462) + 1, 2}, 150, 150, 50);
+    const LampView between =
+        LookBackFromScreen({2 * (400 - 462) + 1, 2}, SceneInputs(150, 150, 50));
     EXPECT_EQ(between.Zone, ColumnZone::LeftPenumbra);
     EXPECT_EQ(between.Seen, (Fraction{123, 200}));
 }
@@ -144,7 +145,8 @@ TEST(LampViewTest, AgreesWithColumnShadeOverTheWholeDomain) {
                     // The whole-pixel edge is the exact one's floor or ceiling.
                     const int first = static_cast<int>(std::floor(edge)) - 1;
                     for (int i = first; i <= first + 3; ++i) {
-                        const LampView view = LookBackAtLamp(i, Width, Ds, Dl, W2l);
+                        const LampView view =
+                            LookBackAtLamp(i, ComputeShadowScene(Width, Ds, Dl, W2l));
                         const double seen = 255.0 * static_cast<double>(view.Seen.Numerator) /
                                             static_cast<double>(view.Seen.Denominator);
                         const int level = Level(ColumnShade(i, scene));

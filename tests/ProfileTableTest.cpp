@@ -100,7 +100,8 @@ TEST(ProfileTableTest, EveryColumnFollowsTheSimilarTriangles) {
     };
     for (const ProfileCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        const std::string table = ProfileCsv(ShadowProfile(c.Width, c.Ds, c.Dl, c.W2l));
+        const std::string table =
+            ProfileCsv(ShadowProfile(c.Width, SceneInputs(c.Ds, c.Dl, c.W2l)));
         for (const std::string& row : c.Rows) {
             EXPECT_NE(table.find("\n" + row + "\n"), std::string::npos) << row;
         }

@@ -241,8 +241,8 @@ TEST(RenderOptionsTest, TakesEachOptionOnceInEitherForm) {
     const ParsedRenderOptions parsed = ParseRenderOptions(arguments);
     ASSERT_TRUE(parsed.Options) << parsed.Error;
     const RenderOptions& options = *parsed.Options;
-    EXPECT_EQ(options.Ds, 20);
-    EXPECT_EQ(options.W2l, 0);
+    EXPECT_EQ(options.Scene.Ds(), 20);
+    EXPECT_EQ(options.Scene.W2l(), 0);
     EXPECT_EQ(options.Width, 100);
     EXPECT_EQ(options.Height, 80);
     EXPECT_EQ(options.Scale, 2);

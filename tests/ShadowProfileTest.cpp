@@ -24,8 +24,8 @@ TEST(ShadowProfileTest, SeenPercentRoundsHalvesUpButNeverToNothingOrAll) {
 }
 
 TEST(ShadowProfileTest, OneColumnPerPixelOfTheWidth) {
-    EXPECT_TRUE(ShadowProfile(0, 150, 150, 50).empty());
-    const std::vector<ProfileColumn> profile = ShadowProfile(725, 150, 150, 50);
+    EXPECT_TRUE(ShadowProfile(0, SceneInputs(150, 150, 50)).empty());
+    const std::vector<ProfileColumn> profile = ShadowProfile(725, SceneInputs(150, 150, 50));
     ASSERT_EQ(profile.size(), 725u);
     EXPECT_EQ(profile.front().Column, 0);
     EXPECT_EQ(profile.front().X, -462);

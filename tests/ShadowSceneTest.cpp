@@ -22,24 +22,27 @@ class SceneValues : public testing::TestWithParam<SceneCase> {};
 
 TEST_P(SceneValues, MatchTheWorkedExamples) {
     const SceneCase& c = GetParam();
-    EXPECT_EQ(ComputeShadowScene(c.Width, c.Ds, c.Dl, c.W2l), c.Expected);
+    ShadowScene expected = c.Expected;
+    expected.Inputs = SceneInputs(c.Ds, c.Dl, c.W2l);
+    EXPECT_EQ(ComputeShadowScene(c.Width, c.Ds, c.Dl, c.W2l), expected);
 }
 
 // Fields: AxisX, OuterSpread, InnerSpread, OuterLeftX, UmbraLeftX, UmbraRightX, OuterRightX,
-// ShadowHeight.
+// ShadowHeight; the inputs are filled in from the case.
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneValues,
     testing::Values(
-        SceneCase{"initial", 725, 150, 150, 50, {462, 75, 25, 362, 462, 462, 562, 50}},
-        SceneCase{"plateOnScreen", 725, 0, 150, 50, {462, 0, 0, 437, 437, 487, 487, 25}},
-        SceneCase{"pointLamp", 725, 150, 150, 0, {462, 25, -25, 412, 412, 512, 512, 50}},
-        SceneCase{"extreme", 725, 300, 5, 100, {462, 7500, 4500, -7063, 4937, -4013, 7987, 1525}},
+        SceneCase{"initial", 725, 150, 150, 50, {462, 75, 25, 362, 462, 462, 562, 50, {}}},
+        SceneCase{"plateOnScreen", 725, 0, 150, 50, {462, 0, 0, 437, 437, 487, 487, 25, {}}},
+        SceneCase{"pointLamp", 725, 150, 150, 0, {462, 25, -25, 412, 412, 512, 512, 50, {}}},
+        SceneCase{
+            "extreme", 725, 300, 5, 100, {462, 7500, 4500, -7063, 4937, -4013, 7987, 1525, {}}},
         // -1500 div 50 is -30 exactly; the product is divided once, not Ds div Dl first.
-        SceneCase{"negativeInner", 725, 100, 50, 10, {462, 70, -30, 367, 407, 517, 557, 75}},
+        SceneCase{"negativeInner", 725, 100, 50, 10, {462, 70, -30, 367, 407, 517, 557, 75, {}}},
         // -25 div 7 truncates to -3, not -4, so the point lamp's edges still coincide.
-        SceneCase{"truncation", 725, 1, 7, 0, {462, 3, -3, 434, 434, 490, 490, 28}},
-        SceneCase{"oddWidth", 724, 150, 150, 50, {462, 75, 25, 362, 462, 462, 562, 50}},
-        SceneCase{"zeroWidth", 0, 150, 150, 50, {100, 75, 25, 0, 100, 100, 200, 50}}),
+        SceneCase{"truncation", 725, 1, 7, 0, {462, 3, -3, 434, 434, 490, 490, 28, {}}},
+        SceneCase{"oddWidth", 724, 150, 150, 50, {462, 75, 25, 362, 462, 462, 562, 50, {}}},
+        SceneCase{"zeroWidth", 0, 150, 150, 50, {100, 75, 25, 0, 100, 100, 200, 50, {}}}),
     [](const testing::TestParamInfo<SceneCase>& info) { return info.param.Name; });
 
 TEST(Division, TruncatesTowardZero) {
@@ -57,28 +60,27 @@ TEST(SceneFigures, InitialValues) {
     const Segment base = BaseLine(725);
     EXPECT_EQ(base.From, (Point{0, 50}));
     EXPECT_EQ(base.To, (Point{726, 231}));
-    EXPECT_EQ(PlateQuad(scene, 150), (Quad{{{287, 309}, {337, 321}, {337, 296}, {287, 284}}}));
-    const LampEnds lamp = LampEndPoints(scene, 150, 150, 50);
+    EXPECT_EQ(PlateQuad(scene), (Quad{{{287, 309}, {337, 321}, {337, 296}, {287, 284}}}));
+    const LampEnds lamp = LampEndPoints(scene);
     EXPECT_EQ(lamp.Right, (Point{212, 478}));
     EXPECT_EQ(lamp.Left, (Point{112, 453}));
-    EXPECT_EQ(LampQuad(scene, 150, 150, 50),
-              (Quad{{{111, 454}, {211, 479}, {213, 477}, {113, 452}}}));
-    const LimitingRays rays = LimitingRayPaths(scene, 150, 150, 50);
+    EXPECT_EQ(LampQuad(scene), (Quad{{{111, 454}, {211, 479}, {213, 477}, {113, 452}}}));
+    const LimitingRays rays = LimitingRayPaths(scene);
     EXPECT_EQ(rays.FromRightEnd, (RayPath{{{362, 140}, {212, 478}, {462, 165}}}));
     EXPECT_EQ(rays.FromLeftEnd, (RayPath{{{562, 190}, {112, 453}, {462, 165}}}));
 }
 
 TEST(SceneFigures, PointLampMarkerSitsWhereBothEndsMeet) {
     const ShadowScene scene = ComputeShadowScene(725, 150, 150, 0);
-    EXPECT_EQ(PointLampCentre(scene, 150, 150), (Point{162, 465}));
-    const LampEnds lamp = LampEndPoints(scene, 150, 150, 0);
+    EXPECT_EQ(PointLampCentre(scene), (Point{162, 465}));
+    const LampEnds lamp = LampEndPoints(scene);
     EXPECT_EQ(lamp.Left, lamp.Right);
     EXPECT_EQ(lamp.Left, (Point{162, 465}));
 }
 
 TEST(SceneFigures, PlateOnScreenStandsOnTheBaseLine) {
     const ShadowScene scene = ComputeShadowScene(725, 0, 150, 50);
-    const Quad plate = PlateQuad(scene, 0);
+    const Quad plate = PlateQuad(scene);
     EXPECT_EQ(plate[0], (Point{437, BaseY(437)}));
     EXPECT_EQ(plate[1], (Point{487, BaseY(487)}));
 }
@@ -87,7 +89,7 @@ TEST(SceneFigures, BaseYIsTakenBeforeTheDepthOffset) {
     // 4 * 37 = 148: the lateral positions AxisX - 25 and AxisX - 25 - Ds fall in different
     // quarters, so taking BaseY after the offset would move the corner.
     const ShadowScene scene = ComputeShadowScene(725, 37, 150, 50);
-    EXPECT_EQ(PlateQuad(scene, 37)[0], (Point{437 - 37, BaseY(437) + 37}));
+    EXPECT_EQ(PlateQuad(scene)[0], (Point{437 - 37, BaseY(437) + 37}));
     EXPECT_NE(BaseY(437), BaseY(437 - 37));
 }
 
@@ -138,7 +140,7 @@ TEST(SceneLimits, LargestWidthDoesNotOverflow) {
     EXPECT_EQ(2 * s.AxisX, INT_MAX - 1);
     const Segment base = BaseLine(MaxWidth);
     EXPECT_EQ(base.To.X, MaxWidth + 1);
-    const Quad lamp = LampQuad(s, MaxDs, MinDl, MaxW2l);
+    const Quad lamp = LampQuad(s);
     EXPECT_GT(lamp[2].X, lamp[0].X);
 }
 

@@ -32,7 +32,7 @@ constexpr TColor Untouched = 0x563412;
 
 std::string Svg(const SvgCase& c) {
     StringSink sink;
-    WriteShadowDiagramSvg(sink, Width, Height, c.Ds, c.Dl, c.W2l);
+    WriteShadowDiagramSvg(sink, Width, Height, SceneInputs(c.Ds, c.Dl, c.W2l));
     return sink.Bytes;
 }
 
@@ -57,7 +57,7 @@ TBitmap FiguresAlone(const SvgCase& c) {
     canvas.MoveTo(base.From.X, base.From.Y);
     canvas.LineTo(base.To.X, base.To.Y);
     canvas.Pen.Color = clRed;
-    const LimitingRays rays = LimitingRayPaths(scene, c.Ds, c.Dl, c.W2l);
+    const LimitingRays rays = LimitingRayPaths(scene);
     for (const RayPath& path : {rays.FromRightEnd, rays.FromLeftEnd}) {
         canvas.MoveTo(path[0].X, path[0].Y);
         canvas.LineTo(path[1].X, path[1].Y);
@@ -65,12 +65,12 @@ TBitmap FiguresAlone(const SvgCase& c) {
     }
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clBlue;
-    canvas.Polygon(PlateQuad(scene, c.Ds));
+    canvas.Polygon(PlateQuad(scene));
     if (c.W2l > 0) {
         canvas.Brush.Color = clWhite;
-        canvas.Polygon(LampQuad(scene, c.Ds, c.Dl, c.W2l));
+        canvas.Polygon(LampQuad(scene));
     } else {
-        const Point centre = PointLampCentre(scene, c.Ds, c.Dl);
+        const Point centre = PointLampCentre(scene);
         canvas.Brush.Style = TBrushStyle::bsClear;
         canvas.Ellipse(centre.X - 8, centre.Y - 8, centre.X + 8, centre.Y + 8);
         canvas.MoveTo(centre.X - 5, centre.Y - 5);

@@ -17,18 +17,18 @@ std::vector<int> Values(const SweepRange& range) {
 
 struct GoodSweep {
     const char* Text;
-    SweptInput Input;
+    SceneInput Input;
     std::vector<int> Values;
 };
 
 TEST(SweepRangeTest, StepsFromFromTowardTo) {
     const GoodSweep cases[] = {
-        {"ds=0:300:100", SweptInput::Ds, {0, 100, 200, 300}},
-        {"dl=5:20:7", SweptInput::Dl, {5, 12, 19}}, // a step need not land on TO
-        {"w2l=100:0:-50", SweptInput::W2l, {100, 50, 0}},
-        {"w2l=7:7:3", SweptInput::W2l, {7}},
-        {"w2l=7:7:-3", SweptInput::W2l, {7}},
-        {"dl=300:5:-1000", SweptInput::Dl, {300}},
+        {"ds=0:300:100", SceneInput::Ds, {0, 100, 200, 300}},
+        {"dl=5:20:7", SceneInput::Dl, {5, 12, 19}}, // a step need not land on TO
+        {"w2l=100:0:-50", SceneInput::W2l, {100, 50, 0}},
+        {"w2l=7:7:3", SceneInput::W2l, {7}},
+        {"w2l=7:7:-3", SceneInput::W2l, {7}},
+        {"dl=300:5:-1000", SceneInput::Dl, {300}},
     };
     for (const GoodSweep& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -37,7 +37,7 @@ TEST(SweepRangeTest, StepsFromFromTowardTo) {
         EXPECT_EQ(parsed.Range->Input, c.Input);
         EXPECT_EQ(Values(*parsed.Range), c.Values);
     }
-    EXPECT_EQ(SweptInputName(SweptInput::W2l), "w2l");
+    EXPECT_EQ(InfoOf(SceneInput::W2l).Name, "w2l");
 }
 
 struct BadSweep {

@@ -39,8 +39,7 @@ TBitmap ScaledBitmap(const TBitmap& bitmap, int scale) {
 }
 
 void AddPaintedFrame(AnimationEncoder& encoder, const AnimationScene& scene) {
-    const TBitmap painted =
-        DrawDiagramPicture(scene.Width, scene.Height, scene.Ds, scene.Dl, scene.W2l, scene.Style);
+    const TBitmap painted = DrawDiagramPicture(scene.Width, scene.Height, scene.Scene, scene.Style);
     if (scene.Scale == 1) {
         encoder.AddFrame(painted);
     } else {
@@ -54,18 +53,7 @@ void WriteAnimation(AnimationEncoder& encoder, const AnimationScene& scene, cons
     const int total = static_cast<int>(values.size());
     for (int index = 0; index < total; ++index) {
         AnimationScene frame = scene;
-        const int value = values[static_cast<std::size_t>(index)];
-        switch (sweep.Input) {
-        case SweptInput::Ds:
-            frame.Ds = value;
-            break;
-        case SweptInput::Dl:
-            frame.Dl = value;
-            break;
-        case SweptInput::W2l:
-            frame.W2l = value;
-            break;
-        }
+        frame.Scene = scene.Scene.With(sweep.Input, values[static_cast<std::size_t>(index)]);
         AddPaintedFrame(encoder, frame);
         if (progress) {
             progress(index + 1, total);

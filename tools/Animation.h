@@ -21,25 +21,24 @@ int AnimationFrameCount(const SweepRange& sweep, bool bounce);
 // The swept input's value in each frame, in playing order.
 std::vector<int> AnimationValues(const SweepRange& sweep, bool bounce);
 
-// The diagram's size and the values of the inputs that are not swept.
+// The diagram's size and style, the values of the inputs that are not swept.
 struct AnimationScene {
     int Width;
     int Height;
-    int Ds;
-    int Dl;
-    int W2l;
+    SceneInputs Scene;
     int Scale = 1; // every pixel enlarged to Scale by Scale pixels
     PictureStyle Style;
 };
 
-// Paints the frames one by one and hands each to the encoder as soon as it is painted, then
-// finishes the file: memory stays near one frame whatever the number of frames. `progress`
-// hears of each frame done, with the total. Requires a frame count of at most
+// Paints the frames one by one, the scene with the swept input set to each value in turn, and
+// hands each to the encoder as soon as it is painted, then finishes the file: memory stays near
+// one frame whatever the number of frames. `progress` hears of each frame done, with the total.
+// Requires a frame count of at most
 // MaxAnimationFrames.
 void WriteAnimation(AnimationEncoder& encoder, const AnimationScene& scene, const SweepRange& sweep,
                     bool bounce, const std::function<void(int done, int total)>& progress);
 
-// Paints the scene's diagram, enlarges it and hands it to the encoder.
+// Paints the diagram, enlarges it and hands it to the encoder.
 void AddPaintedFrame(AnimationEncoder& encoder, const AnimationScene& scene);
 
 // The bitmap with every pixel enlarged to scale by scale pixels.

@@ -60,12 +60,10 @@ PictureStyle PictureStyleOf(const RenderOptions& options) {
 }
 
 void WritePictureFile(const RenderOptions& options, ByteSink& sink) {
-    const AnimationScene scene{
-        options.Width, options.Height,         options.Ds, options.Dl, options.W2l,
-        options.Scale, PictureStyleOf(options)};
+    const AnimationScene scene{options.Width, options.Height, options.Scene, options.Scale,
+                               PictureStyleOf(options)};
     if (options.Format == PictureFileFormat::Svg) {
-        WriteShadowDiagramSvg(sink, options.Width, options.Height, options.Ds, options.Dl,
-                              options.W2l);
+        WriteShadowDiagramSvg(sink, options.Width, options.Height, options.Scene);
     } else if (options.Animation) {
         const int frames = AnimationFrameCount(*options.Animation, options.Bounce);
         const auto encoder =

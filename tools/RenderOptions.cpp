@@ -177,17 +177,17 @@ std::optional<FileKind> KindAsked(const std::string& name, FileKind streamDefaul
 }
 
 // The option that sets the input a sweep or an animation steps through.
-const std::optional<std::string>& FixedValueOf(const RawOptions& raw, SweptInput input) {
-    return input == SweptInput::Ds ? raw.Ds : input == SweptInput::Dl ? raw.Dl : raw.W2l;
+const std::optional<std::string>& FixedValueOf(const RawOptions& raw, SceneInput input) {
+    return input == SceneInput::Ds ? raw.Ds : input == SceneInput::Dl ? raw.Dl : raw.W2l;
 }
 
 // A swept input given a fixed value as well: the fixed value would have no effect.
 std::optional<std::string> SetTwice(const RawOptions& raw, std::string_view option,
-                                    SweptInput input) {
+                                    SceneInput input) {
     if (!FixedValueOf(raw, input)) {
         return std::nullopt;
     }
-    const std::string name(SweptInputName(input));
+    const std::string name(InfoOf(input).Name);
     return "--" + name + " and " + std::string(option) + " " + name + "=... both set " + name +
            "; give only one";
 }
@@ -370,10 +370,11 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         options.Help = true;
         return {options, {}};
     }
+    int ds = options.Scene.Ds(), dl = options.Scene.Dl(), w2l = options.Scene.W2l();
     const NumberOption numbers[] = {
-        {"--ds", raw.Ds, options.Ds, MinDs, MaxDs},
-        {"--dl", raw.Dl, options.Dl, MinDl, MaxDl},
-        {"--w2l", raw.W2l, options.W2l, MinW2l, MaxW2l},
+        {"--ds", raw.Ds, ds, MinDs, MaxDs},
+        {"--dl", raw.Dl, dl, MinDl, MaxDl},
+        {"--w2l", raw.W2l, w2l, MinW2l, MaxW2l},
         {"--scale", raw.Scale, options.Scale, 1, MaxScale},
         {"--fps", raw.Fps, options.FramesPerSecond, MinFramesPerSecond, MaxFramesPerSecond},
     };
@@ -387,6 +388,7 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         }
         number.Field = *parsed;
     }
+    options.Scene = SceneInputs(ds, dl, w2l);
     if (raw.Size) {
         const std::string_view value = *raw.Size;
         const std::size_t cross = value.find('x');
@@ -497,23 +499,6 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
                                   " pixels a side"};
     }
     return {options, {}};
-}
-
-RenderOptions WithSweptValue(RenderOptions options, int value) {
-    if (options.Sweep) {
-        switch (options.Sweep->Input) {
-        case SweptInput::Ds:
-            options.Ds = value;
-            break;
-        case SweptInput::Dl:
-            options.Dl = value;
-            break;
-        case SweptInput::W2l:
-            options.W2l = value;
-            break;
-        }
-    }
-    return options;
 }
 
 } // namespace dimmerlin

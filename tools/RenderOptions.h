@@ -16,9 +16,7 @@ enum class RenderProduct { Picture, Report, SweepTable, SweepPlot, ProfileTable 
 
 // What dimmerlin-render was asked to do. Every field is within its documented range.
 struct RenderOptions {
-    int Ds = 150;
-    int Dl = 150;
-    int W2l = 50;
+    SceneInputs Scene; // --ds, --dl and --w2l
     int Width = 725;
     int Height = 618;
     int Scale = 1;
@@ -57,9 +55,6 @@ struct ParsedRenderOptions {
 
 // Parses the arguments after the program's name.
 ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> arguments);
-
-// The options with the swept input set to `value`.
-RenderOptions WithSweptValue(RenderOptions options, int value);
 
 std::string RenderUsage();
 

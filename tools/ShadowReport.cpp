@@ -25,9 +25,8 @@ std::string_view ShadowCaseName(ShadowCase shape) {
     return {};
 }
 
-MeasuredScene MeasureScene(int Ds, int Dl, int W2l) {
-    return {Ds, Dl, W2l, MeasureShadow(ComputeShadowScene(DesignedWidth, Ds, Dl, W2l)),
-            ExactWidthsOf(Ds, Dl, W2l)};
+MeasuredScene MeasureScene(const SceneInputs& scene) {
+    return {scene, MeasureShadow(ComputeShadowScene(DesignedWidth, scene)), ExactWidthsOf(scene)};
 }
 
 std::vector<MeasuredScene> MeasureSweep(const RenderOptions& options) {
@@ -36,8 +35,8 @@ std::vector<MeasuredScene> MeasureSweep(const RenderOptions& options) {
         return scenes;
     }
     for (int index = 0; index < options.Sweep->Count(); ++index) {
-        const RenderOptions step = WithSweptValue(options, options.Sweep->Value(index));
-        scenes.push_back(MeasureScene(step.Ds, step.Dl, step.W2l));
+        scenes.push_back(
+            MeasureScene(options.Scene.With(options.Sweep->Input, options.Sweep->Value(index))));
     }
     return scenes;
 }
@@ -49,9 +48,9 @@ std::string ReportJson(const MeasuredScene& scene) {
     const auto field = [&json](std::string_view name, std::string_view value, bool last) {
         json.append("  \"").append(name).append("\": ").append(value).append(last ? "\n" : ",\n");
     };
-    field("ds", std::to_string(scene.Ds), false);
-    field("dl", std::to_string(scene.Dl), false);
-    field("w2l", std::to_string(scene.W2l), false);
+    for (const SceneInputInfo& input : SceneInputTable) {
+        field(input.Name, std::to_string(scene.Scene[input.Input]), false);
+    }
     field("case", std::string(1, '"').append(ShadowCaseName(m.Case)).append(1, '"'), false);
     field("umbra_width", std::to_string(m.UmbraWidth), false);
     field("penumbra_width", std::to_string(m.PenumbraWidth), false);
@@ -67,13 +66,16 @@ std::string ReportJson(const MeasuredScene& scene) {
 }
 
 std::string SweepCsv(const std::vector<MeasuredScene>& scenes) {
-    std::string table = "ds,dl,w2l,case,umbra width,penumbra width,shadow width,overlap width,"
-                        "shadow height,umbra width exact,penumbra width exact,shadow width exact,"
-                        "overlap width exact\n";
+    std::string table;
+    for (const SceneInputInfo& input : SceneInputTable) {
+        table.append(input.Name).append(1, ',');
+    }
+    table += "case,umbra width,penumbra width,shadow width,overlap width,shadow height,"
+             "umbra width exact,penumbra width exact,shadow width exact,overlap width exact\n";
     for (const MeasuredScene& scene : scenes) {
         const ShadowMeasures& m = scene.Measures;
-        for (const int value : {scene.Ds, scene.Dl, scene.W2l}) {
-            table += std::to_string(value) + ",";
+        for (const SceneInputInfo& input : SceneInputTable) {
+            table += std::to_string(scene.Scene[input.Input]) + ",";
         }
         table += std::string(ShadowCaseName(m.Case));
         for (const int value :

@@ -10,11 +10,9 @@
 
 namespace dimmerlin {
 
-// The three inputs of a scene and the shadow's measures for them, as drawn and by the formula.
+// A scene and the shadow's measures for it, as drawn and by the formula.
 struct MeasuredScene {
-    int Ds;
-    int Dl;
-    int W2l;
+    SceneInputs Scene;
     ShadowMeasures Measures;
     ExactShadowWidths Exact;
 };
@@ -23,7 +21,7 @@ struct MeasuredScene {
 // penumbras", "penumbras meet" or "penumbras overlap".
 std::string_view ShadowCaseName(ShadowCase shape);
 
-MeasuredScene MeasureScene(int Ds, int Dl, int W2l);
+MeasuredScene MeasureScene(const SceneInputs& scene);
 
 // One scene for each value of the options' sweep, in the sweep's order.
 std::vector<MeasuredScene> MeasureSweep(const RenderOptions& options);

@@ -30,47 +30,37 @@ QString Number(double value) {
     return QString::number(value, 'g', 10);
 }
 
-int InputOf(const MeasuredScene& scene, SweptInput input) {
-    switch (input) {
-    case SweptInput::Ds:
-        return scene.Ds;
-    case SweptInput::Dl:
-        return scene.Dl;
-    case SweptInput::W2l:
-        return scene.W2l;
-    }
-    return 0;
+int InputOf(const MeasuredScene& scene, SceneInput input) {
+    return scene.Scene[input];
 }
 
-QString AxisTitle(SweptInput input) {
+QString AxisTitle(SceneInput input) {
     switch (input) {
-    case SweptInput::Ds:
+    case SceneInput::Ds:
         return QStringLiteral("ds: distance from the plate to the screen");
-    case SweptInput::Dl:
+    case SceneInput::Dl:
         return QStringLiteral("dl: distance from the lamp to the plate");
-    case SweptInput::W2l:
+    case SceneInput::W2l:
         return QStringLiteral("w2l: half-width of the lamp");
     }
     return {};
 }
 
-QString Title(const MeasuredScene& first, SweptInput input) {
+QString Title(const MeasuredScene& first, SceneInput input) {
     QStringList fixed;
-    if (input != SweptInput::Ds) {
-        fixed << QStringLiteral("ds %1").arg(first.Ds);
-    }
-    if (input != SweptInput::Dl) {
-        fixed << QStringLiteral("dl %1").arg(first.Dl);
-    }
-    if (input != SweptInput::W2l) {
-        fixed << QStringLiteral("w2l %1").arg(first.W2l);
+    for (const SceneInputInfo& info : SceneInputTable) {
+        if (info.Input != input) {
+            fixed << QStringLiteral("%1 %2")
+                         .arg(QLatin1StringView(info.Name.data(), info.Name.size()))
+                         .arg(first.Scene[info.Input]);
+        }
     }
     return QStringLiteral("Shadow widths in pixels (%1)").arg(fixed.join(QStringLiteral(", ")));
 }
 
 } // namespace
 
-QImage PlotSweep(const std::vector<MeasuredScene>& scenes, SweptInput input, int width,
+QImage PlotSweep(const std::vector<MeasuredScene>& scenes, SceneInput input, int width,
                  int height) {
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull() || scenes.empty()) {

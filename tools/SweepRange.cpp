@@ -1,25 +1,10 @@
 #include "SweepRange.h"
 
-#include "ShadowScene.h"
-
 #include <charconv>
 
 namespace dimmerlin {
 
 namespace {
-
-struct InputRange {
-    SweptInput Input;
-    std::string_view Name;
-    int Low;
-    int High;
-};
-
-constexpr InputRange InputRanges[] = {
-    {SweptInput::Ds, "ds", MinDs, MaxDs},
-    {SweptInput::Dl, "dl", MinDl, MaxDl},
-    {SweptInput::W2l, "w2l", MinW2l, MaxW2l},
-};
 
 // An optional minus sign and decimal digits. The value, or none for any other text; a number
 // that does not fit an int is kept as text in TooLarge.
@@ -46,28 +31,14 @@ WholeNumber ParseWhole(std::string_view text) {
 
 } // namespace
 
-std::string_view SweptInputName(SweptInput input) {
-    for (const InputRange& range : InputRanges) {
-        if (range.Input == input) {
-            return range.Name;
-        }
-    }
-    return {};
-}
-
 ParsedSweepRange ParseSweepRange(std::string_view option, std::string_view text, int maxValues) {
     const std::string prefix = std::string(option) + " ";
     // Appended rather than concatenated: GCC 12 warns falsely about "'" + std::string.
     const std::string quoted = std::string(1, '\'').append(text).append(1, '\'');
     const std::size_t equals = text.find('=');
     const std::string_view name = text.substr(0, equals);
-    const InputRange* input = nullptr;
-    for (const InputRange& range : InputRanges) {
-        if (name == range.Name) {
-            input = &range;
-        }
-    }
-    if (equals == std::string_view::npos || input == nullptr) {
+    const std::optional<SceneInput> named = SceneInputNamed(name);
+    if (equals == std::string_view::npos || !named) {
         return {std::nullopt, prefix +
                                   "takes NAME=FROM:TO:STEP with NAME one of ds, dl and w2l, "
                                   "not " +
@@ -94,7 +65,8 @@ ParsedSweepRange ParseSweepRange(std::string_view option, std::string_view text,
         return {std::nullopt,
                 prefix + "takes NAME=FROM:TO:STEP with three whole numbers, not " + quoted};
     }
-    const std::string range = std::to_string(input->Low) + " to " + std::to_string(input->High);
+    const SceneInputInfo& input = InfoOf(*named);
+    const std::string range = std::to_string(input.Min) + " to " + std::to_string(input.Max);
     for (int index = 0; index < 3; ++index) {
         if (!numbers[index].TooLarge) {
             continue;
@@ -102,7 +74,7 @@ ParsedSweepRange ParseSweepRange(std::string_view option, std::string_view text,
         const std::string given(parts[index]);
         // An end that large is outside the bar like any other; a step is simply too large.
         if (index < 2) {
-            return {std::nullopt, prefix + std::string(input->Name) + " runs from " + range +
+            return {std::nullopt, prefix + std::string(input.Name) + " runs from " + range +
                                       ", so " + given + " in " + quoted + " is out of range"};
         }
         return {std::nullopt, prefix + quoted + ": the step " + given + " is too large"};
@@ -111,8 +83,8 @@ ParsedSweepRange ParseSweepRange(std::string_view option, std::string_view text,
     const int to = *numbers[1].Value;
     const int step = *numbers[2].Value;
     for (const int end : {from, to}) {
-        if (end < input->Low || end > input->High) {
-            return {std::nullopt, prefix + std::string(input->Name) + " runs from " + range +
+        if (end < input.Min || end > input.Max) {
+            return {std::nullopt, prefix + std::string(input.Name) + " runs from " + range +
                                       ", so " + std::to_string(end) + " in " + quoted +
                                       " is out of range"};
         }
@@ -121,7 +93,7 @@ ParsedSweepRange ParseSweepRange(std::string_view option, std::string_view text,
         return {std::nullopt, prefix + "needs a step that goes from " + std::to_string(from) +
                                   " to " + std::to_string(to) + ", not " + std::to_string(step)};
     }
-    const SweepRange sweep{input->Input, from, to, step};
+    const SweepRange sweep{*named, from, to, step};
     if (sweep.Count() > maxValues) {
         return {std::nullopt, prefix + quoted + " gives " + std::to_string(sweep.Count()) +
                                   " values; at most " + std::to_string(maxValues) + " are allowed"};

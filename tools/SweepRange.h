@@ -1,22 +1,19 @@
 #pragma once
 
+#include "SceneInputs.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace dimmerlin {
 
-// The scene input that a sweep steps through: one of the window's three scroll bars.
-enum class SweptInput { Ds, Dl, W2l };
-
-// "ds", "dl" or "w2l": the name a sweep is written with.
-std::string_view SweptInputName(SweptInput input);
-
 // The values From, From + Step, ... up to and including To where a step lands on it. Every
 // value lies within the swept bar's range, Step is never 0 and goes from From toward To, and
 // Count() is at least 1 and at most the limit the range was parsed with.
 struct SweepRange {
-    SweptInput Input;
+    SceneInput Input; // the input stepped through
+
     int From;
     int To;
     int Step;

@@ -73,8 +73,8 @@ void WritePicture(const RenderOptions& options, ByteSink& sink) {
         WritePictureFile(options, sink);
         return;
     }
-    const TBitmap bitmap = DrawDiagramPicture(options.Width, options.Height, options.Ds, options.Dl,
-                                              options.W2l, PictureStyleOf(options));
+    const TBitmap bitmap =
+        DrawDiagramPicture(options.Width, options.Height, options.Scene, PictureStyleOf(options));
     WritePng(bitmap, sink, options.Scale);
 }
 
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
         return WriteOutput(options, [&](ByteSink& sink) { WritePicture(options, sink); });
     case RenderProduct::Report:
         return WriteOutput(options, [&](ByteSink& sink) {
-            WriteText(sink, ReportJson(MeasureScene(options.Ds, options.Dl, options.W2l)));
+            WriteText(sink, ReportJson(MeasureScene(options.Scene)));
         });
     case RenderProduct::SweepTable:
         return WriteOutput(
@@ -134,8 +134,7 @@ int main(int argc, char** argv) {
         return WritePlot(options, argc, argv);
     case RenderProduct::ProfileTable:
         return WriteOutput(options, [&](ByteSink& sink) {
-            WriteText(sink, ProfileCsv(
-                                ShadowProfile(options.Width, options.Ds, options.Dl, options.W2l)));
+            WriteText(sink, ProfileCsv(ShadowProfile(options.Width, options.Scene)));
         });
     }
     return 0;

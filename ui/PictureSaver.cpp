@@ -156,7 +156,7 @@ void WritePicture(const QString& fileName, PictureFileFormat format, const Shown
     // A FIFO without a reader would otherwise hold the window until one comes.
     OutputFile file(QFile::encodeName(fileName).toStdString(), FifoReader::Required);
     if (format == PictureFileFormat::Svg) {
-        WriteShadowDiagramSvg(file, shown.Width, shown.Height, shown.Ds, shown.Dl, shown.W2l);
+        WriteShadowDiagramSvg(file, shown.Width, shown.Height, shown.Scene);
     } else {
         WritePng(paint(), file);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawShadowDiagram.h"
 #include "PictureFileFormat.h"
 #include "TBitmap.h"
 
@@ -14,13 +15,11 @@ namespace dimmerlin {
 
 class FailureReporter;
 
-// What the drawing area shows: its size and the three bars' positions.
+// What the drawing area shows: its size and the scene.
 struct ShownDiagram {
     int Width;
     int Height;
-    int Ds;
-    int Dl;
-    int W2l;
+    SceneInputs Scene;
     bool DesignedPlain = true; // the designed view without labels, the one SVG can hold
 };
 

@@ -41,8 +41,8 @@ constexpr QPoint InsetOffset{18, 18};
 
 } // namespace
 
-ShadowExplainer::ShadowExplainer(TPaintBox* diagram, InputsReader readInputs, QObject* parent)
-    : QObject(parent), diagram(diagram), readInputs(std::move(readInputs)),
+ShadowExplainer::ShadowExplainer(TPaintBox* diagram, ViewReader readView, QObject* parent)
+    : QObject(parent), diagram(diagram), readView(std::move(readView)),
       inset(new LampInset(diagram->parentWidget())),
       marker(new ScreenPointMarker(diagram->parentWidget())) {
     static const bool factoryInstalled = [] {
@@ -84,7 +84,7 @@ void ShadowExplainer::SceneChanged() {
 }
 
 QString ShadowExplainer::ToolTipAt(QPoint position) const {
-    return InLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readInputs()));
+    return InLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readView()));
 }
 
 QString ShadowExplainer::InLines(const QString& text) const {
@@ -94,7 +94,9 @@ QString ShadowExplainer::InLines(const QString& text) const {
 }
 
 void ShadowExplainer::UpdateDescription() {
-    const QString description = ShadowExplanation::SceneMeasures(readInputs());
+    const ShownView shown = readView();
+    const QString description =
+        ShadowExplanation::SceneMeasures(ComputeShadowScene(shown.Width, shown.Scene));
     if (description == diagram->accessibleDescription()) {
         return;
     }
@@ -107,12 +109,12 @@ void ShadowExplainer::UpdateDescription() {
 
 void ShadowExplainer::ShowInset(QPointF position) {
     insetAt = position;
-    const SceneInputs inputs = readInputs();
+    const ShownView shown = readView();
     QWidget* area = diagram->parentWidget();
     // It looks from the screen's point in the pointer's column, wherever the pointer is held,
     // and the marker shows that point on the base line.
     const int column = diagram->DiagramPoint(position).x();
-    const QPointF onLine = diagram->LogicalPoint({column, BaseRowAt(column, inputs)});
+    const QPointF onLine = diagram->LogicalPoint({column, BaseRowAt(column, shown)});
     const QPoint looksFrom = diagram->mapTo(area, QPoint(static_cast<int>(std::floor(onLine.x())),
                                                          static_cast<int>(std::floor(onLine.y()))));
     // Beside that column, never over it, so that the band there stays in sight: right of it
@@ -128,7 +130,7 @@ void ShadowExplainer::ShowInset(QPointF position) {
     }
     topLeft.setY(std::max(0, topLeft.y()));
     try {
-        inset->ShowView(LookBackAtColumn(column, inputs), topLeft);
+        inset->ShowView(LookBackAtColumn(column, shown), topLeft);
         marker->ShowAt(looksFrom);
     } catch (const std::exception&) {
         // Without memory for its small picture the inset stays away; the diagram is unharmed.

@@ -29,14 +29,15 @@ class TPaintBox;
 //     scene's measures, and a change of the description is announced.
 // SceneChanged keeps all three current when a bar moves. The pointer is followed in the drawing
 // area's logical pixels and explained at the diagram pixel under it, which differs from them on a
-// scaled screen; InputsReader gives the width in diagram pixels.
+// scaled screen; ViewReader gives the size in diagram pixels.
 class ShadowExplainer : public QObject {
     Q_OBJECT
 public:
-    using InputsReader = std::function<SceneInputs()>;
+    // The scene as the drawing area shows it now.
+    using ViewReader = std::function<ShownView()>;
 
     // `diagram` must have a parent widget, which the inset floats in, and sit in its window.
-    ShadowExplainer(TPaintBox* diagram, InputsReader readInputs, QObject* parent);
+    ShadowExplainer(TPaintBox* diagram, ViewReader readView, QObject* parent);
 
     void SceneChanged();
 
@@ -63,7 +64,7 @@ private:
     QString InLines(const QString& text) const;
 
     TPaintBox* diagram;
-    InputsReader readInputs;
+    ViewReader readView;
     LampInset* inset;
     ScreenPointMarker* marker;
     std::optional<QPointF> insetAt;  // the pointer, in the area's logical pixels, while held

@@ -65,11 +65,9 @@ QString ShadowExplanation::WhyTheyDiffer() {
               "formula by a pixel or two.");
 }
 
-QString ShadowExplanation::SceneMeasures(const SceneInputs& inputs) {
-    const ShadowScene scene = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
+QString ShadowExplanation::SceneMeasures(const ShadowScene& scene) {
     return Measures(MeasureShadow(scene)) + QLatin1Char('\n') +
-           Formula(ExactWidthsOf(inputs.Ds, inputs.Dl, inputs.W2l)) + QLatin1Char('\n') +
-           WhyTheyDiffer();
+           Formula(ExactWidthsOf(scene.Inputs)) + QLatin1Char('\n') + WhyTheyDiffer();
 }
 
 QString ShadowExplanation::Column(const LampView& view) {
@@ -97,32 +95,32 @@ QString ShadowExplanation::InsetCaption(const LampView& view) {
     return tr("%1 % of the lamp seen").arg(SeenPercent(view.Seen));
 }
 
-LampView LookBackAtColumn(int column, const SceneInputs& inputs) {
-    if (inputs.Fit) {
-        const FitFrame frame = ComputeFitFrame(inputs.Width, inputs.Height);
-        return LookBackFromScreen(FitColumnOffset(frame, column), inputs.Ds, inputs.Dl, inputs.W2l);
+LampView LookBackAtColumn(int column, const ShownView& shown) {
+    if (shown.Fit) {
+        const FitFrame frame = ComputeFitFrame(shown.Width, shown.Height);
+        return LookBackFromScreen(FitColumnOffset(frame, column), shown.Scene);
     }
-    return LookBackAtLamp(column, inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
+    return LookBackAtLamp(column, ComputeShadowScene(shown.Width, shown.Scene));
 }
 
-int BaseRowAt(int column, const SceneInputs& inputs) {
-    if (inputs.Fit) {
-        return FitBaseRow(ComputeFitFrame(inputs.Width, inputs.Height), column);
+int BaseRowAt(int column, const ShownView& shown) {
+    if (shown.Fit) {
+        return FitBaseRow(ComputeFitFrame(shown.Width, shown.Height), column);
     }
     return BaseY(column);
 }
 
-QString ShadowExplanation::ToolTip(QPoint position, const SceneInputs& inputs) {
-    const ShadowScene scene = ComputeShadowScene(inputs.Width, inputs.Ds, inputs.Dl, inputs.W2l);
+QString ShadowExplanation::ToolTip(QPoint position, const ShownView& shown) {
+    const ShadowScene scene = ComputeShadowScene(shown.Width, shown.Scene);
     const int column = position.x();
     bool inBand = false;
     int baseY = 0;
-    if (inputs.Fit) {
-        const FitFrame frame = ComputeFitFrame(inputs.Width, inputs.Height);
-        const RowSpan rows = FitBandRows(frame, column, inputs.Ds, inputs.Dl);
+    if (shown.Fit) {
+        const FitFrame frame = ComputeFitFrame(shown.Width, shown.Height);
+        const RowSpan rows = FitBandRows(frame, column, shown.Scene);
         baseY = rows.Bottom;
         inBand = position.y() >= rows.Top && position.y() <= rows.Bottom &&
-                 LookBackAtColumn(column, inputs).Zone != ColumnZone::Lit;
+                 LookBackAtColumn(column, shown).Zone != ColumnZone::Lit;
     } else {
         baseY = BaseY(column);
         inBand = column >= scene.OuterLeftX && column <= scene.OuterRightX &&
@@ -130,9 +128,9 @@ QString ShadowExplanation::ToolTip(QPoint position, const SceneInputs& inputs) {
     }
     const bool onBaseLine = std::abs(position.y() - baseY) <= BaseLineReach;
     if (inBand || onBaseLine) {
-        return Column(LookBackAtColumn(column, inputs));
+        return Column(LookBackAtColumn(column, shown));
     }
-    return SceneMeasures(inputs);
+    return SceneMeasures(scene);
 }
 
 } // namespace dimmerlin

@@ -3,6 +3,7 @@
 #include "ExactWidths.h"
 #include "LampView.h"
 #include "ShadowMeasures.h"
+#include "ShadowScene.h"
 
 #include <QCoreApplication>
 #include <QPoint>
@@ -10,22 +11,20 @@
 
 namespace dimmerlin {
 
-// The drawing area's size, the three bars' positions and the view: everything the picture
-// depends on. The designed view depends on the width alone, the fit view on both sides.
-struct SceneInputs {
+// What the drawing area shows: its size in diagram pixels, the scene and the view, everything the
+// picture depends on. The designed view depends on the width alone, the fit view on both sides.
+struct ShownView {
     int Width;
-    int Ds;
-    int Dl;
-    int W2l;
+    SceneInputs Scene;
     int Height = 0;
     bool Fit = false;
 };
 
 // The view back at the lamp from the point of the screen drawn in the diagram's column `column`.
-LampView LookBackAtColumn(int column, const SceneInputs& inputs);
+LampView LookBackAtColumn(int column, const ShownView& shown);
 
 // The row of the screen's base line in the diagram's column `column`.
-int BaseRowAt(int column, const SceneInputs& inputs);
+int BaseRowAt(int column, const ShownView& shown);
 
 // The sentences that explain the shadow to the window's user, each through tr().
 class ShadowExplanation {
@@ -44,7 +43,7 @@ public:
 
     // The measures as drawn, by the formula, and why the two may differ, one per line: the
     // tooltip away from the band, and the drawing area's description for screen readers.
-    static QString SceneMeasures(const SceneInputs& inputs);
+    static QString SceneMeasures(const ShadowScene& scene);
 
     // What a point of the screen sees: "Penumbra: this point sees 37 % of the lamp".
     static QString Column(const LampView& view);
@@ -54,7 +53,7 @@ public:
 
     // The tooltip at a point of the drawing area: what the point of the screen sees, over a
     // column of the shadow band or over the base line, and the scene's measures elsewhere.
-    static QString ToolTip(QPoint position, const SceneInputs& inputs);
+    static QString ToolTip(QPoint position, const ShownView& shown);
 };
 
 } // namespace dimmerlin

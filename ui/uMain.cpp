@@ -36,39 +36,34 @@ namespace {
 constexpr QPoint DesignedPosition{854, 78};
 constexpr QSize DesignedClientSize{825, 668};
 
-constexpr ScrollBarSettings DsSettings{
-    .Name = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Plate to screen distance"),
-    .Description = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
-                                     "Distance from the plate to the screen, 0 to 300"),
-    .Kind = Qt::Vertical,
-    .Min = MinDs,
-    .Max = MaxDs,
-    .PageSize = 30,
-    .Position = 150,
-    .SmallChange = 1,
-    .LargeChange = 10};
-constexpr ScrollBarSettings DlSettings{
-    .Name = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp to plate distance"),
-    .Description =
-        QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Distance from the lamp to the plate, 5 to 300"),
-    .Kind = Qt::Vertical,
-    .Min = MinDl,
-    .Max = MaxDl,
-    .PageSize = 30,
-    .Position = 150,
-    .SmallChange = 1,
-    .LargeChange = 10};
-constexpr ScrollBarSettings W2lSettings{
-    .Name = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp half-width"),
-    .Description = QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
-                                     "Half-width of the lamp, 0 to 100; 0 is a point lamp"),
-    .Kind = Qt::Horizontal,
-    .Min = MinW2l,
-    .Max = MaxW2l,
-    .PageSize = 10,
-    .Position = 50,
-    .SmallChange = 1,
-    .LargeChange = 10};
+// A bar for one scene input: its range, start position and direction from the inputs' table.
+constexpr ScrollBarSettings BarSettings(SceneInput input, const char* name, const char* description,
+                                        int pageSize) {
+    const SceneInputInfo& info = InfoOf(input);
+    return {.Name = name,
+            .Description = description,
+            .Kind = info.Direction == BarDirection::Vertical ? Qt::Vertical : Qt::Horizontal,
+            .Min = info.Min,
+            .Max = info.Max,
+            .PageSize = pageSize,
+            .Position = info.Start,
+            .SmallChange = 1,
+            .LargeChange = 10};
+}
+
+constexpr ScrollBarSettings DsSettings = BarSettings(
+    SceneInput::Ds, QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Plate to screen distance"),
+    QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Distance from the plate to the screen, 0 to 300"),
+    30);
+constexpr ScrollBarSettings DlSettings = BarSettings(
+    SceneInput::Dl, QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp to plate distance"),
+    QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Distance from the lamp to the plate, 5 to 300"),
+    30);
+constexpr ScrollBarSettings W2lSettings =
+    BarSettings(SceneInput::W2l, QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp half-width"),
+                QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
+                                  "Half-width of the lamp, 0 to 100; 0 is a point lamp"),
+                10);
 
 QFont DesignedFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -80,7 +75,10 @@ QFont DesignedFont() {
 } // namespace
 
 TFormMain::TFormMain(DiagramPainter diagramPainter)
-    : painter(diagramPainter ? std::move(diagramPainter) : DiagramPainter(DrawShadowDiagram)) {
+    : painter(diagramPainter ? std::move(diagramPainter)
+                             : DiagramPainter([](const Diagram& diagram) {
+                                   return DrawShadowDiagram(diagram);
+                               })) {
     InstallAccessibleRoles();
     setWindowTitle(QStringLiteral("Dimmerlin"));
     setFont(DesignedFont());
@@ -121,12 +119,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
         PaintBox1,
         [this] {
             const QSize size = PaintBox1->DiagramSize();
-            return SceneInputs{size.width(),
-                               ScrollBarDs->Position(),
-                               ScrollBarDl->Position(),
-                               ScrollBarW2l->Position(),
-                               size.height(),
-                               fitView};
+            return ShownView{size.width(), ShownScene(), size.height(), fitView};
         },
         this);
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
@@ -153,12 +146,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
         this,
         [this] {
             const QSize size = PaintBox1->DiagramSize();
-            return ShownDiagram{size.width(),
-                                size.height(),
-                                ScrollBarDs->Position(),
-                                ScrollBarDl->Position(),
-                                ScrollBarW2l->Position(),
-                                !fitView && !Labels()};
+            return ShownDiagram{size.width(), size.height(), ShownScene(), !fitView && !Labels()};
         },
         [this] { return PaintDiagram(); }, failures);
     SaveAction = new QAction(tr("Save the picture…"), this);
@@ -205,6 +193,10 @@ void TFormMain::ScrollBarDsChange(QObject*) {
     }
 }
 
+SceneInputs TFormMain::ShownScene() const {
+    return SceneInputs(ScrollBarDs->Position(), ScrollBarDl->Position(), ScrollBarW2l->Position());
+}
+
 void TFormMain::SetFitView(bool fit) {
     if (fit == fitView) {
         return;
@@ -228,17 +220,15 @@ void TFormMain::SetLabels(bool labels) {
 
 TBitmap TFormMain::PaintDiagram() const {
     const QSize size = PaintBox1->DiagramSize();
-    const int ds = ScrollBarDs->Position();
-    const int dl = ScrollBarDl->Position();
-    const int w2l = ScrollBarW2l->Position();
-    TBitmap bitmap = fitView ? DrawFitDiagram(size.width(), size.height(), ds, dl, w2l)
-                             : painter(size.width(), size.height(), ds, dl, w2l);
+    const SceneInputs scene = ShownScene();
+    TBitmap bitmap = fitView ? DrawFitDiagram(size.width(), size.height(), scene)
+                             : painter(Diagram{size.width(), size.height(), scene});
     if (Labels()) {
         const LabelTexts texts{tr("Lamp").toStdString(), tr("Plate").toStdString(),
                                tr("Screen").toStdString(), tr("Umbra").toStdString(),
                                tr("Penumbra").toStdString()};
         DrawLabels(bitmap, PlaceLabels(fitView ? DiagramView::Fit : DiagramView::Designed,
-                                       bitmap.Width(), bitmap.Height(), ds, dl, w2l, texts));
+                                       bitmap.Width(), bitmap.Height(), scene, texts));
     }
     return bitmap;
 }

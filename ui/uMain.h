@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawShadowDiagram.h"
 #include "TBitmap.h"
 
 #include <QScrollArea>
@@ -18,7 +19,7 @@ class TPanel;
 class TScrollBar;
 
 // Paints the diagram for a drawing area and the three scene parameters.
-using DiagramPainter = std::function<TBitmap(int Width, int Height, int Ds, int Dl, int W2l)>;
+using DiagramPainter = std::function<TBitmap(const Diagram&)>;
 
 // The program's window: the drawing area between the two distance bars, and the lamp bar in a
 // panel below. Its only state is the positions of the three bars; every change of one, and
@@ -61,6 +62,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The bars' positions.
+    SceneInputs ShownScene() const;
     // The diagram for the drawing area's size and the bars' positions, read afresh.
     TBitmap PaintDiagram() const;
     void CopyDiagram();

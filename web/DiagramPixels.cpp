@@ -23,10 +23,6 @@ TBitmap diagram;
 static_assert(PixelFromColor(clRed) == 0xFF0000FFu && PixelFromColor(clBlue) == 0xFFFF0000u,
               "the page's bitmaps must hold red, green, blue, alpha bytes");
 
-bool InRange(int value, int low, int high) {
-    return low <= value && value <= high;
-}
-
 } // namespace
 
 extern "C" {
@@ -37,8 +33,7 @@ extern "C" {
 // out.
 EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int W2l, int Fit,
                                      int Labels) {
-    if (Width < 0 || Height < 0 || !InRange(Ds, 0, 300) || !InRange(Dl, 5, 300) ||
-        !InRange(W2l, 0, 100)) {
+    if (Width < 0 || Height < 0 || !SceneInputs::InRange(Ds, Dl, W2l)) {
         diagram = TBitmap();
         return 0;
     }
@@ -51,7 +46,7 @@ EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int 
         PictureStyle style;
         style.View = Fit == 1 ? DiagramView::Fit : DiagramView::Designed;
         style.Labels = Labels == 1;
-        DrawDiagramPictureInto(diagram, Ds, Dl, W2l, style);
+        DrawDiagramPictureInto(diagram, SceneInputs(Ds, Dl, W2l), style);
     } catch (const std::exception&) {
         diagram = TBitmap();
         return 0;
@@ -68,5 +63,42 @@ EMSCRIPTEN_KEEPALIVE std::uintptr_t DiagramBits() {
 // Frees the pixels of the last redraw; the next DrawDiagram allocates them again.
 EMSCRIPTEN_KEEPALIVE void FreeDiagram() {
     diagram = TBitmap();
+}
+
+// The scene inputs' table, the one the window and the tool use, so that the page need not type
+// the ranges again. SceneInputCount() rows, in the order DrawDiagram takes them (ds, dl, w2l).
+EMSCRIPTEN_KEEPALIVE int SceneInputCount() {
+    return static_cast<int>(SceneInputTable.size());
+}
+
+// One field of a row: 0 the least value, 1 the greatest, 2 the value at start, 3 the bar's
+// direction (1 vertical, 0 horizontal). -1 for a row or field that does not exist.
+EMSCRIPTEN_KEEPALIVE int SceneInputField(int row, int field) {
+    if (row < 0 || row >= SceneInputCount()) {
+        return -1;
+    }
+    const SceneInputInfo& info = SceneInputTable[static_cast<std::size_t>(row)];
+    switch (field) {
+    case 0:
+        return info.Min;
+    case 1:
+        return info.Max;
+    case 2:
+        return info.Start;
+    case 3:
+        return info.Direction == BarDirection::Vertical ? 1 : 0;
+    default:
+        return -1;
+    }
+}
+
+// The address of a row's name ("ds", "dl" or "w2l", as the page's address writes it): ASCII
+// bytes ended by a 0 byte, valid for the module's lifetime; 0 for a row that does not exist.
+EMSCRIPTEN_KEEPALIVE std::uintptr_t SceneInputName(int row) {
+    if (row < 0 || row >= SceneInputCount()) {
+        return 0;
+    }
+    return reinterpret_cast<std::uintptr_t>(
+        SceneInputTable[static_cast<std::size_t>(row)].Name.data());
 }
 }

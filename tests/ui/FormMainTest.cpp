@@ -60,7 +60,7 @@ QRect SubControlRect(TScrollBar* bar, QStyle::SubControl part) {
 class FormMainTest : public testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TFormMain>([this](int w, int h, int ds, int dl, int w2l) {
+        form = std::make_unique<TFormMain>([this](const Diagram& diagram) {
             ++redraws;
             if (uncopyable) {
                 // Wider than a QImage can be (2^26 pixels at 32 bits), so no copy of it can be
@@ -68,9 +68,9 @@ protected:
                 return TBitmap::Uninitialized(70'000'000, 1);
             }
             if (failing) {
-                throw BitmapAllocationError(w, h);
+                throw BitmapAllocationError(diagram.Width, diagram.Height);
             }
-            return DrawShadowDiagram(w, h, ds, dl, w2l);
+            return DrawShadowDiagram(diagram);
         });
     }
 
@@ -642,8 +642,8 @@ TEST_F(FormMainTest, FitViewAndLabelsByKeyAndContextMenu) {
     EXPECT_EQ(form->LabelsAction->shortcut(), QKeySequence(Qt::Key_L));
 
     const auto picture = [&](DiagramView view, bool labels, int w2l) {
-        const TBitmap bitmap = DrawDiagramPicture(size.width(), size.height(), 150, 150, w2l,
-                                                  {view, labels, LabelTexts{}});
+        const TBitmap bitmap = DrawDiagramPicture(
+            size.width(), size.height(), SceneInputs(150, 150, w2l), {view, labels, LabelTexts{}});
         return ImageView(bitmap).copy();
     };
 
@@ -665,7 +665,7 @@ TEST_F(FormMainTest, FitViewAndLabelsByKeyAndContextMenu) {
 
     // Over the axis the fit view shows the umbra, and the tooltip says so.
     const FitFrame frame = ComputeFitFrame(size.width(), size.height());
-    const RowSpan band = FitBandRows(frame, frame.OriginX, 150, 150);
+    const RowSpan band = FitBandRows(frame, frame.OriginX, SceneInputs(150, 150, 50));
     const QPoint umbra(frame.OriginX, (band.Top + band.Bottom) / 2);
     ASSERT_EQ(fit.pixel(umbra), qRgb(0, 0, 0));
     QHelpEvent help(QEvent::ToolTip, umbra, form->PaintBox1->mapToGlobal(umbra));

@@ -206,12 +206,12 @@ std::string Text(const QString& text) {
 class LanguageTest : public testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TFormMain>([this](int w, int h, int ds, int dl, int w2l) {
+        form = std::make_unique<TFormMain>([this](const Diagram& diagram) {
             if (failing) {
-                failedSize = QSize(w, h);
-                throw BitmapAllocationError(w, h);
+                failedSize = QSize(diagram.Width, diagram.Height);
+                throw BitmapAllocationError(diagram.Width, diagram.Height);
             }
-            return DrawShadowDiagram(w, h, ds, dl, w2l);
+            return DrawShadowDiagram(diagram);
         });
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

@@ -220,7 +220,7 @@ TEST_F(PictureSaverTest, TheFitViewIsSavedAsPngAndRefusedAsSvg) {
     AnswerSaveDialog(InFolder(QStringLiteral("fit.png")));
     PressCtrlS();
     const QSize size = form->PaintBox1->size();
-    const TBitmap shown = DrawDiagramPicture(size.width(), size.height(), 150, 150, 50,
+    const TBitmap shown = DrawDiagramPicture(size.width(), size.height(), SceneInputs(150, 150, 50),
                                              {DiagramView::Fit, true, LabelTexts{}});
     EXPECT_EQ(QImage(InFolder(QStringLiteral("fit.png"))).convertToFormat(QImage::Format_RGB32),
               ImageView(shown));

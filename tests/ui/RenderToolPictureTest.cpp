@@ -147,7 +147,7 @@ TEST_F(RenderToolPictureTest, StillGifAndSvgPictures) {
     QFile svg(Target("vector.SVG"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     StringSink expected;
-    WriteShadowDiagramSvg(expected, 725, 618, 30, 60, 50);
+    WriteShadowDiagramSvg(expected, 725, 618, SceneInputs(30, 60, 50));
     EXPECT_EQ(svg.readAll().toStdString(), expected.Bytes);
 }
 

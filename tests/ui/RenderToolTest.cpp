@@ -101,14 +101,15 @@ TEST_F(RenderToolTest, FitViewAndLabels) {
             RenderTool(c.Arguments + QStringList{"--ds", "300", "--dl", "300", "--size", "375x617",
                                                  "-o", Target()});
         ASSERT_EQ(run.ExitCode, 0) << run.Error.toStdString();
-        const TBitmap expected = DrawDiagramPicture(375, 617, 300, 300, 50, c.Style);
+        const TBitmap expected = DrawDiagramPicture(375, 617, SceneInputs(300, 300, 50), c.Style);
         EXPECT_EQ(QImage(Target()).convertToFormat(QImage::Format_RGB32), ImageView(expected));
     }
     const ToolRun scaled = RenderTool({"--fit", "--scale", "2", "--size", "320x240", "-o", "-"});
     ASSERT_EQ(scaled.ExitCode, 0) << scaled.Error.toStdString();
     const QImage image =
         QImage::fromData(scaled.Output, "PNG").convertToFormat(QImage::Format_RGB32);
-    const TBitmap fit = DrawDiagramPicture(320, 240, 150, 150, 50, {DiagramView::Fit, false, {}});
+    const TBitmap fit =
+        DrawDiagramPicture(320, 240, SceneInputs(150, 150, 50), {DiagramView::Fit, false, {}});
     EXPECT_EQ(image.scaled(320, 240), ImageView(fit));
 }
 

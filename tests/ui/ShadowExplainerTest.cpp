@@ -50,13 +50,13 @@ const std::string OverlapMeasures =
              "overlap 8950.00; penumbras 12000.00 each; whole shadow 15050.00");
 
 struct ToolTipCase {
-    SceneInputs Inputs;
+    ShownView Shown;
     QPoint Position;
     std::string Text;
 };
 
 TEST(ShadowExplanationTest, ToolTipTexts) {
-    const SceneInputs start{725, 150, 150, 50};
+    const ShownView start{725, {150, 150, 50}};
     const ToolTipCase cases[] = {
         // In the band of the start scene (columns 362 to 562, rows BaseY - 50 to BaseY).
         {start, {412, 140}, "Penumbra: this point sees 50 % of the lamp"},
@@ -70,36 +70,36 @@ TEST(ShadowExplanationTest, ToolTipTexts) {
         // Elsewhere, the measures, as drawn and by the formula.
         {start, {100, 300}, StartMeasures},
         {start, {462, 112}, StartMeasures},
-        {{725, 150, 150, 0}, {462, 140}, "Umbra: the plate hides the whole lamp"},
-        {{725, 150, 150, 0},
+        {ShownView{725, {150, 150, 0}}, {462, 140}, "Umbra: the plate hides the whole lamp"},
+        {ShownView{725, {150, 150, 0}},
          {600, 0},
          Measures("Hard shadow: no penumbra; umbra 100 pixels",
                   "umbra 100.00; penumbras 0.00 each; whole shadow 100.00")},
-        {{725, 100, 50, 10},
+        {ShownView{725, {100, 50, 10}},
          {0, 600},
          Measures("Widths in pixels: umbra 110; penumbras 40 each; whole shadow 190",
                   "umbra 110.00; penumbras 40.00 each; whole shadow 190.00")},
-        {{725, 300, 5, 100},
+        {ShownView{725, {300, 5, 100}},
          {462, 165},
          "Overlapping penumbras: this point sees both ends of the lamp, 75 % in all"},
-        {{725, 300, 5, 100}, {462, 400}, OverlapMeasures},
+        {ShownView{725, {300, 5, 100}}, {462, 400}, OverlapMeasures},
         // Each spread lost half a pixel: 299 drawn where the formula gives 300.
-        {{725, 250, 100, 60},
+        {ShownView{725, {250, 100, 60}},
          {0, 600},
          Measures("The penumbras overlap: no umbra. Widths in pixels: overlap 124; penumbras 299 "
                   "each; whole shadow 474",
                   "overlap 125.00; penumbras 300.00 each; whole shadow 475.00")},
         // The two spreads cancel to a hard shadow; the formula keeps its sevenths.
-        {{725, 1, 7, 1},
+        {ShownView{725, {1, 7, 1}},
          {0, 600},
          Measures("Hard shadow: no penumbra; umbra 56 pixels",
                   "umbra 56.86; penumbras 0.29 each; whole shadow 57.43")},
     };
     for (const ToolTipCase& c : cases) {
         SCOPED_TRACE(::testing::Message()
-                     << c.Inputs.Ds << " " << c.Inputs.Dl << " " << c.Inputs.W2l << " at "
-                     << c.Position.x() << "," << c.Position.y());
-        EXPECT_EQ(ShadowExplanation::ToolTip(c.Position, c.Inputs).toStdString(), c.Text);
+                     << c.Shown.Scene.Ds() << " " << c.Shown.Scene.Dl() << " "
+                     << c.Shown.Scene.W2l() << " at " << c.Position.x() << "," << c.Position.y());
+        EXPECT_EQ(ShadowExplanation::ToolTip(c.Position, c.Shown).toStdString(), c.Text);
     }
 }
 
@@ -211,7 +211,8 @@ TEST_F(ShadowExplainerTest, InsetFollowsTheHeldButtonAndLeavesNoTrace) {
     ASSERT_TRUE(Inset()->isVisible());
     EXPECT_EQ(Inset()->Caption(), "50 % of the lamp seen");
     const InsetNames names{"Lamp", "Plate"};
-    EXPECT_EQ(Inset()->Picture(), DrawLampInset(LookBackAtLamp(412, 725, 150, 150, 50), names));
+    EXPECT_EQ(Inset()->Picture(),
+              DrawLampInset(LookBackAtLamp(412, ComputeShadowScene(725, 150, 150, 50)), names));
     const QPoint pointer = form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(412, 140));
     EXPECT_TRUE(Inset()->geometry().left() > pointer.x() &&
                 Inset()->geometry().top() > pointer.y());
@@ -231,7 +232,8 @@ TEST_F(ShadowExplainerTest, InsetFollowsTheHeldButtonAndLeavesNoTrace) {
     QTest::mouseMove(form->PaintBox1, QPoint(462, 150));
     QApplication::processEvents();
     EXPECT_EQ(Inset()->Caption().toStdString(), "0 % of the lamp seen");
-    EXPECT_EQ(Inset()->Picture(), DrawLampInset(LookBackAtLamp(462, 725, 150, 150, 50), names));
+    EXPECT_EQ(Inset()->Picture(),
+              DrawLampInset(LookBackAtLamp(462, ComputeShadowScene(725, 150, 150, 50)), names));
     EXPECT_GT(Inset()->geometry().left(), pointer.x() + 49);
     EXPECT_EQ(marker->geometry().center().x(),
               form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(462, 0)).x());
@@ -384,8 +386,9 @@ TEST_F(ShadowExplainerTest, PointerIsExplainedAtTheColumnUnderIt) {
     for (const int column : {scene.OuterLeftX + 10, scene.OuterLeftX + 40, scene.UmbraLeftX - 10}) {
         const Pointed penumbra = pointAt(column);
         SCOPED_TRACE(penumbra.Column);
-        const int percent =
-            SeenPercent(LookBackAtLamp(penumbra.Column, diagram.width(), 150, 150, 40).Seen);
+        const int percent = SeenPercent(
+            LookBackAtLamp(penumbra.Column, ComputeShadowScene(diagram.width(), 150, 150, 40))
+                .Seen);
         EXPECT_NEAR(percent, penumbra.Grey * 100.0 / 255, 4);
         QTest::mouseMove(form->PaintBox1, penumbra.Logical);
         EXPECT_EQ(Inset()->Caption().toStdString(),
@@ -445,7 +448,7 @@ TEST_F(ShadowExplainerTest, LongToolTipsComeInLinesThatStayOnTheScreen) {
     QHelpEvent help(QEvent::ToolTip, away, form->PaintBox1->mapToGlobal(away));
     QApplication::sendEvent(form->PaintBox1, &help);
     ASSERT_TRUE(QToolTip::isVisible());
-    const QString measures = ShadowExplanation::ToolTip(away, {725, 300, 5, 100});
+    const QString measures = ShadowExplanation::ToolTip(away, ShownView{725, {300, 5, 100}});
     const QString shown = QToolTip::text();
     const QFontMetrics metrics(QToolTip::font());
     const QStringList lines = shown.split(QLatin1Char('\n'));

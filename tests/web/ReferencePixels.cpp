@@ -23,7 +23,8 @@ int main() {
             PictureStyle style;
             style.View = fit == 1 ? DiagramView::Fit : DiagramView::Designed;
             style.Labels = labels == 1;
-            const TBitmap bitmap = DrawDiagramPicture(width, height, ds, dl, w2l, style);
+            const TBitmap bitmap =
+                DrawDiagramPicture(width, height, SceneInputs(ds, dl, w2l), style);
             std::vector<unsigned char> bytes;
             bytes.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
             for (int y = 0; y < height; ++y) {

@@ -1,0 +1,96 @@
+#include "SvgCanvas.h"
+#include "DecodedPicture.h"
+#include "OutputTestSupport.h"
+#include "TCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace dimmerlin {
+namespace {
+
+std::string Drawn(int width, int height, const std::function<void(Canvas&)>& paint) {
+    SvgCanvas canvas(width, height);
+    paint(canvas);
+    return canvas.Finish();
+}
+
+// The elements between the opening <svg> line and </svg>.
+std::string Body(const std::string& svg) {
+    const std::size_t start = svg.find(">\n", svg.find("<svg ")) + 2;
+    return svg.substr(start, svg.rfind("</svg>") - start);
+}
+
+TEST(SvgCanvas, LinesJoinIntoAPolylineUntilAMoveOrAColourChange) {
+    const std::string body = Body(Drawn(20, 20, [](Canvas& canvas) {
+        canvas.MoveTo(1, 1);
+        canvas.LineTo(5, 1);
+        canvas.LineTo(5, 5);
+        canvas.Pen.Color = clRed;
+        canvas.LineTo(1, 5);
+        // A move to the very point where the last line ended still starts a new element.
+        canvas.MoveTo(1, 5);
+        canvas.LineTo(-3, 5);
+    }));
+    EXPECT_EQ(body, "<polyline points=\"1.5,1.5 5.5,1.5 5.5,5.5\" fill=\"none\" "
+                    "stroke=\"#000000\"/>\n"
+                    "<line x1=\"5.5\" y1=\"5.5\" x2=\"1.5\" y2=\"5.5\" stroke=\"#ff0000\"/>\n"
+                    "<line x1=\"1.5\" y1=\"5.5\" x2=\"-2.5\" y2=\"5.5\" stroke=\"#ff0000\"/>\n");
+}
+
+TEST(SvgCanvas, OutlinesRunThroughPixelCentres) {
+    const std::string body = Body(Drawn(20, 20, [](Canvas& canvas) {
+        canvas.Brush.Color = clBlue;
+        canvas.Rectangle(6, 8, 2, 3); // corners in any order
+        canvas.Brush.Style = TBrushStyle::bsClear;
+        canvas.Ellipse(0, 0, 9, 6);
+        canvas.Pen.Color = clRed;
+        canvas.Ellipse(-4, -4, 4, 4);
+        canvas.Rectangle(1, 1, 1, 5); // empty: nothing
+    }));
+    EXPECT_EQ(
+        body,
+        "<rect x=\"2.5\" y=\"3.5\" width=\"3\" height=\"4\" fill=\"#0000ff\" "
+        "stroke=\"#000000\"/>\n"
+        "<ellipse cx=\"4.5\" cy=\"3\" rx=\"4\" ry=\"2.5\" fill=\"none\" stroke=\"#000000\"/>\n"
+        "<circle cx=\"0\" cy=\"0\" r=\"3.5\" fill=\"none\" stroke=\"#ff0000\"/>\n");
+}
+
+// A figure written once over the canvas interface: rendered by librsvg at 1x, the SVG canvas's
+// picture has our raster canvas's pixels, up to one pixel along outlines that are not straight.
+TEST(SvgCanvas, RasterisedMatchesTheRasterCanvas) {
+    constexpr int Width = 60, Height = 40;
+    const auto paint = [](Canvas& canvas) {
+        canvas.Pen.Color = clWhite;
+        canvas.Rectangle(0, 0, Width, Height);
+        canvas.Pen.Color = clBlack;
+        canvas.Brush.Color = clBlue;
+        canvas.Rectangle(3, 4, 20, 15);
+        canvas.Brush.Color = 0x30C040;
+        canvas.Rectangle(25, 2, 58, 38);
+        canvas.Pen.Color = clRed;
+        canvas.MoveTo(0, 20);
+        canvas.LineTo(59, 20);
+        canvas.MoveTo(40, 0);
+        canvas.LineTo(40, 40);
+    };
+    TBitmap ours(Width, Height);
+    TCanvas raster(ours);
+    paint(raster);
+
+    ScratchFolder folder;
+    WriteFile(folder / "figure.svg", Drawn(Width, Height, paint));
+    const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
+                                folder / "figure.png" + "' '" + folder / "figure.svg" + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const DecodedPicture picture = DecodePicture(folder / "figure.png");
+    ASSERT_EQ(picture.Frames.size(), 1u);
+    // Rectangles and straight lines through pixel centres cover exactly our pixels.
+    EXPECT_TRUE(picture.Frames[0] == ours);
+}
+
+} // namespace
+} // namespace dimmerlin
