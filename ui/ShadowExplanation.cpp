@@ -1,19 +1,14 @@
 #include "ShadowExplanation.h"
 
 #include "FitView.h"
+#include "PointedColumn.h"
 #include "ShadowScene.h"
 
 #include <QLocale>
 
-#include <cstdlib>
-
 namespace dimmerlin {
 
 namespace {
-
-// How many rows above and below the one-pixel base line still count as on it, so that the
-// pointer need not hit it exactly.
-constexpr int BaseLineReach = 2;
 
 // Two decimals with the language's decimal sign; no grouping, as the whole pixels have none.
 QString TwoDecimals(const ExactWidth& width) {
@@ -112,23 +107,12 @@ int BaseRowAt(int column, const ShownView& shown) {
 
 QString ShadowExplanation::ToolTip(QPoint position, const ShownView& shown) {
     const ShadowScene scene = ComputeShadowScene(shown.Width, shown.Scene);
-    const int column = position.x();
-    bool inBand = false;
-    int baseY = 0;
-    if (shown.Fit) {
-        const FitFrame frame = ComputeFitFrame(shown.Width, shown.Height);
-        const RowSpan rows = FitBandRows(frame, column, shown.Scene);
-        baseY = rows.Bottom;
-        inBand = position.y() >= rows.Top && position.y() <= rows.Bottom &&
-                 LookBackAtColumn(column, shown).Zone != ColumnZone::Lit;
-    } else {
-        baseY = BaseY(column);
-        inBand = column >= scene.OuterLeftX && column <= scene.OuterRightX &&
-                 position.y() >= baseY - scene.ShadowHeight && position.y() <= baseY;
-    }
-    const bool onBaseLine = std::abs(position.y() - baseY) <= BaseLineReach;
-    if (inBand || onBaseLine) {
-        return Column(LookBackAtColumn(column, shown));
+    const std::optional<int> column =
+        shown.Fit ? PointedFitColumn(ComputeFitFrame(shown.Width, shown.Height), position.x(),
+                                     position.y(), shown.Scene)
+                  : PointedColumn(scene, position.x(), position.y());
+    if (column) {
+        return Column(LookBackAtColumn(*column, shown));
     }
     return SceneMeasures(scene);
 }

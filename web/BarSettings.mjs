@@ -1,22 +1,17 @@
-// The three bars as the window has them: the element each one is, the key it takes in the page's
-// address, its range, start and steps, and what screen readers call it.
-export const barSettings = [
-    {
-        id: 'ScrollBarDs', key: 'ds', vertical: true,
-        name: 'Plate to screen distance',
-        description: 'Distance from the plate to the screen, 0 to 300',
-        min: 0, max: 300, pageSize: 30, position: 150, smallChange: 1, largeChange: 10,
-    },
-    {
-        id: 'ScrollBarDl', key: 'dl', vertical: true,
-        name: 'Lamp to plate distance',
-        description: 'Distance from the lamp to the plate, 5 to 300',
-        min: 5, max: 300, pageSize: 30, position: 150, smallChange: 1, largeChange: 10,
-    },
-    {
-        id: 'ScrollBarW2l', key: 'w2l', vertical: false,
-        name: 'Lamp half-width',
-        description: 'Half-width of the lamp, 0 to 100; 0 is a point lamp',
-        min: 0, max: 100, pageSize: 10, position: 50, smallChange: 1, largeChange: 10,
-    },
-];
+// The three bars as the window has them. Each input's key in the address, range, start value and
+// direction come from the model's table of the inputs (SceneInputTable.mjs is made from it at
+// build time); the rest is the bars' own: the element each one is, its page size and steps, and
+// the names of its texts in the catalogue.
+import { sceneInputs } from './SceneInputTable.mjs';
+
+const bars = {
+    ds: { id: 'ScrollBarDs', nameText: 'dsName', descriptionText: 'dsDescription', pageSize: 30 },
+    dl: { id: 'ScrollBarDl', nameText: 'dlName', descriptionText: 'dlDescription', pageSize: 30 },
+    w2l: { id: 'ScrollBarW2l', nameText: 'w2lName', descriptionText: 'w2lDescription',
+        pageSize: 10 },
+};
+
+export const barSettings = sceneInputs.map((input) => ({
+    ...bars[input.key], key: input.key, vertical: input.vertical, min: input.min,
+    max: input.max, position: input.start, smallChange: 1, largeChange: 10,
+}));

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <string>
 
 namespace {
 
@@ -22,6 +23,9 @@ TBitmap diagram;
 // the bitmap's bytes to the canvas as they are.
 static_assert(PixelFromColor(clRed) == 0xFF0000FFu && PixelFromColor(clBlue) == 0xFFFF0000u,
               "the page's bitmaps must hold red, green, blue, alpha bytes");
+
+// The labels' words in the page's language; English until the page says otherwise.
+LabelTexts labelTexts;
 
 } // namespace
 
@@ -46,6 +50,7 @@ EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int 
         PictureStyle style;
         style.View = Fit == 1 ? DiagramView::Fit : DiagramView::Designed;
         style.Labels = Labels == 1;
+        style.Texts = labelTexts;
         DrawDiagramPictureInto(diagram, SceneInputs(Ds, Dl, W2l), style);
     } catch (const std::exception&) {
         diagram = TBitmap();
@@ -63,6 +68,12 @@ EMSCRIPTEN_KEEPALIVE std::uintptr_t DiagramBits() {
 // Frees the pixels of the last redraw; the next DrawDiagram allocates them again.
 EMSCRIPTEN_KEEPALIVE void FreeDiagram() {
     diagram = TBitmap();
+}
+
+// The labels' words, UTF-8, for every later DrawDiagram.
+EMSCRIPTEN_KEEPALIVE void SetLabelTexts(const char* Lamp, const char* Plate, const char* Screen,
+                                        const char* Umbra, const char* Penumbra) {
+    labelTexts = LabelTexts{Lamp, Plate, Screen, Umbra, Penumbra};
 }
 
 // The scene inputs' table, the one the window and the tool use, so that the page need not type

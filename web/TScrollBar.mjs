@@ -4,8 +4,9 @@
 // desktop scroll bar.
 const repeatDelay = 500;
 const repeatInterval = 50;
-// The thumb never gets shorter than this, so that a finger can still hold it.
-const minimumThumbLength = 20;
+// The thumb never gets shorter than this, so that a finger can still hold it and it is a target
+// of 24 by 24 pixels at least.
+const minimumThumbLength = 24;
 // One notch of a mouse wheel moves a bar by three small changes, as in the window; browsers
 // report a notch as about 100 pixels.
 const wheelPixelsPerStep = 100 / 3;
@@ -18,6 +19,7 @@ function clamp(value, low, high) {
 // every change of it, whatever caused it, calls onChange once.
 export class TScrollBar {
     #position;
+    #labels;
     #onChange;
     #trackLength = 0;
     #decrease;
@@ -25,11 +27,14 @@ export class TScrollBar {
     #thumb;
     #increase;
 
-    // `settings` as in BarSettings.mjs; the bar is built inside the element of its id.
-    constructor(settings, onChange) {
+    // `settings` as in BarSettings.mjs; the bar is built inside the element of its id. `labels`
+    // holds what people read and hear: its name and description, and functions that give the
+    // tooltip and the spoken value for a position.
+    constructor(settings, labels, onChange) {
         this.settings = settings;
         this.element = document.getElementById(settings.id);
         this.#position = settings.position;
+        this.#labels = labels;
         this.#onChange = onChange;
         this.#buildParts();
         this.measureTrack();
@@ -89,7 +94,7 @@ export class TScrollBar {
         const description = document.createElement('span');
         description.id = settings.id + 'Description';
         description.hidden = true;
-        description.textContent = settings.description;
+        description.textContent = this.#labels.description;
         const part = (className) => {
             const made = document.createElement('div');
             made.className = className;
@@ -103,17 +108,18 @@ export class TScrollBar {
         element.append(description, this.#decrease, this.#track, this.#increase);
         element.setAttribute('role', 'scrollbar');
         element.setAttribute('aria-orientation', settings.vertical ? 'vertical' : 'horizontal');
-        element.setAttribute('aria-label', settings.name);
+        element.setAttribute('aria-label', this.#labels.name);
         element.setAttribute('aria-describedby', description.id);
-        element.setAttribute('aria-controls', 'Diagram');
         element.setAttribute('aria-valuemin', String(settings.min));
         element.setAttribute('aria-valuemax', String(settings.max));
     }
 
-    // The value for screen readers, the tooltip with the live value, and the thumb's place.
+    // The value for screen readers, with its unit, the tooltip with the live value, and the
+    // thumb's place.
     #show() {
         this.element.setAttribute('aria-valuenow', String(this.#position));
-        this.element.title = this.settings.name + ': ' + this.#position;
+        this.element.setAttribute('aria-valuetext', this.#labels.valueText(this.#position));
+        this.element.title = this.#labels.toolTip(this.#position);
         this.layOutThumb();
     }
 

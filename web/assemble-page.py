@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Puts the page together into one self-contained file: the style, the WebAssembly module (its
-binary already embedded in its JavaScript), the page's scripts and the program's icon go into
-the HTML template, so that the file works from disk, offline and from any web host.
+binary already embedded in its JavaScript), the page's scripts, the program's icon and the
+message for a browser that runs no script go into the HTML template, so that the file works from disk, offline and from any web host. Comments
+and indentation stay in the sources.
 
 The page's scripts are JavaScript modules, which a browser will not import from a file opened
 from disk; so they are inlined here, each into a function of its own whose result is the module's
@@ -11,7 +12,7 @@ export that the page uses are understood, and anything else stops the build:
     import { name, other as alias } from './Module.mjs';
     export function name / export async function name / export class Name / export const name
 
-    assemble-page.py TEMPLATE STYLE MODULE ICON OUTPUT ENTRY-SCRIPT
+    assemble-page.py TEMPLATE STYLE MODULE ICON NOT-STARTED OUTPUT ENTRY-SCRIPT
 """
 import base64
 import os
@@ -49,6 +50,26 @@ def imported_names(clause, path):
     return ", ".join(parts)
 
 
+def compact_script(text, path):
+    """The script without its whole-line comments, indentation and blank lines, which the page
+    need not carry: a third of its size. Only a template literal over several lines would change
+    meaning, so one stops the build."""
+    lines = []
+    for line in text.split("\n"):
+        if line.count("`") % 2:
+            fail(f"{path}: a template literal over several lines cannot be compacted")
+        line = line.strip()
+        if line and not line.startswith("//"):
+            lines.append(line)
+    return "\n".join(lines)
+
+
+def compact_style(text):
+    """The style sheet without its comments, indentation and blank lines."""
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    return "\n".join(line.strip() for line in text.split("\n") if line.strip())
+
+
 def variable(path):
     return "module" + re.sub(r"\W", "_", os.path.splitext(os.path.basename(path))[0])
 
@@ -71,11 +92,11 @@ def bundle(entry):
         for match in re.finditer(r"^[ \t]+(import|export)\b.*$", text, re.M):
             fail(f"{path}: cannot inline the indented '{match.group(0).strip()}'")
         for match in IMPORT.finditer(text):
-            visit(os.path.join(os.path.dirname(path), match.group(2)))
+            visit(os.path.normpath(os.path.join(os.path.dirname(path), match.group(2))))
         visiting.discard(path)
         ordered.append(path)
 
-    visit(entry)
+    visit(os.path.normpath(entry))
     seen = {}
     wrapped = []
     for path in ordered:
@@ -83,27 +104,28 @@ def bundle(entry):
         if name in seen:
             fail(f"{path} and {seen[name]} would share the name {name}")
         seen[name] = path
-        text = read(path).rstrip("\n")
+        text = compact_script(read(path), path)
         exports = EXPORT.findall(text)
         text = EXPORT.sub(lambda m: m.group(0)[len("export"):].lstrip(), text)
         text = IMPORT.sub(lambda m: "const { " + imported_names(m.group(1), path) + " } = " +
                           variable(os.path.join(os.path.dirname(path), m.group(2))) + ";", text)
         result = "return { " + ", ".join(exports) + " };" if exports else ""
-        wrapped.append(f"// {os.path.basename(path)}\nconst {name} = (() => {{\n{text}\n{result}\n}})();")
-    return "(() => {\n'use strict';\n\n" + "\n\n".join(wrapped) + "\n})();"
+        wrapped.append(f"const {name} = (() => {{\n{text}\n{result}\n}})();")
+    return "(() => {\n'use strict';\n" + "\n".join(wrapped) + "\n})();"
 
 
 def main(arguments):
-    if len(arguments) != 6:
-        fail("usage: assemble-page.py TEMPLATE STYLE MODULE ICON OUTPUT ENTRY-SCRIPT")
-    template, style, module, icon, output, entry = arguments
+    if len(arguments) != 7:
+        fail("usage: assemble-page.py TEMPLATE STYLE MODULE ICON NOT-STARTED OUTPUT ENTRY-SCRIPT")
+    template, style, module, icon, not_started, output, entry = arguments
     with open(icon, "rb") as file:
         favicon = "data:image/png;base64," + base64.b64encode(file.read()).decode("ascii")
     parts = {
-        "@STYLE@": read(style).rstrip("\n"),
+        "@STYLE@": compact_style(read(style)),
         "@MODULE@": read(module).rstrip("\n"),
         "@SCRIPT@": bundle(entry),
         "@FAVICON@": favicon,
+        "@NOT_STARTED@": read(not_started).rstrip("\n"),
     }
     for name, text in parts.items():
         # A closing tag inside an inlined part would end its element early.

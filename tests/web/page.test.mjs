@@ -2,144 +2,19 @@
 // person would: after each step the bars hold the expected values and the canvas holds exactly
 // the native renderer's pixels.
 import assert from 'node:assert/strict';
-import crypto from 'node:crypto';
-import test, { after } from 'node:test';
-import { pathToFileURL } from 'node:url';
+import test from 'node:test';
 
-import { launchChromium } from './chromium.mjs';
-import { NativePixels, PagePath, PictureDifference } from './reference.mjs';
-
-const browser = await launchChromium();
-after(() => browser.close());
-
-const PageUrl = pathToFileURL(PagePath).href;
-const DesignedViewport = { width: 825, height: 668 };
-const Bars = ['ScrollBarDs', 'ScrollBarDl', 'ScrollBarW2l'];
-
-// Opens the page at `hash` and waits for its first picture. Every error the page reports, and
-// every request it makes beyond the file, is collected; each test ends by checking that there
-// were none.
-async function OpenPage(hash = '', viewport = DesignedViewport) {
-    const page = await browser.newPage();
-    page.errors = [];
-    // The page is one file: it asks for nothing beyond itself and the data it carries.
-    page.on('request', (request) => {
-        if (!/^(file|data):/.test(request.url())) {
-            page.errors.push(`a request for ${request.url()}`);
-        }
-    });
-    page.on('pageerror', (error) => page.errors.push(String(error)));
-    page.on('console', (message) => {
-        if (message.type() === 'error') {
-            page.errors.push(message.text());
-        }
-    });
-    // Counts the pictures handed to the canvas, to see one redraw per reported position.
-    await page.evaluateOnNewDocument(() => {
-        window.pictureCount = 0;
-        const put = CanvasRenderingContext2D.prototype.putImageData;
-        CanvasRenderingContext2D.prototype.putImageData = function (...parts) {
-            window.pictureCount += 1;
-            return put.apply(this, parts);
-        };
-    });
-    await page.setViewport(viewport);
-    await page.goto(PageUrl + hash);
-    await page.waitForSelector('#Diagram:not([aria-busy])');
-    return page;
-}
-
-async function ClosePage(page) {
-    assert.deepEqual(page.errors, []);
-    await page.close();
-}
-
-async function Values(page) {
-    return page.evaluate((bars) => bars.map((id) =>
-        Number(document.getElementById(id).getAttribute('aria-valuenow'))), Bars);
-}
-
-async function CanvasPixels(page) {
-    const { width, height, data } = await page.evaluate(() => {
-        const canvas = document.getElementById('Diagram');
-        if (canvas.width === 0 || canvas.height === 0) {
-            return { width: canvas.width, height: canvas.height, data: '' };
-        }
-        const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        let text = '';
-        for (let index = 0; index < bytes.length; index += 0x8000) {
-            text += String.fromCharCode.apply(null, bytes.subarray(index, index + 0x8000));
-        }
-        return { width: canvas.width, height: canvas.height, data: btoa(text) };
-    });
-    return { width, height, pixels: Buffer.from(data, 'base64') };
-}
-
-// The canvas's size and a digest of its pixels, which is much quicker to fetch than the pixels.
-async function CanvasDigest(page) {
-    return page.evaluate(async () => {
-        const canvas = document.getElementById('Diagram');
-        const bytes = canvas.width === 0 || canvas.height === 0 ? new Uint8Array(0)
-            : canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
-        return { width: canvas.width, height: canvas.height,
-            digest: Array.from(digest, (byte) => byte.toString(16).padStart(2, '0')).join('') };
-    });
-}
-
-// The bars show `values`, and the canvas, the size of the drawing area, holds the native
-// picture of them.
-async function ExpectPicture(page, values, step = '', style = {}) {
-    assert.deepEqual(await Values(page), values, step);
-    const area = await page.evaluate(() => {
-        const box = document.getElementById('PaintBox1');
-        return { width: box.clientWidth, height: box.clientHeight };
-    });
-    const { width, height, digest } = await CanvasDigest(page);
-    assert.deepEqual({ width, height }, area, `${step}: the canvas has the drawing area's size`);
-    const [Ds, Dl, W2l] = values;
-    const [native] = NativePixels([{ Width: width, Height: height, Ds, Dl, W2l, ...style }]);
-    if (crypto.createHash('sha256').update(native).digest('hex') !== digest) {
-        const { pixels } = await CanvasPixels(page);
-        assert.equal(PictureDifference(pixels, native, width), '', step);
-    }
-}
-
-async function Focused(page) {
-    return page.evaluate(() => document.activeElement.id);
-}
-
-// Where the parts of a bar are on the page, and the thumb's free travel.
-async function BarGeometry(page, id) {
-    return page.evaluate((id) => {
-        const bar = document.getElementById(id);
-        const box = (element) => {
-            const r = element.getBoundingClientRect();
-            return { x: r.x, y: r.y, width: r.width, height: r.height,
-                centerX: r.x + r.width / 2, centerY: r.y + r.height / 2 };
-        };
-        const vertical = bar.classList.contains('vertical');
-        const track = bar.querySelector('.track');
-        const thumb = bar.querySelector('.thumb');
-        return {
-            bar: box(bar), track: box(track), thumb: box(thumb),
-            decrease: box(bar.querySelector('.decrease')),
-            increase: box(bar.querySelector('.increase')),
-            free: vertical ? track.clientHeight - thumb.offsetHeight
-                : track.clientWidth - thumb.offsetWidth,
-            thumbOffset: vertical
-                ? thumb.getBoundingClientRect().y - track.getBoundingClientRect().y
-                : thumb.getBoundingClientRect().x - track.getBoundingClientRect().x,
-        };
-    }, id);
-}
+import {
+    barGeometry, barIds, barValues, browser, closePage, designedViewport, expectPicture, focusedId,
+    openPage, pageUrl,
+} from './pages.mjs';
 
 test('opened from disk, the page shows the window at its start', async () => {
-    const page = await OpenPage();
+    const page = await openPage();
     assert.equal(await page.title(), 'Dimmerlin');
     assert.match(await page.$eval('link[rel="icon"]', (link) => link.href),
         /^data:image\/png;base64,/);
-    assert.equal(await Focused(page), 'ScrollBarDs');
+    assert.equal(await focusedId(page), 'ScrollBarDs');
     // Each bar 50 pixels thick, the drawing area the rest: 725 by 618 in the designed window.
     const sizes = await page.evaluate(() => ['ScrollBarDs', 'ScrollBarDl', 'ScrollBarW2l',
         'PaintBox1'].map((id) => {
@@ -150,12 +25,12 @@ test('opened from disk, the page shows the window at its start', async () => {
         [50, 0, 725, 618]]);
     const focusRing = await page.$eval('#ScrollBarDs', (bar) => getComputedStyle(bar).outlineStyle);
     assert.notEqual(focusRing, 'none');
-    await ExpectPicture(page, [150, 150, 50], 'at start');
-    await ClosePage(page);
+    await expectPicture(page, [150, 150, 50], 'at start');
+    await closePage(page);
 });
 
 test('the keys move the focused bar as in the window, and Tab goes Ds, Dl, W2l', async () => {
-    const page = await OpenPage();
+    const page = await openPage();
     const steps = [
         ['ArrowDown', [151, 150, 50]], ['ArrowUp', [150, 150, 50]],
         ['ArrowRight', [151, 150, 50]], ['ArrowLeft', [150, 150, 50]],
@@ -169,13 +44,13 @@ test('the keys move the focused bar as in the window, and Tab goes Ds, Dl, W2l',
         ['Home', [0, 300, 0]], ['End', [0, 300, 100]],
     ];
     let pictures = await page.evaluate(() => window.pictureCount);
-    let before = await Values(page);
+    let before = await barValues(page);
     for (const [key, values, focus] of steps) {
         await page.keyboard.press(key);
         if (focus) {
-            assert.equal(await Focused(page), focus, `after ${key}`);
+            assert.equal(await focusedId(page), focus, `after ${key}`);
         }
-        await ExpectPicture(page, values, `after ${key}`);
+        await expectPicture(page, values, `after ${key}`);
         // One redraw for a change, none for a key that cannot move the bar any further.
         const changed = values.some((value, index) => value !== before[index]);
         const now = await page.evaluate(() => window.pictureCount);
@@ -183,11 +58,11 @@ test('the keys move the focused bar as in the window, and Tab goes Ds, Dl, W2l',
         pictures = now;
         before = values;
     }
-    await ClosePage(page);
+    await closePage(page);
 });
 
 test('a change redraws inside its input event, before the event returns', async () => {
-    const page = await OpenPage();
+    const page = await openPage();
     const redraws = await page.evaluate(() => {
         const before = window.pictureCount;
         document.activeElement.dispatchEvent(new KeyboardEvent('keydown',
@@ -195,36 +70,36 @@ test('a change redraws inside its input event, before the event returns', async 
         return window.pictureCount - before;
     });
     assert.equal(redraws, 1);
-    await ExpectPicture(page, [160, 150, 50], 'after the event');
-    await ClosePage(page);
+    await expectPicture(page, [160, 150, 50], 'after the event');
+    await closePage(page);
 });
 
 test('a thumb drag redraws at every reported position and reaches the end', async () => {
-    const page = await OpenPage();
-    const start = await BarGeometry(page, 'ScrollBarDl');
+    const page = await openPage();
+    const start = await barGeometry(page, 'ScrollBarDl');
     const x = start.thumb.centerX;
     let y = start.thumb.centerY;
     await page.mouse.move(x, y);
     await page.mouse.down();
-    assert.equal(await Focused(page), 'ScrollBarDl', 'a click gives the bar the focus');
+    assert.equal(await focusedId(page), 'ScrollBarDl', 'a click gives the bar the focus');
     for (const delta of [7, 23, -11, 40]) {
         const pictures = await page.evaluate(() => window.pictureCount);
         y += delta;
         await page.mouse.move(x, y);
         const offset = start.thumbOffset + (y - start.thumb.centerY);
         const expected = Math.min(300, Math.max(5, Math.round(5 + offset * 295 / start.free)));
-        await ExpectPicture(page, [150, expected, 50], `dragged to ${y}`);
+        await expectPicture(page, [150, expected, 50], `dragged to ${y}`);
         assert.equal(await page.evaluate(() => window.pictureCount) - pictures, 1);
     }
     // Past the end of the track the bar stays at its maximum.
     await page.mouse.move(x, start.track.y + start.track.height + 200);
     await page.mouse.up();
-    await ExpectPicture(page, [150, 300, 50], 'dragged past the end');
-    await ClosePage(page);
+    await expectPicture(page, [150, 300, 50], 'dragged past the end');
+    await closePage(page);
 });
 
 test('a click in the track moves by 10, on an arrow by 1, a wheel notch by 3', async () => {
-    const page = await OpenPage();
+    const page = await openPage();
     const clicks = [
         ['ScrollBarDs', 'below', [160, 150, 50]], ['ScrollBarDs', 'above', [150, 150, 50]],
         ['ScrollBarDs', 'increase', [151, 150, 50]], ['ScrollBarDs', 'decrease', [150, 150, 50]],
@@ -232,7 +107,7 @@ test('a click in the track moves by 10, on an arrow by 1, a wheel notch by 3', a
         ['ScrollBarDl', 'above', [150, 140, 59]], ['ScrollBarDl', 'increase', [150, 141, 59]],
     ];
     for (const [id, where, values] of clicks) {
-        const bar = await BarGeometry(page, id);
+        const bar = await barGeometry(page, id);
         const vertical = id !== 'ScrollBarW2l';
         let point;
         if (where === 'increase' || where === 'decrease') {
@@ -248,27 +123,27 @@ test('a click in the track moves by 10, on an arrow by 1, a wheel notch by 3', a
             point = vertical ? [bar.track.centerX, along] : [along, bar.track.centerY];
         }
         await page.mouse.click(...point);
-        await ExpectPicture(page, values, `a click ${where} on ${id}`);
-        assert.equal(await Focused(page), id);
+        await expectPicture(page, values, `a click ${where} on ${id}`);
+        assert.equal(await focusedId(page), id);
     }
     // A notch of the wheel over a bar moves it by 3, as in the window; the page stays put.
     for (const [id, delta, values] of [['ScrollBarDl', 100, [150, 144, 59]],
         ['ScrollBarW2l', -100, [150, 144, 56]]]) {
-        const bar = await BarGeometry(page, id);
+        const bar = await barGeometry(page, id);
         await page.mouse.move(bar.track.centerX, bar.track.centerY);
         await page.mouse.wheel({ deltaY: delta });
         await page.waitForFunction((id, value) => document.getElementById(id)
-            .getAttribute('aria-valuenow') === String(value), {}, id, values[Bars.indexOf(id)]);
-        await ExpectPicture(page, values, `a wheel notch on ${id}`);
+            .getAttribute('aria-valuenow') === String(value), {}, id, values[barIds.indexOf(id)]);
+        await expectPicture(page, values, `a wheel notch on ${id}`);
     }
     assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY]), [0, 0]);
-    await ClosePage(page);
+    await closePage(page);
 });
 
 test('a finger drags a thumb', async () => {
-    const viewport = { ...DesignedViewport, hasTouch: true, isMobile: false };
-    const page = await OpenPage('', viewport);
-    const start = await BarGeometry(page, 'ScrollBarW2l');
+    const viewport = { ...designedViewport, hasTouch: true, isMobile: false };
+    const page = await openPage('', viewport);
+    const start = await barGeometry(page, 'ScrollBarW2l');
     const y = start.thumb.centerY;
     let x = start.thumb.centerX;
     await page.touchscreen.touchStart(x, y);
@@ -280,17 +155,17 @@ test('a finger drags a thumb', async () => {
         // Touch input reaches the page on its own schedule, after the call that sends it.
         await page.waitForFunction((value) => document.getElementById('ScrollBarW2l')
             .getAttribute('aria-valuenow') === String(value), {}, expected);
-        await ExpectPicture(page, [150, 150, expected], `touched at ${x}`);
+        await expectPicture(page, [150, 150, expected], `touched at ${x}`);
     }
     await page.touchscreen.touchEnd();
     // The finger moved the bar, not the page.
     assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY]), [0, 0]);
-    await ClosePage(page);
+    await closePage(page);
 });
 
 test('the address opens a view and follows the bars without new history entries', async () => {
-    const page = await OpenPage('#ds=250&dl=100&w2l=60');
-    await ExpectPicture(page, [250, 100, 60], 'opened from the address');
+    const page = await openPage('#ds=250&dl=100&w2l=60');
+    await expectPicture(page, [250, 100, 60], 'opened from the address');
     const history = await page.evaluate(() => window.history.length);
     await page.keyboard.press('ArrowDown');
     await page.waitForFunction(() => window.location.hash === '#ds=251&dl=100&w2l=60');
@@ -307,8 +182,8 @@ test('the address opens a view and follows the bars without new history entries'
     });
     await page.waitForFunction(() =>
         document.getElementById('ScrollBarW2l').getAttribute('aria-valuenow') === '0');
-    await ExpectPicture(page, [10, 20, 0], 'after the address changed');
-    await ClosePage(page);
+    await expectPicture(page, [10, 20, 0], 'after the address changed');
+    await closePage(page);
 });
 
 test('bad values in the address are ignored, each key keeping its start value', async () => {
@@ -326,34 +201,34 @@ test('bad values in the address are ignored, each key keeping its start value', 
         ['?ds=20#w2l=0', [150, 150, 0]],
     ];
     for (const [address, values] of addresses) {
-        const page = await OpenPage(address);
-        await ExpectPicture(page, values, address.slice(0, 40));
-        await ClosePage(page);
+        const page = await openPage(address);
+        await expectPicture(page, values, address.slice(0, 40));
+        await closePage(page);
     }
 });
 
 test('a new size of the page redraws at that size; below 100 by 50 the page scrolls', async () => {
-    const page = await OpenPage('#w2l=30');
+    const page = await openPage('#w2l=30');
     await page.setViewport({ width: 640, height: 420 });
     await page.waitForFunction(() => document.getElementById('Diagram').width === 540);
-    await ExpectPicture(page, [150, 150, 30], 'at 640 by 420');
+    await expectPicture(page, [150, 150, 30], 'at 640 by 420');
     await page.setViewport({ width: 1300, height: 500 });
     await page.waitForFunction(() => document.getElementById('Diagram').width === 1200);
-    await ExpectPicture(page, [150, 150, 30], 'at 1300 by 500');
+    await expectPicture(page, [150, 150, 30], 'at 1300 by 500');
     await page.setViewport({ width: 70, height: 30 });
     await page.waitForFunction(() => document.getElementById('Diagram').width === 0);
-    await ExpectPicture(page, [150, 150, 30], 'at 70 by 30');
+    await expectPicture(page, [150, 150, 30], 'at 70 by 30');
     const layout = await page.evaluate(() => ({
         page: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
         dl: document.getElementById('ScrollBarDl').getBoundingClientRect().x,
     }));
     assert.deepEqual(layout, { page: [100, 50], dl: 50 });
-    await ClosePage(page);
+    await closePage(page);
 });
 
 test('at a device pixel ratio of 2 each diagram pixel is a sharp 2 by 2 block', async () => {
-    const page = await OpenPage('', { ...DesignedViewport, deviceScaleFactor: 2 });
-    await ExpectPicture(page, [150, 150, 50], 'at ratio 2');
+    const page = await openPage('', { ...designedViewport, deviceScaleFactor: 2 });
+    await expectPicture(page, [150, 150, 50], 'at ratio 2');
     // A part of the picture with greys and slanted red and black lines, as the screen shows it.
     const region = { x: 380, y: 90, width: 120, height: 110 };
     const screenshot = await page.screenshot({
@@ -391,42 +266,62 @@ test('at a device pixel ratio of 2 each diagram pixel is a sharp 2 by 2 block', 
         return found;
     }, screenshot, region);
     assert.deepEqual(mismatches, []);
-    await ClosePage(page);
+    await closePage(page);
 });
 
-test('screen readers hear each bar\'s name, range and value, and the picture\'s values',
-    async () => {
-        const page = await OpenPage('#ds=40');
-        await page.keyboard.press('PageDown');
-        const snapshot = await page.accessibility.snapshot({ interestingOnly: true });
-        const nodes = [];
-        const walk = (node) => {
-            nodes.push(node);
-            (node.children || []).forEach(walk);
-        };
-        walk(snapshot);
-        const bars = nodes.filter((node) => node.role === 'scrollbar').map((node) => ({
-            name: node.name, description: node.description, orientation: node.orientation,
-            min: node.valuemin, max: node.valuemax, value: node.value,
-        }));
-        assert.deepEqual(bars, [
-            { name: 'Plate to screen distance',
-                description: 'Distance from the plate to the screen, 0 to 300',
-                orientation: 'vertical', min: 0, max: 300, value: 50 },
-            { name: 'Lamp to plate distance',
-                description: 'Distance from the lamp to the plate, 5 to 300',
-                orientation: 'vertical', min: 5, max: 300, value: 150 },
-            { name: 'Lamp half-width',
-                description: 'Half-width of the lamp, 0 to 100; 0 is a point lamp',
-                orientation: 'horizontal', min: 0, max: 100, value: 50 },
-        ]);
-        const images = nodes.filter((node) => node.role === 'image' || node.role === 'img');
-        assert.deepEqual(images.map((node) => node.name), ['Shadow diagram: plate to screen ' +
-            'distance 50, lamp to plate distance 150, lamp half-width 50']);
-        const focused = nodes.filter((node) => node.focused).map((node) => node.name);
-        assert.deepEqual(focused, ['Plate to screen distance']);
-        await ClosePage(page);
+test('screen readers hear each bar\'s name, range and value with its unit, and the shadow\'s ' +
+    'measures', async () => {
+    const page = await openPage('#ds=40');
+    await page.keyboard.press('PageDown');
+    // The live region speaks once the values have settled.
+    await page.waitForFunction(() => document.getElementById('ReadoutStatus').textContent !== '');
+    const snapshot = await page.accessibility.snapshot({ interestingOnly: true });
+    const nodes = [];
+    const walk = (node) => {
+        nodes.push(node);
+        (node.children || []).forEach(walk);
+    };
+    walk(snapshot);
+    const bars = nodes.filter((node) => node.role === 'scrollbar').map((node) => ({
+        name: node.name, description: node.description, orientation: node.orientation,
+        min: node.valuemin, max: node.valuemax, value: node.value,
+    }));
+    // The snapshot leaves the spoken value out; the attribute holds it.
+    const valueTexts = await page.evaluate((ids) => ids.map((id) =>
+        document.getElementById(id).getAttribute('aria-valuetext')), barIds);
+    valueTexts.forEach((text, index) => {
+        bars[index].valuetext = text;
     });
+    assert.deepEqual(bars, [
+        { name: 'Plate to screen distance',
+            description: 'Distance from the plate to the screen, 0 to 300',
+            orientation: 'vertical', min: 0, max: 300, value: 50, valuetext: '50 pixels' },
+        { name: 'Lamp to plate distance',
+            description: 'Distance from the lamp to the plate, 5 to 300',
+            orientation: 'vertical', min: 5, max: 300, value: 150, valuetext: '150 pixels' },
+        { name: 'Lamp half-width',
+            description: 'Half-width of the lamp, 0 to 100; 0 is a point lamp',
+            orientation: 'horizontal', min: 0, max: 100, value: 50, valuetext: '50 pixels' },
+    ]);
+    // The drawing area is a picture described by the shadow's measures, as the window's is, and
+    // how to reach the inset from the keyboard.
+    // As dimmerlin-render --report --ds 50 --dl 150 --w2l 50 gives them, and the window says them.
+    const measures = 'Widths in pixels: umbra 34; penumbras 33 each; whole shadow 100\nBy the ' +
+        'formula, in pixels: umbra 33.33; penumbras 33.33 each; whole shadow 100.00';
+    const images = nodes.filter((node) => node.role === 'image' || node.role === 'img')
+        .map((node) => [node.name, node.description]);
+    assert.deepEqual(images, [['Shadow diagram', measures.replace('\n', ' ') + ' Drawn edges are ' +
+        'cut back to whole pixels, so drawn widths may differ from the formula by a pixel or two. ' +
+        'Press Enter to look back at the lamp from a point of the screen; the left and right ' +
+        'arrow keys move the point, Escape ends.']]);
+    assert.equal(nodes.filter((node) => node.role === 'status').length, 1);
+    assert.equal(await page.$eval('[role=status]', (status) => status.textContent), measures);
+    const focused = nodes.filter((node) => node.focused).map((node) => node.name);
+    assert.deepEqual(focused, ['Plate to screen distance']);
+    // The bars move only the picture and control no element of the page.
+    assert.equal(await page.$$eval('[aria-controls]', (found) => found.length), 0);
+    await closePage(page);
+});
 
 test('a browser that cannot run the renderer shows a message instead of a broken page',
     async () => {
@@ -435,7 +330,7 @@ test('a browser that cannot run the renderer shows a message instead of a broken
         await page.evaluateOnNewDocument(() => {
             WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('SIMD'));
         });
-        await page.goto(PageUrl);
+        await page.goto(pageUrl);
         await page.waitForSelector('#Diagram:not([aria-busy])');
         const shown = await page.evaluate(() => ({
             canvas: document.getElementById('Diagram').hidden,
@@ -447,7 +342,7 @@ test('a browser that cannot run the renderer shows a message instead of a broken
                 'current browser.' });
         // The bars still work.
         await page.keyboard.press('End');
-        assert.deepEqual(await Values(page), [300, 150, 50]);
+        assert.deepEqual(await barValues(page), [300, 150, 50]);
         await page.close();
     });
 
@@ -460,7 +355,7 @@ test('Ctrl+C copies the picture exactly as the canvas shows it', async () => {
         };
     });
     await page.setViewport({ width: 420, height: 300 });
-    await page.goto(PageUrl + '#ds=90&dl=60&w2l=0');
+    await page.goto(pageUrl + '#ds=90&dl=60&w2l=0');
     await page.waitForSelector('#Diagram:not([aria-busy])');
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyC');
@@ -485,40 +380,157 @@ test('Ctrl+C copies the picture exactly as the canvas shows it', async () => {
     await page.close();
 });
 
+// The page as the screen shows it, with a function that reads the colour at a CSS pixel.
+async function screenColours(page) {
+    const png = await page.screenshot({ encoding: 'base64' });
+    const { width, data } = await page.evaluate(async (base64) => {
+        const picture = await createImageBitmap(await (await fetch(
+            'data:image/png;base64,' + base64)).blob());
+        const scratch = new OffscreenCanvas(picture.width, picture.height);
+        const context = scratch.getContext('2d');
+        context.drawImage(picture, 0, 0);
+        return { width: picture.width,
+            data: Array.from(context.getImageData(0, 0, picture.width, picture.height).data) };
+    }, png);
+    return (x, y) => {
+        const at = (Math.floor(y) * width + Math.floor(x)) * 4;
+        return data.slice(at, at + 3);
+    };
+}
+
+// The WCAG contrast ratio of two sRGB colours.
+function contrast(first, second) {
+    const luminance = (colour) => {
+        const [r, g, b] = colour.map((byte) => {
+            const c = byte / 255;
+            return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+    return (light + 0.05) / (dark + 0.05);
+}
+
+test('thumbs and arrows stand out at least 3:1 in every state, on targets of 24 pixels',
+    async () => {
+        const page = await openPage();
+        for (const id of barIds) {
+            const bar = await barGeometry(page, id);
+            const vertical = id !== 'ScrollBarW2l';
+            // The track beyond the thumb, halfway to the end.
+            const track = vertical
+                ? [bar.track.centerX, (bar.thumb.y + bar.thumb.height + bar.track.y +
+                    bar.track.height) / 2]
+                : [(bar.thumb.x + bar.thumb.width + bar.track.x + bar.track.width) / 2,
+                    bar.track.centerY];
+            const thumb = [bar.thumb.centerX, bar.thumb.centerY];
+            const states = [['at rest', async () => {}],
+                ['under the mouse', () => page.mouse.move(...thumb)],
+                ['pressed', () => page.mouse.down()]];
+            for (const [state, enter] of states) {
+                await enter();
+                const colour = await screenColours(page);
+                const ratio = contrast(colour(...thumb), colour(...track));
+                assert.ok(ratio >= 3, `${id} thumb ${state}: ${ratio.toFixed(2)}`);
+            }
+            await page.mouse.up();
+            for (const arrow of ['decrease', 'increase']) {
+                const box = bar[arrow];
+                assert.ok(box.width >= 24 && box.height >= 24, `${id} ${arrow}: ${box.width} by ` +
+                    `${box.height}`);
+                for (const [state, enter] of [['at rest', async () => {}],
+                    ['under the mouse', () => page.mouse.move(box.centerX, box.centerY)]]) {
+                    await enter();
+                    const colour = await screenColours(page);
+                    // The arrow's darkest pixel against its button's background at a corner.
+                    let darkest = [255, 255, 255];
+                    for (let dy = -6; dy <= 6; ++dy) {
+                        for (let dx = -6; dx <= 6; ++dx) {
+                            const found = colour(box.centerX + dx, box.centerY + dy);
+                            if (found[0] < darkest[0]) {
+                                darkest = found;
+                            }
+                        }
+                    }
+                    const ratio = contrast(darkest, colour(box.x + 2, box.y + 2));
+                    assert.ok(ratio >= 3, `${id} ${arrow} ${state}: ${ratio.toFixed(2)}`);
+                }
+            }
+            assert.ok(Math.min(bar.thumb.width, bar.thumb.height) >= 24, `${id} thumb`);
+        }
+        for (const id of ['SavePng', 'SaveSvg']) {
+            const box = await page.$eval('#' + id, (button) =>
+                button.getBoundingClientRect().toJSON());
+            assert.ok(box.width >= 24 && box.height >= 24, `${id}: ${box.width} by ${box.height}`);
+        }
+        await closePage(page);
+    });
+
+test('the focus ring runs unbroken round the focused bar, over thumb and arrows alike',
+    async () => {
+        // The thumb at an end, where it meets the arrow, as well as in the middle.
+        for (const hash of ['', '#ds=0', '#ds=300']) {
+            const page = await openPage(hash);
+            const colour = await screenColours(page);
+            const box = (await barGeometry(page, 'ScrollBarDs')).bar;
+            const ring = [0x1a, 0x5f, 0xb4];
+            const broken = [];
+            // The ring is 2 pixels wide, 2 pixels inside the bar's edge.
+            for (const inset of [2, 3]) {
+                for (let y = box.y + 2; y < box.y + box.height - 2; ++y) {
+                    for (const x of [box.x + inset, box.x + box.width - 1 - inset]) {
+                        if (colour(x, y).join() !== ring.join()) {
+                            broken.push([x, y]);
+                        }
+                    }
+                }
+                for (let x = box.x + 2; x < box.x + box.width - 2; ++x) {
+                    for (const y of [box.y + inset, box.y + box.height - 1 - inset]) {
+                        if (colour(x, y).join() !== ring.join()) {
+                            broken.push([x, y]);
+                        }
+                    }
+                }
+            }
+            assert.deepEqual(broken.slice(0, 5), [], `${hash}: the ring is broken`);
+            await closePage(page);
+        }
+    });
+
 test('phones and course frames open in the fit view with labels, the designed size does not',
     async () => {
         const cases = [
             ['', { width: 375, height: 667 }, { Fit: true, Labels: true }],
             ['', { width: 740, height: 420 }, { Fit: true, Labels: true }],
-            ['', DesignedViewport, {}],
+            ['', designedViewport, {}],
             ['', { width: 1366, height: 768 }, {}],
             ['#fit=0', { width: 375, height: 667 }, {}],
-            ['#fit=1&labels=0', DesignedViewport, { Fit: true }],
-            ['#labels=1', DesignedViewport, { Labels: true }],
+            ['#fit=1&labels=0', designedViewport, { Fit: true }],
+            ['#labels=1', designedViewport, { Labels: true }],
             ['#w2l=40&fit=2&labels=yes', { width: 375, height: 667 },
                 { Fit: true, Labels: true }],
         ];
         for (const [address, viewport, style] of cases) {
-            const page = await OpenPage(address, viewport);
-            const values = await Values(page);
-            await ExpectPicture(page, values, `${address} at ${viewport.width}x${viewport.height}`,
+            const page = await openPage(address, viewport);
+            const values = await barValues(page);
+            await expectPicture(page, values, `${address} at ${viewport.width}x${viewport.height}`,
                 style);
-            await ClosePage(page);
+            await closePage(page);
         }
     });
 
 test('F, L and the panel\'s buttons switch the view and the labels, and the address keeps them',
     async () => {
-        const page = await OpenPage('#ds=100&dl=50&w2l=10');
+        const page = await openPage('#ds=100&dl=50&w2l=10');
         const pressed = () => page.evaluate(() => ['FitButton', 'LabelsButton'].map((id) =>
             document.getElementById(id).getAttribute('aria-pressed')));
         assert.deepEqual(await pressed(), ['false', 'false']);
         await page.keyboard.press('f');
-        await ExpectPicture(page, [100, 50, 10], 'after F', { Fit: true, Labels: true });
+        await expectPicture(page, [100, 50, 10], 'after F', { Fit: true, Labels: true });
         assert.deepEqual(await pressed(), ['true', 'true']);
         await page.waitForFunction(() => window.location.hash === '#ds=100&dl=50&w2l=10&fit=1');
         await page.keyboard.press('l');
-        await ExpectPicture(page, [100, 50, 10], 'after L', { Fit: true });
+        await expectPicture(page, [100, 50, 10], 'after L', { Fit: true });
         await page.waitForFunction(() =>
             window.location.hash === '#ds=100&dl=50&w2l=10&fit=1&labels=0');
         // The focused bar still takes its keys, and the address keeps the style as it moves.
@@ -526,9 +538,9 @@ test('F, L and the panel\'s buttons switch the view and the labels, and the addr
         await page.waitForFunction(() =>
             window.location.hash === '#ds=101&dl=50&w2l=10&fit=1&labels=0');
         await page.click('#FitButton');
-        await ExpectPicture(page, [101, 50, 10], 'after the button', {});
+        await expectPicture(page, [101, 50, 10], 'after the button', {});
         await page.click('#LabelsButton');
-        await ExpectPicture(page, [101, 50, 10], 'labels on the designed view', { Labels: true });
+        await expectPicture(page, [101, 50, 10], 'labels on the designed view', { Labels: true });
         assert.deepEqual(await pressed(), ['false', 'true']);
-        await ClosePage(page);
+        await closePage(page);
     });

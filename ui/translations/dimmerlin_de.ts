@@ -2,6 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Page</name>
+    <message numerus="yes">
+        <source>%n pixel(s)</source>
+        <extracomment>A bar&apos;s value as a screen reader says it, e.g. &quot;150 pixels&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Pixel</numerusform>
+            <numerusform>%n Pixel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Press Enter to look back at the lamp from a point of the screen; the left and right arrow keys move the point, Escape ends.</source>
+        <extracomment>How to look back at the lamp from the keyboard, said when the drawing area has the focus.</extracomment>
+        <translation>Mit der Eingabetaste von einem Punkt des Schirms auf die Lampe zurückblicken; die Pfeiltasten nach links und rechts verschieben den Punkt, Escape beendet.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Dimmerlin: it does not support WebAssembly.</source>
+        <translation>Dieser Browser kann Dimmerlin nicht ausführen: Er unterstützt kein WebAssembly.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Dimmerlin&apos;s renderer. Please open the page in a current browser.</source>
+        <translation>Dieser Browser kann Dimmerlins Zeichenprogramm nicht ausführen. Bitte öffnen Sie die Seite in einem aktuellen Browser.</translation>
+    </message>
+    <message>
+        <source>Save the picture as PNG (Ctrl+S)</source>
+        <translation>Bild als PNG speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Save the picture as SVG vector picture (Ctrl+Shift+S)</source>
+        <translation>Bild als SVG-Vektorgrafik speichern (Strg+Umschalt+S)</translation>
+    </message>
+    <message>
+        <source>The picture was not copied: the browser does not let this page use the clipboard here.</source>
+        <translation>Das Bild wurde nicht kopiert: Der Browser erlaubt dieser Seite hier keinen Zugriff auf die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Dimmerlin cannot draw here: the Content-Security-Policy of this page&apos;s web server forbids WebAssembly (%1 without &apos;wasm-unsafe-eval&apos;).</source>
+        <extracomment>%1 is the rule of the web server&apos;s security policy that forbids it, e.g. script-src.</extracomment>
+        <translation>Dimmerlin kann hier nicht zeichnen: Die Content-Security-Policy des Webservers dieser Seite verbietet WebAssembly (%1 ohne &apos;wasm-unsafe-eval&apos;).</translation>
+    </message>
+    <message>
+        <source>Dimmerlin could not start: it needs JavaScript, and a web server whose Content-Security-Policy allows the page&apos;s own inline scripts.</source>
+        <extracomment>Shown when the page&apos;s scripts never run: JavaScript is off, or the web server&apos;s security policy forbids scripts written into the page.</extracomment>
+        <translation>Dimmerlin konnte nicht starten: Es braucht JavaScript und einen Webserver, dessen Content-Security-Policy die in die Seite eingebetteten Skripte erlaubt.</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>The short caption of the button that shows the whole apparatus (key F); 50 pixels wide.</extracomment>
+        <translation>Ganz</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <extracomment>The short caption of the button that names the parts (key L); 50 pixels wide.</extracomment>
+        <translation>Namen</translation>
+    </message>
+</context>
+<context>
     <name>ShadowExplanation</name>
     <message>
         <source>Umbra: the plate hides the whole lamp</source>

@@ -2,6 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Page</name>
+    <message numerus="yes">
+        <source>%n pixel(s)</source>
+        <extracomment>A bar&apos;s value as a screen reader says it, e.g. &quot;150 pixels&quot;.</extracomment>
+        <translation>
+            <numerusform>%n píxel</numerusform>
+            <numerusform>%n píxeles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Press Enter to look back at the lamp from a point of the screen; the left and right arrow keys move the point, Escape ends.</source>
+        <extracomment>How to look back at the lamp from the keyboard, said when the drawing area has the focus.</extracomment>
+        <translation>Pulse Intro para mirar la lámpara desde un punto de la pantalla; las flechas izquierda y derecha mueven el punto, Esc termina.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Dimmerlin: it does not support WebAssembly.</source>
+        <translation>Este navegador no puede ejecutar Dimmerlin: no admite WebAssembly.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Dimmerlin&apos;s renderer. Please open the page in a current browser.</source>
+        <translation>Este navegador no puede ejecutar el motor de dibujo de Dimmerlin. Abra la página en un navegador actual.</translation>
+    </message>
+    <message>
+        <source>Save the picture as PNG (Ctrl+S)</source>
+        <translation>Guardar la imagen como PNG (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save the picture as SVG vector picture (Ctrl+Shift+S)</source>
+        <translation>Guardar la imagen como imagen vectorial SVG (Ctrl+Mayús+S)</translation>
+    </message>
+    <message>
+        <source>The picture was not copied: the browser does not let this page use the clipboard here.</source>
+        <translation>La imagen no se ha copiado: el navegador no permite que esta página use el portapapeles aquí.</translation>
+    </message>
+    <message>
+        <source>Dimmerlin cannot draw here: the Content-Security-Policy of this page&apos;s web server forbids WebAssembly (%1 without &apos;wasm-unsafe-eval&apos;).</source>
+        <extracomment>%1 is the rule of the web server&apos;s security policy that forbids it, e.g. script-src.</extracomment>
+        <translation>Dimmerlin no puede dibujar aquí: la Content-Security-Policy del servidor web de esta página prohíbe WebAssembly (%1 sin &apos;wasm-unsafe-eval&apos;).</translation>
+    </message>
+    <message>
+        <source>Dimmerlin could not start: it needs JavaScript, and a web server whose Content-Security-Policy allows the page&apos;s own inline scripts.</source>
+        <extracomment>Shown when the page&apos;s scripts never run: JavaScript is off, or the web server&apos;s security policy forbids scripts written into the page.</extracomment>
+        <translation>Dimmerlin no ha podido iniciarse: necesita JavaScript y un servidor web cuya Content-Security-Policy permita los scripts incluidos en la página.</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>The short caption of the button that shows the whole apparatus (key F); 50 pixels wide.</extracomment>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <extracomment>The short caption of the button that names the parts (key L); 50 pixels wide.</extracomment>
+        <translation>Nombres</translation>
+    </message>
+</context>
+<context>
     <name>ShadowExplanation</name>
     <message>
         <source>Umbra: the plate hides the whole lamp</source>

@@ -2,6 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Page</name>
+    <message numerus="yes">
+        <source>%n pixel(s)</source>
+        <extracomment>A bar&apos;s value as a screen reader says it, e.g. &quot;150 pixels&quot;.</extracomment>
+        <translation>
+            <numerusform>%n pixel</numerusform>
+            <numerusform>%n pixels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Press Enter to look back at the lamp from a point of the screen; the left and right arrow keys move the point, Escape ends.</source>
+        <extracomment>How to look back at the lamp from the keyboard, said when the drawing area has the focus.</extracomment>
+        <translation>Appuyez sur Entrée pour regarder la lampe depuis un point de l’écran ; les flèches gauche et droite déplacent le point, Échap termine.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Dimmerlin: it does not support WebAssembly.</source>
+        <translation>Ce navigateur ne peut pas exécuter Dimmerlin : il ne prend pas en charge WebAssembly.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Dimmerlin&apos;s renderer. Please open the page in a current browser.</source>
+        <translation>Ce navigateur ne peut pas exécuter le moteur de dessin de Dimmerlin. Veuillez ouvrir la page dans un navigateur récent.</translation>
+    </message>
+    <message>
+        <source>Save the picture as PNG (Ctrl+S)</source>
+        <translation>Enregistrer l’image en PNG (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save the picture as SVG vector picture (Ctrl+Shift+S)</source>
+        <translation>Enregistrer l’image en image vectorielle SVG (Ctrl+Maj+S)</translation>
+    </message>
+    <message>
+        <source>The picture was not copied: the browser does not let this page use the clipboard here.</source>
+        <translation>L’image n’a pas été copiée : le navigateur ne permet pas à cette page d’utiliser le presse-papiers ici.</translation>
+    </message>
+    <message>
+        <source>Dimmerlin cannot draw here: the Content-Security-Policy of this page&apos;s web server forbids WebAssembly (%1 without &apos;wasm-unsafe-eval&apos;).</source>
+        <extracomment>%1 is the rule of the web server&apos;s security policy that forbids it, e.g. script-src.</extracomment>
+        <translation>Dimmerlin ne peut pas dessiner ici : la Content-Security-Policy du serveur web de cette page interdit WebAssembly (%1 sans &apos;wasm-unsafe-eval&apos;).</translation>
+    </message>
+    <message>
+        <source>Dimmerlin could not start: it needs JavaScript, and a web server whose Content-Security-Policy allows the page&apos;s own inline scripts.</source>
+        <extracomment>Shown when the page&apos;s scripts never run: JavaScript is off, or the web server&apos;s security policy forbids scripts written into the page.</extracomment>
+        <translation>Dimmerlin n’a pas pu démarrer : il lui faut JavaScript et un serveur web dont la Content-Security-Policy autorise les scripts intégrés à la page.</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>The short caption of the button that shows the whole apparatus (key F); 50 pixels wide.</extracomment>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <extracomment>The short caption of the button that names the parts (key L); 50 pixels wide.</extracomment>
+        <translation>Noms</translation>
+    </message>
+</context>
+<context>
     <name>ShadowExplanation</name>
     <message>
         <source>Umbra: the plate hides the whole lamp</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Page</name>
+    <message numerus="yes">
+        <source>%n pixel(s)</source>
+        <extracomment>A bar&apos;s value as a screen reader says it, e.g. &quot;150 pixels&quot;.</extracomment>
+        <translation>
+            <numerusform>%n pixel</numerusform>
+            <numerusform>%n pixels</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ShadowExplanation</name>
     <message numerus="yes">
         <source>Hard shadow: no penumbra; umbra %n pixel(s)</source>

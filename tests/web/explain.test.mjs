@@ -1,0 +1,266 @@
+// The page explains the shadow as the window does, over the picture and never in it: the tooltip,
+// the readout of the measures, and the look back at the lamp under a held mouse button, a long
+// press of a finger, or from the keyboard. After each, the canvas still holds exactly the native
+// renderer's pixels.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import test from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { designedViewport, closePage, expectPicture, openPage } from './pages.mjs';
+import { LoadModule, WebBuild } from './reference.mjs';
+
+const { catalogues } = await import(pathToFileURL(path.join(WebBuild, 'scripts',
+    'PageTexts.mjs')).href);
+const english = catalogues.en.texts;
+const module = await LoadModule();
+
+// The drawing area of the designed window, and where it lies on the page.
+const area = { left: 50, top: 0, width: 725, height: 618 };
+
+function fill(text, ...values) {
+    return values.reduce((filled, value, index) => filled.replace(`%${index + 1}`, value), text);
+}
+
+// What the model says of a scene: its measures as drawn and by the formula, and where the shadow
+// begins.
+function measures(ds, dl, w2l) {
+    const numbers = new Int32Array(module.HEAPU8.buffer, module._MeasureScene(area.width, ds, dl,
+        w2l), 11);
+    const [shape, umbra, overlap, penumbra, shadow] = numbers;
+    const [exactUmbra, exactPenumbra, exactShadow, exactOverlap] =
+        Array.from(numbers.slice(7), (hundredths) => (hundredths / 100).toFixed(2));
+    const drawn = [
+        english.measuresHardShadow[umbra === 1 ? 0 : 1].replace('%n', umbra),
+        fill(english.measuresUmbraAndPenumbras, umbra, penumbra, shadow),
+        fill(english.measuresPenumbrasMeet, penumbra, shadow),
+        fill(english.measuresPenumbrasOverlap, overlap, penumbra, shadow),
+    ][shape];
+    const formula = numbers[10] > 0
+        ? fill(english.formulaOverlap, exactOverlap, exactPenumbra, exactShadow)
+        : fill(english.formulaUmbra, exactUmbra, exactPenumbra, exactShadow);
+    // The middle of the left penumbra, where the keyboard's look back starts.
+    const middle = module._StartColumn(area.width, area.height, ds, dl, w2l, 0);
+    return { readout: drawn + '\n' + formula,
+        toolTip: [drawn, formula, english.whyTheyDiffer].join('\n'), penumbra,
+        outerLeftX: middle - Math.floor(penumbra / 2), middle };
+}
+
+function seenPercent(ds, dl, w2l, column) {
+    return new Int32Array(module.HEAPU8.buffer, module._LookBack(area.width, area.height, ds, dl,
+        w2l, 0, column), 2)[1];
+}
+
+function baseY(x) {
+    return Math.trunc(x / 4) + 50;
+}
+
+async function shown(page, id) {
+    return page.$eval('#' + id, (element) => (element.hidden ? null : {
+        text: element.textContent, box: element.getBoundingClientRect().toJSON(),
+    }));
+}
+
+test('the tooltip says what a point of the penumbra sees, and the measures elsewhere', async () => {
+    const page = await openPage();
+    const start = measures(150, 150, 50);
+    // A third into the left penumbra, inside the band.
+    const column = start.outerLeftX + Math.floor(start.penumbra / 3);
+    const pointer = [area.left + column, area.top + baseY(column) - 3];
+    await page.mouse.move(...pointer);
+    await page.waitForSelector('#ToolTip:not([hidden])');
+    const tip = await shown(page, 'ToolTip');
+    assert.equal(tip.text, fill(english.columnPenumbra, seenPercent(150, 150, 50, column)));
+    assert.equal(await page.$eval('#ToolTip', (element) => element.getAttribute('role')),
+        'tooltip');
+    // Beside the pointer, inside the drawing area.
+    assert.ok(tip.box.left > pointer[0] && tip.box.top > pointer[1], JSON.stringify(tip.box));
+    assert.ok(tip.box.right <= area.left + area.width);
+
+    // It follows the bars: a key on the focused bar changes the scene under the resting pointer.
+    await page.keyboard.press('End');
+    const moved = fill(english.columnPenumbra, seenPercent(300, 150, 50, column));
+    await page.waitForFunction((text) => document.getElementById('ToolTip').textContent === text,
+        {}, moved);
+
+    // Over an empty spot, left of the lamp, it gives the scene's measures.
+    await page.mouse.move(area.left + 30, area.top + 400);
+    await page.waitForFunction((text) => document.getElementById('ToolTip').textContent === text,
+        {}, measures(300, 150, 50).toolTip);
+    // Leaving the drawing area takes it away.
+    await page.mouse.move(10, 300);
+    await page.waitForSelector('#ToolTip[hidden]');
+    await expectPicture(page, [300, 150, 50], 'after the tooltip');
+    await closePage(page);
+});
+
+test('the readout shows the measures in the next frame and says them once they settle', async () => {
+    const page = await openPage();
+    assert.equal((await shown(page, 'ReadoutText')).text, measures(150, 150, 50).readout);
+    await page.waitForFunction(() => document.getElementById('ReadoutStatus').textContent !== '');
+    // Every change of the live region is a message a screen reader reads out.
+    await page.evaluate(() => {
+        window.spoken = [];
+        new MutationObserver(() => window.spoken.push(
+            document.getElementById('ReadoutStatus').textContent,
+        )).observe(document.getElementById('ReadoutStatus'), { childList: true,
+            characterData: true, subtree: true });
+    });
+    for (let step = 0; step < 20; ++step) {
+        await page.keyboard.press('ArrowDown');
+    }
+    const final = measures(170, 150, 50).readout;
+    await page.waitForFunction((text) =>
+        document.getElementById('ReadoutText').textContent === text, {}, final);
+    await page.waitForFunction((text) =>
+        document.getElementById('ReadoutStatus').textContent === text, {}, final);
+    assert.deepEqual(await page.evaluate(() => window.spoken), [final]);
+    await closePage(page);
+});
+
+// The inset's picture and caption, as the page shows them.
+async function insetShown(page) {
+    return page.evaluate(() => {
+        const inset = document.getElementById('LampInset');
+        if (inset.hidden) {
+            return null;
+        }
+        const canvas = inset.querySelector('canvas');
+        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+        return { caption: inset.textContent, box: inset.getBoundingClientRect().toJSON(),
+            pixels: Array.from(pixels.data), width: canvas.width, height: canvas.height };
+    });
+}
+
+// DrawLampInset's picture of the view from `column`, as the module paints it.
+function insetPixels(ds, dl, w2l, column) {
+    const address = module._DrawInset(area.width, area.height, ds, dl, w2l, 0, column);
+    return Array.from(module.HEAPU8.subarray(address, address + 160 * 56 * 4));
+}
+
+async function expectInset(page, ds, dl, w2l, column, step) {
+    const inset = await insetShown(page);
+    assert.ok(inset, `${step}: the inset is shown`);
+    assert.equal(inset.caption, fill(english.insetSeen, seenPercent(ds, dl, w2l, column)), step);
+    assert.deepEqual([inset.width, inset.height], [160, 56]);
+    const expected = insetPixels(ds, dl, w2l, column);
+    assert.ok(inset.pixels.every((byte, index) => byte === expected[index]),
+        `${step}: the inset holds DrawLampInset's pixels`);
+    return inset;
+}
+
+test('a held mouse button shows the lamp from the screen, follows the pointer, and goes on ' +
+    'release', async () => {
+    const page = await openPage();
+    const start = measures(150, 150, 50);
+    let column = start.outerLeftX + Math.floor(start.penumbra / 2);
+    await page.mouse.move(area.left + column, baseY(column));
+    await page.mouse.down();
+    const first = await expectInset(page, 150, 150, 50, column, 'pressed');
+    // The click leaves the focus on the bar that had it.
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ScrollBarDs');
+    column += 17;
+    await page.mouse.move(area.left + column, baseY(column));
+    const second = await expectInset(page, 150, 150, 50, column, 'dragged');
+    assert.equal(second.box.left - first.box.left, 17);
+    // A key moves the scene under the held button, and the inset follows.
+    await page.keyboard.press('PageDown');
+    await expectInset(page, 160, 150, 50, column, 'after a key');
+    await page.mouse.up();
+    assert.equal(await insetShown(page), null);
+    await expectPicture(page, [160, 150, 50], 'after the inset');
+    await closePage(page);
+});
+
+test('a finger shows the inset after a long press, walks it, and lifts it; a tap shows none',
+    async () => {
+        const page = await openPage('', { ...designedViewport, hasTouch: true, isMobile: false });
+        const start = measures(150, 150, 50);
+        let column = start.outerLeftX + 5;
+        await page.touchscreen.touchStart(area.left + column, baseY(column));
+        await page.touchscreen.touchEnd();
+        await new Promise((resolve) => setTimeout(resolve, 700));
+        assert.equal(await insetShown(page), null, 'a tap');
+
+        await page.touchscreen.touchStart(area.left + column, baseY(column));
+        await page.waitForSelector('#LampInset:not([hidden])');
+        await expectInset(page, 150, 150, 50, column, 'long press');
+        column += 30;
+        await page.touchscreen.touchMove(area.left + column, baseY(column));
+        await page.waitForFunction((text) => document.getElementById('LampInsetCaption')
+            .textContent === text, {}, fill(english.insetSeen, seenPercent(150, 150, 50, column)));
+        await expectInset(page, 150, 150, 50, column, 'moved');
+        await page.touchscreen.touchEnd();
+        await page.waitForSelector('#LampInset[hidden]');
+        assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY]), [0, 0]);
+        await expectPicture(page, [150, 150, 50], 'after the long press');
+        await closePage(page);
+    });
+
+test('from the keyboard, Enter shows the inset at a point that the arrow keys move', async () => {
+    const page = await openPage();
+    for (const key of ['Tab', 'Tab', 'Tab']) {
+        await page.keyboard.press(key);
+    }
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Diagram');
+    await page.keyboard.press('Enter');
+    // It starts in the middle of the left penumbra, where the view tells most.
+    const start = measures(150, 150, 50);
+    let column = start.middle;
+    await expectInset(page, 150, 150, 50, column, 'Enter');
+    const mark = async () => page.$eval('#PointMark', (element) =>
+        (element.hidden ? null : element.style.transform));
+    assert.equal(await mark(), `translate(${column}px, ${baseY(column)}px)`);
+    for (const [key, step] of [['ArrowRight', 1], ['ArrowRight', 1], ['ArrowLeft', -1],
+        ['PageDown', 10]]) {
+        await page.keyboard.press(key);
+        column += step;
+        await expectInset(page, 150, 150, 50, column, key);
+        assert.equal(await mark(), `translate(${column}px, ${baseY(column)}px)`);
+    }
+    // A screen reader hears what the point sees, once it has settled.
+    const spoken = fill(english.columnPenumbra, seenPercent(150, 150, 50, column)) + '. ' +
+        fill(english.insetSeen, seenPercent(150, 150, 50, column)) + '.';
+    await page.waitForFunction((text) =>
+        document.getElementById('ReadoutStatus').textContent === text, {}, spoken);
+    await page.keyboard.press('Escape');
+    assert.equal(await insetShown(page), null);
+    assert.equal(await mark(), null);
+    // Enter again starts where the point was left; leaving the area ends it.
+    await page.keyboard.press('Enter');
+    await expectInset(page, 150, 150, 50, column, 'Enter again');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await insetShown(page), null);
+    await expectPicture(page, [150, 150, 50], 'after the keyboard inset');
+    await closePage(page);
+});
+
+test('in the fit view of a course frame the explanations follow the fit view\'s columns',
+    async () => {
+        const frame = { width: 740, height: 420 };
+        const drawing = { width: 640, height: 370 };
+        const page = await openPage('', frame);
+        const fitView = (column) => new Int32Array(module.HEAPU8.buffer, module._LookBack(
+            drawing.width, drawing.height, 150, 150, 50, 1, column), 5);
+        const middle = module._StartColumn(drawing.width, drawing.height, 150, 150, 50, 1);
+        const [zone, percent, , , baseRow] = fitView(middle);
+        assert.equal(zone, 1, 'the start column lies in the left penumbra');
+        await page.mouse.move(area.left + middle, baseRow);
+        await page.waitForFunction((text) => document.getElementById('ToolTip').textContent ===
+            text, {}, fill(english.columnPenumbra, percent));
+        await page.mouse.move(10, 10);
+        // The keyboard's point starts there too, marked on the fit view's base line.
+        await page.focus('#Diagram');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#LampInset:not([hidden])');
+        assert.equal(await page.$eval('#PointMark', (mark) => mark.style.transform),
+            `translate(${middle}px, ${baseRow}px)`);
+        assert.equal(await page.$eval('#LampInsetCaption', (caption) => caption.textContent),
+            fill(english.insetSeen, percent));
+        await page.keyboard.press('Escape');
+        await expectPicture(page, [150, 150, 50], 'after the fit view\'s explanations',
+            { Fit: true, Labels: true });
+        await closePage(page);
+    });

@@ -1,0 +1,157 @@
+// Saving the picture: Ctrl+S and the PNG button download exactly the canvas's pixels, Ctrl+Shift+S
+// and the SVG button the tools' own SVG, each named with the values; and a copy or a save that
+// cannot be done says so on the page.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import test from 'node:test';
+
+import { browser, closePage, openPage, pageUrl } from './pages.mjs';
+import { NativePixels, PictureDifference } from './reference.mjs';
+
+// Lets the page download into a folder of its own, and waits for the file `name` there.
+async function downloads(page) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dimmerlin-downloads-'));
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    return {
+        async file(name) {
+            const where = path.join(folder, name);
+            for (let wait = 0; wait < 100 && !fs.existsSync(where); ++wait) {
+                await new Promise((resolve) => setTimeout(resolve, 100));
+            }
+            assert.ok(fs.existsSync(where), `${name} was downloaded`);
+            return fs.readFileSync(where);
+        },
+        removeFile: (name) => fs.rmSync(path.join(folder, name)),
+        names: () => fs.readdirSync(folder).filter((name) => !name.endsWith('.crdownload')),
+        remove: () => fs.rmSync(folder, { recursive: true, force: true }),
+    };
+}
+
+// The pixels of a PNG file, as the browser decodes them.
+async function decodedPixels(page, png) {
+    const { width, height, data } = await page.evaluate(async (base64) => {
+        const picture = await createImageBitmap(await (await fetch(
+            'data:image/png;base64,' + base64)).blob());
+        const scratch = new OffscreenCanvas(picture.width, picture.height);
+        const context = scratch.getContext('2d');
+        context.drawImage(picture, 0, 0);
+        const bytes = context.getImageData(0, 0, picture.width, picture.height).data;
+        let text = '';
+        for (let index = 0; index < bytes.length; index += 0x8000) {
+            text += String.fromCharCode.apply(null, bytes.subarray(index, index + 0x8000));
+        }
+        return { width: picture.width, height: picture.height, data: btoa(text) };
+    }, png.toString('base64'));
+    return { width, height, pixels: Buffer.from(data, 'base64') };
+}
+
+test('Ctrl+S and the PNG button save exactly the canvas\'s pixels, named with the values',
+    async () => {
+        const page = await openPage('#ds=90&dl=60&w2l=0', { width: 420, height: 300 });
+        const saved = await downloads(page);
+        await page.keyboard.down('Control');
+        await page.keyboard.press('KeyS');
+        await page.keyboard.up('Control');
+        // A small window opens in the fit view with labels.
+        const style = { Fit: true, Labels: true };
+        const [native] = NativePixels([{ Width: 320, Height: 250, Ds: 90, Dl: 60, W2l: 0,
+            ...style }]);
+        const first = await decodedPixels(page, await saved.file('dimmerlin-ds90-dl60-w2l0.png'));
+        assert.deepEqual([first.width, first.height], [320, 250]);
+        assert.equal(PictureDifference(first.pixels, native, 320), '');
+        // The page is still there: the browser's "save page" did not take the key.
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'ScrollBarDs');
+
+        await page.keyboard.press('End');
+        await page.click('#SavePng');
+        const [after] = NativePixels([{ Width: 320, Height: 250, Ds: 300, Dl: 60, W2l: 0,
+            ...style }]);
+        const second = await decodedPixels(page,
+            await saved.file('dimmerlin-ds300-dl60-w2l0.png'));
+        assert.equal(PictureDifference(second.pixels, after, 320), '');
+        saved.remove();
+        await closePage(page);
+    });
+
+test('Ctrl+Shift+S and the SVG button save the tools\' SVG of the picture', async (t) => {
+    if (!process.env.DIMMERLIN_RENDER) {
+        t.skip('no dimmerlin-render in this build');
+        return;
+    }
+    const page = await openPage('#ds=200&dl=40&w2l=70&fit=0', { width: 640, height: 420 });
+    const saved = await downloads(page);
+    await page.keyboard.down('Control');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('KeyS');
+    await page.keyboard.up('Shift');
+    await page.keyboard.up('Control');
+    const name = 'dimmerlin-ds200-dl40-w2l70.svg';
+    const svg = await saved.file(name);
+    const toolOutput = path.join(os.tmpdir(), `dimmerlin-tool-${process.pid}.svg`);
+    const run = spawnSync(process.env.DIMMERLIN_RENDER, ['--ds', '200', '--dl', '40', '--w2l',
+        '70', '--size', '540x370', '-o', toolOutput], { encoding: 'utf8' });
+    assert.equal(run.status, 0, run.stderr);
+    assert.ok(svg.equals(fs.readFileSync(toolOutput)), 'the same SVG as dimmerlin-render\'s');
+    // The button saves the same.
+    saved.removeFile(name);
+    await page.click('#SaveSvg');
+    assert.ok((await saved.file(name)).equals(fs.readFileSync(toolOutput)));
+    fs.rmSync(toolOutput);
+    // The SVG writer draws the designed view without labels; for another view the page says so,
+    // as the window does.
+    saved.removeFile(name);
+    await page.keyboard.press('f');
+    await page.click('#SaveSvg');
+    await page.waitForSelector('#Notice:not([hidden])');
+    assert.equal(await page.$eval('#Notice', (notice) => notice.textContent), 'Cannot save the ' +
+        `picture as ${name}: an SVG picture holds the designed view without labels; save this ` +
+        'view as PNG');
+    assert.deepEqual(saved.names(), []);
+    saved.remove();
+    await closePage(page);
+});
+
+test('a save without a picture, and a copy the browser refuses, say so on the page', async () => {
+    const page = await openPage('', { width: 90, height: 300 });
+    const saved = await downloads(page);
+    await page.click('#SavePng');
+    await page.waitForSelector('#Notice:not([hidden])');
+    assert.equal(await page.$eval('#Notice', (notice) => notice.textContent),
+        'Cannot save the picture as dimmerlin-ds150-dl150-w2l50.png: the drawing area is ' +
+        'empty, so there is no picture');
+    assert.deepEqual(saved.names(), []);
+    saved.remove();
+    await closePage(page);
+
+    // The clipboard as a sandboxed or cross-origin frame meets it: the write is refused.
+    for (const refuse of [
+        () => {
+            navigator.clipboard.write = () => Promise.reject(new DOMException('denied',
+                'NotAllowedError'));
+        },
+        () => {
+            delete window.ClipboardItem;
+        },
+    ]) {
+        const denied = await browser.newPage();
+        await denied.evaluateOnNewDocument(refuse);
+        await denied.goto(pageUrl);
+        await denied.waitForSelector('#Diagram:not([aria-busy])');
+        await denied.keyboard.down('Control');
+        await denied.keyboard.press('KeyC');
+        await denied.keyboard.up('Control');
+        await denied.waitForSelector('#Notice:not([hidden])');
+        assert.equal(await denied.$eval('#Notice', (notice) => notice.getAttribute('role')),
+            'alert');
+        assert.equal(await denied.$eval('#Notice', (notice) => notice.textContent),
+            'The picture was not copied: the browser does not let this page use the clipboard ' +
+            'here.');
+        await denied.keyboard.press('Escape');
+        await denied.waitForSelector('#Notice[hidden]');
+        await denied.close();
+    }
+});

@@ -1,0 +1,125 @@
+// The browser page's texts. There is one catalogue for the window and the page: lupdate
+// (scripts/update-translations) reads this file with the window's sources, so that the texts of
+// the page alone enter ui/translations/*.ts and are translated there, and at build time
+// make-page-texts.py reads it again and writes the page's catalogue in every language from those
+// files, failing on any text that is missing or unfinished there. Nothing compiles this file.
+//
+// Each entry is the name by which the page's scripts ask for a text, and the text:
+//   - QT_TRANSLATE_NOOP("Page", ...): a text of the page alone (QT_TRANSLATE_N_NOOP: with a
+//     count, %n, which takes each language's plural forms);
+//   - WindowText(context, ...): a text the window says, which the page says in the window's words
+//     (WindowTextWithCount: with a count). lupdate does not read these, so the build fails when
+//     the window stops saying one.
+// %1, %2 and %n are filled in by the page, as arg() does in the window.
+
+#define WindowText(context, text) text
+#define WindowTextWithCount(context, text) text
+
+struct PageText {
+    const char* Name;
+    const char* Text;
+};
+
+[[maybe_unused]] constexpr PageText PageTexts[] = {
+    // The bars.
+    {"dsName", WindowText("dimmerlin::TScrollBar", "Plate to screen distance")},
+    {"dsDescription",
+     WindowText("dimmerlin::TScrollBar", "Distance from the plate to the screen, 0 to 300")},
+    {"dlName", WindowText("dimmerlin::TScrollBar", "Lamp to plate distance")},
+    {"dlDescription",
+     WindowText("dimmerlin::TScrollBar", "Distance from the lamp to the plate, 5 to 300")},
+    {"w2lName", WindowText("dimmerlin::TScrollBar", "Lamp half-width")},
+    {"w2lDescription",
+     WindowText("dimmerlin::TScrollBar", "Half-width of the lamp, 0 to 100; 0 is a point lamp")},
+    {"barToolTip", WindowText("dimmerlin::TScrollBar", "%1: %2")},
+    //: A bar's value as a screen reader says it, e.g. "150 pixels".
+    {"barValue", QT_TRANSLATE_N_NOOP("Page", "%n pixel(s)")},
+
+    // The drawing area and what explains it.
+    {"diagramName", WindowText("dimmerlin::ShadowExplainer", "Shadow diagram")},
+    {"measuresHardShadow",
+     WindowTextWithCount("ShadowExplanation", "Hard shadow: no penumbra; umbra %n pixel(s)")},
+    {"measuresUmbraAndPenumbras",
+     WindowText("ShadowExplanation",
+                "Widths in pixels: umbra %1; penumbras %2 each; whole shadow %3")},
+    {"measuresPenumbrasMeet",
+     WindowText("ShadowExplanation",
+                "The penumbras just meet: no umbra. Widths in pixels: penumbras %1 each; "
+                "whole shadow %2")},
+    {"measuresPenumbrasOverlap",
+     WindowText("ShadowExplanation",
+                "The penumbras overlap: no umbra. Widths in pixels: overlap %1; "
+                "penumbras %2 each; whole shadow %3")},
+    {"formulaUmbra",
+     WindowText("ShadowExplanation",
+                "By the formula, in pixels: umbra %1; penumbras %2 each; whole shadow %3")},
+    {"formulaOverlap",
+     WindowText("ShadowExplanation",
+                "By the formula, in pixels: overlap %1; penumbras %2 each; whole shadow %3")},
+    {"whyTheyDiffer",
+     WindowText("ShadowExplanation", "Drawn edges are cut back to whole pixels, so drawn widths "
+                                     "may differ from the formula by a pixel or two.")},
+    {"columnLit", WindowText("ShadowExplanation", "Fully lit: the whole lamp is seen")},
+    {"columnUmbra", WindowText("ShadowExplanation", "Umbra: the plate hides the whole lamp")},
+    {"columnPenumbra",
+     WindowText("ShadowExplanation", "Penumbra: this point sees %1 % of the lamp")},
+    {"columnBothPenumbras",
+     WindowText("ShadowExplanation",
+                "Overlapping penumbras: this point sees both ends of the lamp, %1 % in all")},
+    {"insetName", WindowText("dimmerlin::LampInset", "The lamp seen from the screen")},
+    {"insetPointLampSeen", WindowText("ShadowExplanation", "The point lamp is seen")},
+    {"insetPointLampHidden", WindowText("ShadowExplanation", "The point lamp is hidden")},
+    {"insetSeen", WindowText("ShadowExplanation", "%1 % of the lamp seen")},
+    //: How to look back at the lamp from the keyboard, said when the drawing area has the focus.
+    {"diagramKeys",
+     QT_TRANSLATE_NOOP("Page", "Press Enter to look back at the lamp from a point of the screen; "
+                               "the left and right arrow keys move the point, Escape ends.")},
+
+    // The view's switches and the labels in the picture.
+    {"fitTitle", WindowText("dimmerlin::TFormMain", "Show the whole apparatus")},
+    {"labelsTitle", WindowText("dimmerlin::TFormMain", "Name the parts")},
+    //: The short caption of the button that shows the whole apparatus (key F); 50 pixels wide.
+    {"fitButton", QT_TRANSLATE_NOOP("Page", "Fit")},
+    //: The short caption of the button that names the parts (key L); 50 pixels wide.
+    {"labelsButton", QT_TRANSLATE_NOOP("Page", "Labels")},
+    {"labelLamp", WindowText("dimmerlin::TFormMain", "Lamp")},
+    {"labelPlate", WindowText("dimmerlin::TFormMain", "Plate")},
+    {"labelScreen", WindowText("dimmerlin::TFormMain", "Screen")},
+    {"labelUmbra", WindowText("dimmerlin::TFormMain", "Umbra")},
+    {"labelPenumbra", WindowText("dimmerlin::TFormMain", "Penumbra")},
+
+    // Saving and copying.
+    {"saveGroup", WindowText("dimmerlin::PictureSaver", "Save Picture")},
+    {"savePng", QT_TRANSLATE_NOOP("Page", "Save the picture as PNG (Ctrl+S)")},
+    {"saveSvg", QT_TRANSLATE_NOOP("Page", "Save the picture as SVG vector picture (Ctrl+Shift+S)")},
+    {"saveFailed", WindowText("dimmerlin::PictureSaver", "Cannot save the picture as %1: %2")},
+    {"saveNoPicture",
+     WindowText("dimmerlin::PictureSaver", "the drawing area is empty, so there is no picture")},
+    {"svgDesignedOnly",
+     WindowText("dimmerlin::PictureSaver",
+                "an SVG picture holds the designed view without labels; save this view as PNG")},
+    {"noMemoryShort", WindowText("dimmerlin::FailureReporter", "Not enough memory")},
+    {"copyFailed",
+     QT_TRANSLATE_NOOP("Page", "The picture was not copied: the browser does not let this page "
+                               "use the clipboard here.")},
+
+    // Messages.
+    {"noMemory", WindowText("dimmerlin::FailureReporter",
+                            "Not enough memory for a bitmap of %L1 by %L2 pixels")},
+    {"noWebAssembly",
+     QT_TRANSLATE_NOOP("Page",
+                       "This browser cannot run Dimmerlin: it does not support WebAssembly.")},
+    //: %1 is the rule of the web server's security policy that forbids it, e.g. script-src.
+    {"wasmForbidden",
+     QT_TRANSLATE_NOOP("Page", "Dimmerlin cannot draw here: the Content-Security-Policy of this "
+                               "page's web server forbids WebAssembly (%1 without "
+                               "'wasm-unsafe-eval').")},
+    //: Shown when the page's scripts never run: JavaScript is off, or the web server's security
+    //: policy forbids scripts written into the page.
+    {"notStarted",
+     QT_TRANSLATE_NOOP("Page", "Dimmerlin could not start: it needs JavaScript, and a web server "
+                               "whose Content-Security-Policy allows the page's own inline "
+                               "scripts.")},
+    {"oldBrowser", QT_TRANSLATE_NOOP("Page", "This browser cannot run Dimmerlin's renderer. "
+                                             "Please open the page in a current browser.")},
+};

@@ -1,0 +1,81 @@
+// What the page asks of the model inside the WebAssembly module, as plain JavaScript values. A
+// scene is { width, height, ds, dl, w2l, fit }: the drawing area's size, the three bars'
+// positions, and whether it shows the fit view.
+
+// In the order of ShadowCase and ColumnZone in model/.
+const shadowCases = ['hardShadow', 'umbraAndPenumbras', 'penumbrasMeet', 'penumbrasOverlap'];
+const columnZones = ['lit', 'leftPenumbra', 'rightPenumbra', 'bothPenumbras', 'umbra'];
+
+function numbers(module, address, count) {
+    return new Int32Array(module.HEAPU8.buffer, address, count);
+}
+
+// The shadow's measures in whole pixels as the designed view draws them, with the shape it takes;
+// and the widths by the formula in hundredths of a pixel (exact).
+export function measureScene(module, { width, ds, dl, w2l }) {
+    const address = module._MeasureScene(width, ds, dl, w2l);
+    if (!address) {
+        throw new RangeError('a scene out of range');
+    }
+    const [shape, umbra, overlap, penumbra, shadow, , , exactUmbra, exactPenumbra, exactShadow,
+        exactOverlap] = numbers(module, address, 11);
+    return {
+        shadowCase: shadowCases[shape], umbra, overlap, penumbra, shadow,
+        exact: { umbra: exactUmbra, penumbra: exactPenumbra, shadow: exactShadow,
+            overlap: exactOverlap },
+    };
+}
+
+// The column of the screen that a pointer at (x, y) of the drawing area points at: over the
+// shadow band or near the base line; null elsewhere.
+export function pointedColumn(module, { width, height, ds, dl, w2l, fit }, x, y) {
+    const column = module._PointedColumnAt(width, height, ds, dl, w2l, fit ? 1 : 0, x, y);
+    return column === -0x80000000 ? null : column;
+}
+
+// What the screen's point under `column` sees of the lamp, and the base line's row there.
+export function lookBack(module, { width, height, ds, dl, w2l, fit }, column) {
+    const address = module._LookBack(width, height, ds, dl, w2l, fit ? 1 : 0, column);
+    if (!address) {
+        throw new RangeError('a scene out of range');
+    }
+    const [zone, percent, pointLamp, seen, baseRow] = numbers(module, address, 5);
+    return { zone: columnZones[zone], percent, pointLamp: pointLamp === 1, seen: seen === 1,
+        baseRow };
+}
+
+// Where the keyboard's look back starts: the middle of the left penumbra, or of the area.
+export function startColumn(module, { width, height, ds, dl, w2l, fit }) {
+    return module._StartColumn(width, height, ds, dl, w2l, fit ? 1 : 0);
+}
+
+// The inset's picture of that view, as a copy, since the module reuses its memory; null when the
+// module has no memory for it.
+export function insetPicture(module, { width, height, ds, dl, w2l, fit }, column, insetWidth,
+    insetHeight) {
+    const address = module._DrawInset(width, height, ds, dl, w2l, fit ? 1 : 0, column);
+    if (!address) {
+        return null;
+    }
+    const bytes = module.HEAPU8.slice(address, address + insetWidth * insetHeight * 4);
+    return new ImageData(new Uint8ClampedArray(bytes.buffer), insetWidth, insetHeight);
+}
+
+// The labels' words for every later picture.
+export function setLabelTexts(module, { lamp, plate, screen, umbra, penumbra }) {
+    module.ccall('SetLabelTexts', null, ['string', 'string', 'string', 'string', 'string'],
+        [lamp, plate, screen, umbra, penumbra]);
+}
+
+// The SVG picture of the diagram for a drawing area of `height` rows, as text; null when the
+// module has no memory for it.
+export function svgPicture(module, { width, ds, dl, w2l }, height) {
+    const address = module._WriteSvg(width, height, ds, dl, w2l);
+    if (!address) {
+        return null;
+    }
+    const text = new TextDecoder().decode(module.HEAPU8.subarray(address,
+        address + module._SvgLength()));
+    module._FreeSvg();
+    return text;
+}
