@@ -203,7 +203,9 @@ TEST_F(FormMainTest, FitViewAndLabelsByKeyAndContextMenu) {
     ASSERT_EQ(fit.pixel(umbra), qRgb(0, 0, 0));
     QHelpEvent help(QEvent::ToolTip, umbra, form->PaintBox1->mapToGlobal(umbra));
     QApplication::sendEvent(form->PaintBox1, &help);
-    EXPECT_EQ(QToolTip::text().toStdString(), "Umbra: the plate hides the whole lamp");
+    // The first tooltip's first line (a hint follows it, once).
+    EXPECT_EQ(QToolTip::text().section(QLatin1Char('\n'), 0, 0).toStdString(),
+              "Umbra: the plate hides the whole lamp");
     QToolTip::hideText();
 
     // L takes the labels off; the choice then holds in both views.
