@@ -9,7 +9,7 @@ WEB_BUILD := build-web
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: all build run build-tested test test-release test-sanitize bench package install clean \
+.PHONY: all build run build-tested check test test-release test-sanitize bench package install clean \
 	web web-test-tools bench-web
 
 all: build
@@ -30,6 +30,11 @@ build-tested:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DDIMMERLIN_WERROR=ON \
 		-DDIMMERLIN_TESTS=ON -DDIMMERLIN_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The quick tests, to run while working: the libraries, the tools' logic and the window on Qt's
+# offscreen platform (ctest labels unit and window), in under a minute. `make test` runs them all.
+check: build-tested
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L '^(unit|window)$$'
 
 # Every test twice: the Release build as shipped, and the libraries under AddressSanitizer and
 # UndefinedBehaviorSanitizer (with clang, so that the canvas fuzzer can run too).

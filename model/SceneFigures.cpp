@@ -48,7 +48,10 @@ LimitingRays LimitingRayPaths(const ShadowScene& scene) {
 }
 
 Quad LampQuad(const ShadowScene& scene) {
-    const LampEnds lamp = LampEndPoints(scene);
+    return LampStrip(LampEndPoints(scene));
+}
+
+Quad LampStrip(const LampEnds& lamp) {
     const Point q0{lamp.Left.X - 1, lamp.Left.Y + 1};
     const Point q1{lamp.Right.X - 1, lamp.Right.Y + 1};
     return {q0, q1, {q1.X + 2, q1.Y - 2}, {q0.X + 2, q0.Y - 2}};

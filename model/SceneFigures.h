@@ -48,6 +48,9 @@ LimitingRays LimitingRayPaths(const ShadowScene& scene);
 // A band two pixels deep around the lamp, for a lamp of non-zero width.
 Quad LampQuad(const ShadowScene& scene);
 
+// The same band around lamp ends placed by any view.
+Quad LampStrip(const LampEnds& lamp);
+
 // The centre of the marker drawn for a point lamp (W2l == 0), where both lamp ends meet.
 Point PointLampCentre(const ShadowScene& scene);
 

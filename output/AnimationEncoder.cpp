@@ -1,5 +1,6 @@
 #include "AnimationEncoder.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace dimmerlin {
@@ -16,17 +17,21 @@ AnimationEncoder::AnimationEncoder(const std::string& format, int maxSide, int w
     }
 }
 
-void AnimationEncoder::AddFrame(const TBitmap& frame) {
+void AnimationEncoder::AddFrame(const TBitmap& frame, int scale) {
     if (finished || framesWritten >= frameCount) {
         throw std::logic_error("more frames than the " + std::to_string(frameCount) +
                                " the animation announced");
     }
-    if (frame.Width() != width || frame.Height() != height) {
+    if (scale < 1 || std::int64_t{frame.Width()} * scale != width ||
+        std::int64_t{frame.Height()} * scale != height) {
+        const std::string enlarged =
+            scale == 1 ? "" : " enlarged " + std::to_string(scale) + " times";
         throw std::logic_error("a frame of " + std::to_string(frame.Width()) + " by " +
-                               std::to_string(frame.Height()) + " pixels in an animation of " +
-                               std::to_string(width) + " by " + std::to_string(height));
+                               std::to_string(frame.Height()) + " pixels" + enlarged +
+                               " in an animation of " + std::to_string(width) + " by " +
+                               std::to_string(height));
     }
-    EncodeFrame(frame);
+    EncodeFrame(frame, scale);
     ++framesWritten;
 }
 

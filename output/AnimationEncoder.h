@@ -16,16 +16,20 @@ inline constexpr int MaxFramesPerSecond = 60;
 // The number of frames, the picture's size and the frame rate are fixed when the encoder is
 // made; a size outside 1..the format's largest side, no frame or a rate outside
 // MinFramesPerSecond..MaxFramesPerSecond throws std::invalid_argument. AddFrame takes a bitmap
-// of that size, at most the announced number of times; Finish completes the file after the last
-// frame. Both throw std::logic_error when used against that contract, before anything is
-// written, and pass on the sink's failures. The checks are made here, once for every format.
+// that, each pixel enlarged to scale by scale pixels, has that size, at most the announced
+// number of times; Finish completes the file after the last frame. Both throw std::logic_error
+// when used against that contract, before anything is written, and pass on the sink's failures.
+// The checks are made here, once for every format.
+//
+// A frame is enlarged one row at a time as it is encoded, never whole, so that memory does not
+// grow with the scale.
 class AnimationEncoder {
 public:
     virtual ~AnimationEncoder() = default;
     AnimationEncoder(const AnimationEncoder&) = delete;
     AnimationEncoder& operator=(const AnimationEncoder&) = delete;
 
-    void AddFrame(const TBitmap& frame);
+    void AddFrame(const TBitmap& frame, int scale = 1);
     void Finish();
 
     int Width() const { return width; }
@@ -40,9 +44,9 @@ protected:
     AnimationEncoder(const std::string& format, int maxSide, int width, int height, int frameCount,
                      int framesPerSecond);
 
-    // Encodes a frame of the announced size, one of the announced number; FramesWritten() is
-    // its index.
-    virtual void EncodeFrame(const TBitmap& frame) = 0;
+    // Encodes a frame that has the announced size once enlarged by `scale` (1 or more), one of
+    // the announced number; FramesWritten() is its index.
+    virtual void EncodeFrame(const TBitmap& frame, int scale) = 0;
     // Completes the file, once, after the announced number of frames.
     virtual void FinishFile() = 0;
 

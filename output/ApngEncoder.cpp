@@ -1,5 +1,8 @@
 #include "ApngEncoder.h"
 
+#include "Enlargement.h"
+#include "PngCompression.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -32,94 +35,50 @@ void PutUint16(std::uint8_t* out, std::uint16_t value) {
     out[1] = static_cast<std::uint8_t>(value);
 }
 
-int PaethPredictor(int left, int above, int upperLeft) {
-    const int estimate = left + above - upperLeft;
-    const int toLeft = std::abs(estimate - left);
-    const int toAbove = std::abs(estimate - above);
-    const int toUpperLeft = std::abs(estimate - upperLeft);
-    if (toLeft <= toAbove && toLeft <= toUpperLeft) {
-        return left;
-    }
-    return toAbove <= toUpperLeft ? above : upperLeft;
-}
-
-// The filtered row that is likely to compress best: the one whose bytes, read as signed, have
-// the smallest sum of magnitudes (the usual heuristic of PNG writers). Each candidate starts
-// with its filter type byte.
-class RowFilter {
-public:
-    explicit RowFilter(std::size_t rowBytes)
-        : previous(rowBytes, 0), candidates{std::vector<std::uint8_t>(rowBytes + 1),
-                                            std::vector<std::uint8_t>(rowBytes + 1),
-                                            std::vector<std::uint8_t>(rowBytes + 1),
-                                            std::vector<std::uint8_t>(rowBytes + 1)} {}
-
-    // The first row of every frame is filtered against a row of zeros.
-    void StartFrame() { std::fill(previous.begin(), previous.end(), 0); }
-
-    const std::vector<std::uint8_t>& Filter(const std::vector<std::uint8_t>& row) {
-        constexpr std::array<std::uint8_t, 4> types{0, 1, 2, 4}; // none, sub, up, Paeth
-        std::size_t best = 0;
-        long bestCost = -1;
-        for (std::size_t candidate = 0; candidate < types.size(); ++candidate) {
-            std::vector<std::uint8_t>& out = candidates[candidate];
-            out[0] = types[candidate];
-            long cost = 0;
-            for (std::size_t index = 0; index < row.size(); ++index) {
-                const int left = index >= BytesPerPixel ? row[index - BytesPerPixel] : 0;
-                const int above = previous[index];
-                const int upperLeft = index >= BytesPerPixel ? previous[index - BytesPerPixel] : 0;
-                int predicted = 0;
-                switch (types[candidate]) {
-                case 1:
-                    predicted = left;
-                    break;
-                case 2:
-                    predicted = above;
-                    break;
-                case 4:
-                    predicted = PaethPredictor(left, above, upperLeft);
-                    break;
-                default:
-                    break;
-                }
-                const auto value = static_cast<std::uint8_t>(row[index] - predicted);
-                out[index + 1] = value;
-                cost += std::abs(static_cast<int>(static_cast<std::int8_t>(value)));
-            }
-            if (bestCost < 0 || cost < bestCost) {
-                bestCost = cost;
-                best = candidate;
-            }
-        }
-        previous = row;
-        return candidates[best];
-    }
-
-private:
-    std::vector<std::uint8_t> previous;
-    std::array<std::vector<std::uint8_t>, 4> candidates;
-};
-
 } // namespace
 
 // One frame's rows, filtered and compressed into one zlib stream, which the encoder splits
-// into IDAT or fdAT chunks as it fills.
+// into IDAT or fdAT chunks as it fills. Every row gets the Up filter, as in our still PNGs, which
+// makes a row equal to the one above all zeros.
+//
+// An enlarged frame, which repeats every row scale times, is compressed as our still PNGs are,
+// with run-length matching only. A frame at 1x has no repeated rows; there run-length matching
+// alone stores a third more than full matching does (9.2 KB against 7.4 KB for a 725x618
+// frame), which finds most of its matches in the row above: with lazy matching and a search
+// kept to 64 earlier places, a frame costs about twice a GIF frame, a quarter of the full search.
 struct ApngEncoder::Deflater {
     explicit Deflater(int width)
-        : row(static_cast<std::size_t>(width) * BytesPerPixel), filter(row.size()),
-          output(4 + ChunkDataSize) {
-        if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) {
+        : enlarged(static_cast<std::size_t>(width)),
+          row(static_cast<std::size_t>(width) * BytesPerPixel, 0), filtered(row.size() + 1, 0),
+          repeated(row.size() + 1, 0), output(4 + ChunkDataSize) {
+        if (deflateInit2(&stream, PngCompressionLevel, Z_DEFLATED, MAX_WBITS, MAX_MEM_LEVEL - 1,
+                         PngCompressionStrategy) != Z_OK) {
             throw std::bad_alloc();
         }
+        filtered[0] = PngUpFilter;
+        repeated[0] = PngUpFilter;
     }
     ~Deflater() { deflateEnd(&stream); }
     Deflater(const Deflater&) = delete;
     Deflater& operator=(const Deflater&) = delete;
 
+    // Sets the compression for a frame at `scale`, at the frame's start: a reset stream is back
+    // at its level's own settings.
+    void CompressFor(int scale) {
+        const bool runLengths = scale > 1;
+        if (deflateParams(&stream, runLengths ? PngCompressionLevel : Z_BEST_COMPRESSION,
+                          runLengths ? PngCompressionStrategy : Z_DEFAULT_STRATEGY) != Z_OK ||
+            (!runLengths && deflateTune(&stream, 32, 258, 258, 64) != Z_OK)) {
+            throw std::runtime_error("the PNG compressor failed");
+        }
+    }
+
     z_stream stream{};
-    std::vector<std::uint8_t> row;
-    RowFilter filter;
+    std::vector<Pixel> enlarged;   // one row of the frame, enlarged
+    std::vector<std::uint8_t> row; // the same as RGB bytes; the row above when filtering
+    std::vector<std::uint8_t> filtered;
+    // A row equal to the one above it, Up-filtered: all zeros.
+    std::vector<std::uint8_t> repeated;
     // Four bytes in front of the compressed data hold an fdAT chunk's sequence number.
     std::vector<std::uint8_t> output;
 };
@@ -194,10 +153,11 @@ void ApngEncoder::WriteImageData(std::uint8_t* data, std::size_t size) {
     WriteChunk("fdAT", withSequence, size + 4);
 }
 
-void ApngEncoder::EncodeFrame(const TBitmap& frame) {
+void ApngEncoder::EncodeFrame(const TBitmap& frame, int scale) {
     WriteFrameControl();
 
     Deflater& d = *deflater;
+    d.CompressFor(scale);
     std::uint8_t* const outputStart = d.output.data() + 4;
     d.stream.next_out = outputStart;
     d.stream.avail_out = ChunkDataSize;
@@ -216,18 +176,34 @@ void ApngEncoder::EncodeFrame(const TBitmap& frame) {
         } while (d.stream.avail_in > 0 || (flush == Z_FINISH && status != Z_STREAM_END));
     };
 
-    d.filter.StartFrame();
-    for (int y = 0; y < frame.Height(); ++y) {
-        const Pixel* pixels = frame.Row(y);
-        for (int x = 0; x < frame.Width(); ++x) {
-            d.row[3 * x] = static_cast<std::uint8_t>(pixels[x] >> 16);
-            d.row[3 * x + 1] = static_cast<std::uint8_t>(pixels[x] >> 8);
-            d.row[3 * x + 2] = static_cast<std::uint8_t>(pixels[x]);
-        }
-        const std::vector<std::uint8_t>& filtered = d.filter.Filter(d.row);
-        d.stream.next_in = const_cast<Bytef*>(filtered.data());
-        d.stream.avail_in = static_cast<uInt>(filtered.size());
+    auto compress = [&](std::vector<std::uint8_t>& bytes) {
+        d.stream.next_in = bytes.data();
+        d.stream.avail_in = static_cast<uInt>(bytes.size());
         pump(Z_NO_FLUSH);
+    };
+    // The first row of every frame is filtered against a row of zeros.
+    std::fill(d.row.begin(), d.row.end(), 0);
+    for (int y = 0; y < frame.Height(); ++y) {
+        EnlargeRow({frame.Row(y), static_cast<std::size_t>(frame.Width())}, scale,
+                   d.enlarged.data());
+        std::uint8_t* above = d.row.data();
+        std::uint8_t* out = d.filtered.data() + 1;
+        for (const Pixel pixel : d.enlarged) {
+            const std::uint8_t red = static_cast<std::uint8_t>(pixel >> 16);
+            const std::uint8_t green = static_cast<std::uint8_t>(pixel >> 8);
+            const std::uint8_t blue = static_cast<std::uint8_t>(pixel);
+            *out++ = static_cast<std::uint8_t>(red - above[0]);
+            *out++ = static_cast<std::uint8_t>(green - above[1]);
+            *out++ = static_cast<std::uint8_t>(blue - above[2]);
+            above[0] = red;
+            above[1] = green;
+            above[2] = blue;
+            above += BytesPerPixel;
+        }
+        compress(d.filtered);
+        for (int repeat = 1; repeat < scale; ++repeat) {
+            compress(d.repeated);
+        }
     }
     pump(Z_FINISH);
     deflateReset(&d.stream);

@@ -19,7 +19,7 @@ public:
     ~ApngEncoder() override;
 
 private:
-    void EncodeFrame(const TBitmap& frame) override;
+    void EncodeFrame(const TBitmap& frame, int scale) override;
     void FinishFile() override;
 
     struct Deflater;

@@ -1,5 +1,6 @@
 #include "GifEncoder.h"
 
+#include "Enlargement.h"
 #include "GifPalette.h"
 
 #include <gif_lib.h>
@@ -117,8 +118,12 @@ GifEncoder::~GifEncoder() {
     }
 }
 
-void GifEncoder::EncodeFrame(const TBitmap& frame) {
-    const std::vector<ColourCount> counts = CountColours(frame);
+void GifEncoder::EncodeFrame(const TBitmap& frame, int scale) {
+    // Each pixel of the frame stands for scale * scale of the picture.
+    std::vector<ColourCount> counts = CountColours(frame);
+    for (ColourCount& count : counts) {
+        count.Count *= static_cast<std::uint64_t>(scale) * static_cast<std::uint64_t>(scale);
+    }
     const GifPalette palette = ChooseGifPalette(counts);
     const auto colorMap = MakeColorMap(palette.Colours);
 
@@ -135,9 +140,11 @@ void GifEncoder::EncodeFrame(const TBitmap& frame) {
         Fail(gif->Error);
     }
 
+    std::vector<Pixel> enlarged(static_cast<std::size_t>(Width()));
     std::vector<GifPixelType> line(static_cast<std::size_t>(Width()));
-    for (int y = 0; y < Height(); ++y) {
-        const Pixel* row = frame.Row(y);
+    for (int y = 0; y < frame.Height(); ++y) {
+        EnlargeRow({frame.Row(y), static_cast<std::size_t>(frame.Width())}, scale, enlarged.data());
+        const Pixel* row = enlarged.data();
         Pixel lastColour = row[0];
         GifPixelType lastIndex = palette.IndexOf.at(lastColour);
         for (int x = 0; x < Width(); ++x) {
@@ -147,8 +154,10 @@ void GifEncoder::EncodeFrame(const TBitmap& frame) {
             }
             line[static_cast<std::size_t>(x)] = lastIndex;
         }
-        if (EGifPutLine(gif, line.data(), Width()) == GIF_ERROR) {
-            Fail(gif->Error);
+        for (int repeat = 0; repeat < scale; ++repeat) {
+            if (EGifPutLine(gif, line.data(), Width()) == GIF_ERROR) {
+                Fail(gif->Error);
+            }
         }
     }
 }

@@ -29,7 +29,7 @@ public:
     static int FrameDelay(int index, int framesPerSecond);
 
 private:
-    void EncodeFrame(const TBitmap& frame) override;
+    void EncodeFrame(const TBitmap& frame, int scale) override;
     void FinishFile() override;
     static int WriteBytes(GifFileType* gif, const unsigned char* data, int size);
     // Throws the sink's failure if it had one, otherwise giflib's.

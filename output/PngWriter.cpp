@@ -1,5 +1,8 @@
 #include "PngWriter.h"
 
+#include "Enlargement.h"
+#include "PngCompression.h"
+
 #include <png.h>
 #include <zlib.h>
 
@@ -10,20 +13,6 @@
 #include <vector>
 
 namespace dimmerlin {
-
-namespace {
-
-// The diagram is mostly white, and its shadow band repeats the row above it in every column;
-// an enlarged picture repeats every row scale times. The Up filter turns each repeated row into
-// zeros, and zlib's run-length matching packs those runs as tightly as libpng's defaults (level
-// 6, every filter tried on every row) do, about ten times faster on an enlarged picture
-// (2048x2048 at scale 8: 842 KB in 1.4 s against 841 KB in 15 s). The level only has to be
-// above 0 for the strategy to apply.
-constexpr int CompressionLevel = 1;
-constexpr int CompressionStrategy = Z_RLE;
-constexpr int RowFilters = PNG_FILTER_UP;
-
-} // namespace
 
 // Owns libpng's structures, so that they go also when the constructor fails half-way.
 struct PngWriter::State {
@@ -100,9 +89,9 @@ PngWriter::PngWriter(ByteSink& sink, int Width, int Height) : state(std::make_un
     };
     png_set_write_fn(state->Png, state.get(), write, [](png_structp) {});
     Run([Width, Height](State& current) {
-        png_set_compression_level(current.Png, CompressionLevel);
-        png_set_compression_strategy(current.Png, CompressionStrategy);
-        png_set_filter(current.Png, PNG_FILTER_TYPE_BASE, RowFilters);
+        png_set_compression_level(current.Png, PngCompressionLevel);
+        png_set_compression_strategy(current.Png, PngCompressionStrategy);
+        png_set_filter(current.Png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
         png_set_IHDR(current.Png, current.Info, static_cast<png_uint_32>(Width),
                      static_cast<png_uint_32>(Height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
@@ -149,9 +138,7 @@ void WritePng(const TBitmap& bitmap, ByteSink& sink, int scale) {
             writer.WriteRow({source, static_cast<std::size_t>(width)});
             continue;
         }
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            std::fill_n(enlarged.begin() + std::ptrdiff_t{x} * scale, scale, source[x]);
-        }
+        EnlargeRow({source, static_cast<std::size_t>(bitmap.Width())}, scale, enlarged.data());
         writer.WriteRow(enlarged, scale);
     }
     writer.Finish();

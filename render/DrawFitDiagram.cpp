@@ -1,5 +1,6 @@
 #include "DrawFitDiagram.h"
 
+#include "DrawShadowDiagram.h"
 #include "FitView.h"
 #include "TCanvas.h"
 
@@ -69,13 +70,6 @@ void PaintBand(TBitmap& bitmap, const FitFrame& frame, const SceneInputs& scene)
     }
 }
 
-void DrawPolyline(TCanvas& canvas, const RayPath& path) {
-    canvas.MoveTo(path[0].X, path[0].Y);
-    for (std::size_t index = 1; index < path.size(); ++index) {
-        canvas.LineTo(path[index].X, path[index].Y);
-    }
-}
-
 } // namespace
 
 TBitmap DrawFitDiagram(int Width, int Height, const SceneInputs& scene) {
@@ -106,34 +100,8 @@ void DrawFitDiagramInto(TBitmap& bitmap, const SceneInputs& scene) {
 
     const FitFigures figures = ComputeFitFigures(frame, scene);
     TCanvas canvas(bitmap);
-    canvas.Pen.Color = clRed;
-    DrawPolyline(canvas, figures.Rays.FromRightEnd);
-    DrawPolyline(canvas, figures.Rays.FromLeftEnd);
-
-    canvas.Pen.Color = clBlack;
-    canvas.Brush.Color = clBlue;
-    canvas.Polygon(figures.Plate);
-
-    if (scene.W2l() > 0) {
-        const Point left = figures.Lamp.Left;
-        const Point right = figures.Lamp.Right;
-        const Point strip[] = {{left.X - 1, left.Y + 1},
-                               {right.X - 1, right.Y + 1},
-                               {right.X + 1, right.Y - 1},
-                               {left.X + 1, left.Y - 1}};
-        canvas.Brush.Color = clWhite;
-        canvas.Polygon(strip);
-    } else {
-        const Point centre = figures.LampCentre;
-        canvas.Brush.Style = TBrushStyle::bsClear;
-        canvas.Ellipse(centre.X - MarkerCircleRadius, centre.Y - MarkerCircleRadius,
-                       centre.X + MarkerCircleRadius, centre.Y + MarkerCircleRadius);
-        canvas.MoveTo(centre.X - MarkerCrossHalf, centre.Y - MarkerCrossHalf);
-        canvas.LineTo(centre.X + MarkerCrossHalf, centre.Y + MarkerCrossHalf);
-        canvas.MoveTo(centre.X - MarkerCrossHalf, centre.Y + MarkerCrossHalf);
-        canvas.LineTo(centre.X + MarkerCrossHalf, centre.Y - MarkerCrossHalf);
-        canvas.Brush.Style = TBrushStyle::bsSolid;
-    }
+    PaintApparatus(canvas, figures.Rays, figures.Plate, figures.Lamp, figures.LampCentre,
+                   scene.W2l() == 0);
 }
 
 } // namespace dimmerlin

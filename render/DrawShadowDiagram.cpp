@@ -34,9 +34,14 @@ void PaintShadowDiagram(Canvas& canvas, const SceneInputs& inputs, ShadowShown s
     canvas.MoveTo(baseLine.From.X, baseLine.From.Y);
     canvas.LineTo(baseLine.To.X, baseLine.To.Y);
 
-    if (shadow == ShadowShown::Shown) {
+    PaintApparatus(canvas, LimitingRayPaths(scene), PlateQuad(scene), LampEndPoints(scene),
+                   PointLampCentre(scene), inputs.W2l() == 0, shadow == ShadowShown::Shown);
+}
+
+void PaintApparatus(Canvas& canvas, const LimitingRays& rays, const Quad& plate,
+                    const LampEnds& lamp, Point lampCentre, bool pointLamp, bool withRays) {
+    if (withRays) {
         canvas.Pen.Color = clRed;
-        const LimitingRays rays = LimitingRayPaths(scene);
         DrawPolyline(canvas, rays.FromRightEnd);
         DrawPolyline(canvas, rays.FromLeftEnd);
     }
@@ -44,15 +49,15 @@ void PaintShadowDiagram(Canvas& canvas, const SceneInputs& inputs, ShadowShown s
     // The plate is painted after the rays and hides them where they pass behind it.
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clBlue;
-    canvas.Polygon(PlateQuad(scene));
+    canvas.Polygon(plate);
 
     // The lamp comes last: the strip covers the rays' ends; the point lamp's circle is left
     // unfilled so the rays stay visible up to its centre, under the cross.
-    if (inputs.W2l() > 0) {
+    if (!pointLamp) {
         canvas.Brush.Color = clWhite;
-        canvas.Polygon(LampQuad(scene));
+        canvas.Polygon(LampStrip(lamp));
     } else {
-        const Point centre = PointLampCentre(scene);
+        const Point centre = lampCentre;
         canvas.Brush.Style = TBrushStyle::bsClear;
         canvas.Ellipse(centre.X - MarkerCircleRadius, centre.Y - MarkerCircleRadius,
                        centre.X + MarkerCircleRadius, centre.Y + MarkerCircleRadius);

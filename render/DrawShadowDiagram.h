@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "SceneFigures.h"
 #include "SceneInputs.h"
 #include "TBitmap.h"
 
@@ -27,6 +28,13 @@ struct Diagram {
 // one list of the figures: every kind of picture is painted through it.
 void PaintShadowDiagram(Canvas& canvas, const SceneInputs& inputs,
                         ShadowShown shadow = ShadowShown::Shown);
+
+// The figures drawn over the band and the base line, in their order, by every view from its own
+// points: the four red limiting rays, the blue plate over them, and last the lamp, a white strip
+// around its ends, or for a point lamp an unfilled circle with a cross at `lampCentre`, which
+// leaves the rays visible up to it. Without rays while a prediction hides the shadow.
+void PaintApparatus(Canvas& canvas, const LimitingRays& rays, const Quad& plate,
+                    const LampEnds& lamp, Point lampCentre, bool pointLamp, bool withRays = true);
 
 // The diagram in a new bitmap of Width by Height pixels. Requires 0 <= Width, Height. Throws
 // BitmapAllocationError when the bitmap cannot be allocated.

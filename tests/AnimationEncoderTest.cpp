@@ -1,6 +1,9 @@
 // The contract every animation encoder keeps, checked once in their shared interface.
 
 #include "ApngEncoder.h"
+#include "DecodedPicture.h"
+#include "DrawShadowDiagram.h"
+#include "Enlargement.h"
 #include "GifEncoder.h"
 #include "OutputTestSupport.h"
 
@@ -73,6 +76,9 @@ TEST(AnimationEncoder, RefusesFramesAgainstTheAnnouncementBeforeWriting) {
         refusedWithoutWriting([&] { encoder->Finish(); });
         refusedWithoutWriting([&] { encoder->AddFrame(TBitmap(11, 10)); });
         refusedWithoutWriting([&] { encoder->AddFrame(TBitmap(10, 9)); });
+        refusedWithoutWriting([&] { encoder->AddFrame(TBitmap(5, 5), 3); });
+        refusedWithoutWriting([&] { encoder->AddFrame(TBitmap(5, 5), 0); });
+        refusedWithoutWriting([&] { encoder->AddFrame(TBitmap(10, 10), 2); });
         encoder->AddFrame(TBitmap(10, 10));
         EXPECT_EQ(encoder->FramesWritten(), 1);
         refusedWithoutWriting([&] { encoder->Finish(); });
@@ -81,6 +87,37 @@ TEST(AnimationEncoder, RefusesFramesAgainstTheAnnouncementBeforeWriting) {
         EXPECT_NO_THROW(encoder->Finish());
         refusedWithoutWriting([&] { encoder->Finish(); });
         refusedWithoutWriting([&] { encoder->AddFrame(TBitmap(10, 10)); });
+    }
+}
+
+// A frame enlarged as it is encoded gives the pictures of the frame enlarged whole, in the
+// GIF byte for byte.
+TEST(AnimationEncoder, EnlargesFramesRowByRowAsTheWholeBitmapWouldBe) {
+    constexpr int Width = 90, Height = 70, Scale = 3;
+    const TBitmap frames[] = {DrawShadowDiagram(Width, Height, 40, 30, 10),
+                              DrawShadowDiagram(Width, Height, 60, 30, 0)};
+    for (const Format& format : Formats) {
+        SCOPED_TRACE(format.Name);
+        StringSink streamed, whole;
+        const auto streaming = format.Make(streamed, Width * Scale, Height * Scale, 2, 10);
+        const auto enlargedFirst = format.Make(whole, Width * Scale, Height * Scale, 2, 10);
+        for (const TBitmap& frame : frames) {
+            streaming->AddFrame(frame, Scale);
+            enlargedFirst->AddFrame(EnlargeBitmap(frame, Scale));
+        }
+        streaming->Finish();
+        enlargedFirst->Finish();
+        if (std::string(format.Name) == "GIF") {
+            EXPECT_EQ(streamed.Bytes, whole.Bytes);
+        }
+        ScratchFolder folder;
+        WriteFile(folder / "streamed", streamed.Bytes);
+        const DecodedPicture picture = DecodePicture(folder / "streamed");
+        ASSERT_EQ(picture.Frames.size(), 2u);
+        for (std::size_t index = 0; index < 2; ++index) {
+            EXPECT_TRUE(picture.Frames[index] == EnlargeBitmap(frames[index], Scale))
+                << "frame " << index;
+        }
     }
 }
 

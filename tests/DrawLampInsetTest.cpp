@@ -7,7 +7,7 @@
 namespace dimmerlin {
 namespace {
 
-constexpr Pixel Light = PixelFromColor(0x70E8FF);
+constexpr Pixel Light = PixelFromColor(clWhite);
 constexpr Pixel Plate = PixelFromColor(clBlue);
 constexpr int MiddleRow = LampInsetHeight / 2;
 
@@ -61,15 +61,44 @@ TEST(DrawLampInsetTest, LeftPenumbraSeesTheLeftPartBesideTheSilhouette) {
 TEST(DrawLampInsetTest, PointLampSeenOrHiddenWhole) {
     const int centre = LampInsetWidth / 2;
     EXPECT_EQ(DrawLampInset(LookBackAtLamp(462, ComputeShadowScene(725, 150, 150, 0)))
-                  .PixelAt(centre, MiddleRow),
+                  .PixelAt(centre + 2, MiddleRow),
               Plate);
     EXPECT_EQ(DrawLampInset(LookBackAtLamp(600, ComputeShadowScene(725, 150, 150, 0)))
-                  .PixelAt(centre, MiddleRow),
+                  .PixelAt(centre + 2, MiddleRow),
               Light);
     // Grazing the plate's edge, the point is seen, in front of the silhouette's edge.
     EXPECT_EQ(DrawLampInset(LookBackAtLamp(412, ComputeShadowScene(725, 150, 150, 0)))
-                  .PixelAt(centre, MiddleRow),
+                  .PixelAt(centre + 2, MiddleRow),
               Light);
+}
+
+// The lamp and the plate are named over the picture, the lamp in the lamp's own white; the
+// picture below the names is the same as without them.
+TEST(DrawLampInsetTest, NamesTheLampAndThePlate) {
+    const LampView view = LookBackAtLamp(412, ComputeShadowScene(725, 150, 150, 50));
+    const TBitmap plain = DrawLampInset(view);
+    const TBitmap named = DrawLampInset(view, {"Lamp", "Plate"});
+    int white = 0, blue = 0;
+    for (int y = 0; y < LampInsetHeight; ++y) {
+        for (int x = 0; x < LampInsetWidth; ++x) {
+            if (named.PixelAt(x, y) == plain.PixelAt(x, y)) {
+                continue;
+            }
+            ASSERT_LT(y, 16) << x; // only the names' line changes
+            const Pixel pixel = named.PixelAt(x, y);
+            white += (pixel & 0xFF) > 200 && ((pixel >> 16) & 0xFF) > 200; // the lamp's white
+            blue += (pixel & 0xFF) > ((pixel >> 16) & 0xFF) + 40;          // bluer than red
+        }
+    }
+    EXPECT_GT(white, 10);
+    EXPECT_GT(blue, 10);
+    // Out of sight, the plate is not named.
+    for (const LampView& outOfSight :
+         {LookBackAtLamp(400, ComputeShadowScene(725, 0, 150, 50)),
+          LookBackAtLamp(700, ComputeShadowScene(725, 150, 150, 50))}) {
+        EXPECT_TRUE(DrawLampInset(outOfSight, {"Lamp", "Plate"}) ==
+                    DrawLampInset(outOfSight, {"Lamp", ""}));
+    }
 }
 
 TEST(DrawLampInsetTest, PlateOnTheScreenFillsTheView) {

@@ -93,34 +93,76 @@ TEST(SceneFigures, BaseYIsTakenBeforeTheDepthOffset) {
     EXPECT_NE(BaseY(437), BaseY(437 - 37));
 }
 
+// The invariant of the geometry that the scene breaks, or none. Each is named, so that a failure
+// says which one broke.
+const char* BrokenInvariant(const ShadowScene& s) {
+    const int ds = s.Inputs.Ds(), dl = s.Inputs.Dl(), w2l = s.Inputs.W2l();
+    const int twiceAxis = 2 * s.AxisX;
+    if (s.OuterLeftX + s.OuterRightX != twiceAxis) {
+        return "the outer edges lie mirrored about the axis";
+    }
+    if (s.UmbraLeftX + s.UmbraRightX != twiceAxis) {
+        return "the umbra's edges lie mirrored about the axis";
+    }
+    if (s.OuterLeftX > s.UmbraLeftX || s.UmbraRightX > s.OuterRightX) {
+        return "each outer edge lies outside its umbra edge";
+    }
+    if ((s.OuterLeftX == s.UmbraLeftX) != (s.InnerSpread == -s.OuterSpread)) {
+        return "outer and umbra edges meet exactly when the spreads cancel";
+    }
+    if (s.OuterRightX - s.OuterLeftX != 2 * (25 + s.OuterSpread)) {
+        return "the shadow is the plate's width plus both outer spreads";
+    }
+    if (s.OuterRightX - s.OuterLeftX < 50) {
+        return "the shadow is at least as wide as the plate";
+    }
+    if ((s.UmbraLeftX > s.UmbraRightX) != (s.InnerSpread > 25)) {
+        return "the penumbras overlap exactly when the inner spread exceeds 25";
+    }
+    if (s.ShadowHeight != 25 + 25 * ds / dl || s.ShadowHeight < 25) {
+        return "the band's height is 25 + 25 Ds div Dl, at least 25";
+    }
+    if (25 * ds < dl && s.ShadowHeight != 25) {
+        return "the band's height is 25 when 25 Ds < Dl";
+    }
+    if ((w2l == 0 || ds == 0) && s.OuterLeftX != s.UmbraLeftX) {
+        return "a point lamp or a plate on the screen casts no penumbra";
+    }
+    return nullptr;
+}
+
 // The invariants of the geometry over the whole input domain at several widths.
 TEST(SceneInvariants, HoldForEveryInputInRange) {
     for (const int width : {0, 1, 724, 725, 1920, 16384}) {
         for (int ds = MinDs; ds <= MaxDs; ++ds) {
             for (int dl = MinDl; dl <= MaxDl; ++dl) {
                 for (int w2l = MinW2l; w2l <= MaxW2l; ++w2l) {
-                    const ShadowScene s = ComputeShadowScene(width, ds, dl, w2l);
-                    const int twiceAxis = 2 * s.AxisX;
-                    const bool ok =
-                        s.OuterLeftX + s.OuterRightX == twiceAxis &&
-                        s.UmbraLeftX + s.UmbraRightX == twiceAxis && s.OuterLeftX <= s.UmbraLeftX &&
-                        s.UmbraRightX <= s.OuterRightX &&
-                        (s.OuterLeftX == s.UmbraLeftX) == (s.InnerSpread == -s.OuterSpread) &&
-                        s.OuterRightX - s.OuterLeftX == 2 * (25 + s.OuterSpread) &&
-                        s.OuterRightX - s.OuterLeftX >= 50 &&
-                        (s.UmbraLeftX > s.UmbraRightX) == (s.InnerSpread > 25) &&
-                        s.ShadowHeight == 25 + 25 * ds / dl && s.ShadowHeight >= 25 &&
-                        ((25 * ds < dl) ? s.ShadowHeight == 25 : true) &&
-                        ((w2l == 0 || ds == 0) ? s.OuterLeftX == s.UmbraLeftX : true);
-                    if (!ok) {
-                        ADD_FAILURE() << "invariant broken at Width " << width << ", Ds " << ds
-                                      << ", Dl " << dl << ", W2l " << w2l;
+                    const char* broken =
+                        BrokenInvariant(ComputeShadowScene(width, SceneInputs(ds, dl, w2l)));
+                    if (broken) {
+                        ADD_FAILURE() << "broken: " << broken << ", at Width " << width << ", Ds "
+                                      << ds << ", Dl " << dl << ", W2l " << w2l;
                         return;
                     }
                 }
             }
         }
     }
+}
+
+// The check names the invariant that a faulty scene breaks.
+TEST(SceneInvariants, NameTheOneBroken) {
+    ShadowScene s = ComputeShadowScene(725, 150, 150, 50);
+    EXPECT_EQ(BrokenInvariant(s), nullptr);
+    s.OuterRightX += 1;
+    EXPECT_STREQ(BrokenInvariant(s), "the outer edges lie mirrored about the axis");
+    s = ComputeShadowScene(725, 150, 150, 0);
+    s.UmbraLeftX += 1;
+    s.UmbraRightX -= 1;
+    EXPECT_STREQ(BrokenInvariant(s), "outer and umbra edges meet exactly when the spreads cancel");
+    s = ComputeShadowScene(725, 1, 300, 50);
+    s.ShadowHeight = 26;
+    EXPECT_STREQ(BrokenInvariant(s), "the band's height is 25 + 25 Ds div Dl, at least 25");
 }
 
 TEST(SceneInvariants, EqualEdgesWhenTheQuotientsCancel) {

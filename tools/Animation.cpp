@@ -23,28 +23,9 @@ std::vector<int> AnimationValues(const SweepRange& sweep, bool bounce) {
     return values;
 }
 
-TBitmap ScaledBitmap(const TBitmap& bitmap, int scale) {
-    TBitmap scaled = TBitmap::Uninitialized(bitmap.Width() * scale, bitmap.Height() * scale);
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        Pixel* first = scaled.Row(y * scale);
-        const Pixel* source = bitmap.Row(y);
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            std::fill_n(first + std::ptrdiff_t{x} * scale, scale, source[x]);
-        }
-        for (int repeat = 1; repeat < scale; ++repeat) {
-            std::copy_n(first, scaled.Width(), scaled.Row(y * scale + repeat));
-        }
-    }
-    return scaled;
-}
-
 void AddPaintedFrame(AnimationEncoder& encoder, const AnimationScene& scene) {
     const TBitmap painted = DrawDiagramPicture(scene.Width, scene.Height, scene.Scene, scene.Style);
-    if (scene.Scale == 1) {
-        encoder.AddFrame(painted);
-    } else {
-        encoder.AddFrame(ScaledBitmap(painted, scene.Scale));
-    }
+    encoder.AddFrame(painted, scene.Scale);
 }
 
 void WriteAnimation(AnimationEncoder& encoder, const AnimationScene& scene, const SweepRange& sweep,

@@ -32,16 +32,12 @@ struct AnimationScene {
 
 // Paints the frames one by one, the scene with the swept input set to each value in turn, and
 // hands each to the encoder as soon as it is painted, then finishes the file: memory stays near
-// one frame whatever the number of frames. `progress` hears of each frame done, with the total.
-// Requires a frame count of at most
-// MaxAnimationFrames.
+// one frame whatever the number of frames and the scale. `progress` hears of each frame done,
+// with the total. Requires a frame count of at most MaxAnimationFrames.
 void WriteAnimation(AnimationEncoder& encoder, const AnimationScene& scene, const SweepRange& sweep,
                     bool bounce, const std::function<void(int done, int total)>& progress);
 
-// Paints the diagram, enlarges it and hands it to the encoder.
+// Paints the diagram and hands it to the encoder, which enlarges it row by row.
 void AddPaintedFrame(AnimationEncoder& encoder, const AnimationScene& scene);
-
-// The bitmap with every pixel enlarged to scale by scale pixels.
-TBitmap ScaledBitmap(const TBitmap& bitmap, int scale);
 
 } // namespace dimmerlin

@@ -1,43 +1,10 @@
 #include "BitmapImage.h"
 
+#include "Enlargement.h"
+
 #include <algorithm>
 
 namespace dimmerlin {
-
-namespace {
-
-// One row, each pixel repeated Scale times; a constant Scale lets the compiler unroll and
-// vectorise the repeat, which a loop of fills per pixel does not.
-template <int Scale> void EnlargeRow(Pixel* target, const Pixel* source, int width) {
-    for (int x = 0; x < width; ++x) {
-        for (int repeat = 0; repeat < Scale; ++repeat) {
-            target[x * Scale + repeat] = source[x];
-        }
-    }
-}
-
-void EnlargeRow(Pixel* target, const Pixel* source, int width, int scale) {
-    switch (scale) {
-    case 1:
-        std::copy_n(source, width, target);
-        break;
-    case 2:
-        EnlargeRow<2>(target, source, width);
-        break;
-    case 3:
-        EnlargeRow<3>(target, source, width);
-        break;
-    case 4:
-        EnlargeRow<4>(target, source, width);
-        break;
-    default:
-        for (int x = 0; x < width; ++x) {
-            std::fill_n(target + std::ptrdiff_t{x} * scale, scale, source[x]);
-        }
-    }
-}
-
-} // namespace
 
 void EnlargeOnto(uchar* bits, qsizetype bytesPerLine, const QRect& clip, QPoint at,
                  const TBitmap& bitmap, int scale) {
@@ -58,7 +25,7 @@ void EnlargeOnto(uchar* bits, qsizetype bytesPerLine, const QRect& clip, QPoint 
         }
         const Pixel* source = bitmap.Row(sourceY);
         if (wholeRows) {
-            EnlargeRow(row + at.x(), source, bitmap.Width(), scale);
+            EnlargeRow({source, static_cast<std::size_t>(bitmap.Width())}, scale, row + at.x());
         } else {
             for (int x = target.left(); x <= target.right(); ++x) {
                 row[x] = source[(x - at.x()) / scale];

@@ -22,7 +22,7 @@ LampInset::LampInset(QWidget* parent) : QWidget(parent) {
 }
 
 void LampInset::ShowView(const LampView& view, QPoint topLeft) {
-    picture = DrawLampInset(view);
+    picture = DrawLampInset(view, {tr("Lamp").toStdString(), tr("Plate").toStdString()});
     caption = ShadowExplanation::InsetCaption(view);
     setAccessibleDescription(caption);
     move(topLeft);

@@ -1,6 +1,7 @@
 #include "ShadowExplainer.h"
 
 #include "LampInset.h"
+#include "ScreenPointMarker.h"
 #include "ShadowScene.h"
 #include "TPaintBox.h"
 #include "ToolTipLines.h"
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace dimmerlin {
@@ -41,7 +43,8 @@ constexpr QPoint InsetOffset{18, 18};
 
 ShadowExplainer::ShadowExplainer(TPaintBox* diagram, ViewReader readView, QObject* parent)
     : QObject(parent), diagram(diagram), readView(std::move(readView)),
-      inset(new LampInset(diagram->parentWidget())) {
+      inset(new LampInset(diagram->parentWidget())),
+      marker(new ScreenPointMarker(diagram->parentWidget())) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(DiagramAccessible);
         return true;
@@ -65,6 +68,11 @@ ShadowExplainer::ShadowExplainer(TPaintBox* diagram, ViewReader readView, QObjec
     });
 }
 
+QString ShadowExplainer::Hint() {
+    return tr("Point at the shadow to see how much of the lamp each point of the screen sees. "
+              "Hold the left button to look back from the screen at the lamp.");
+}
+
 void ShadowExplainer::SceneChanged() {
     UpdateDescription();
     if (insetAt) {
@@ -76,9 +84,12 @@ void ShadowExplainer::SceneChanged() {
 }
 
 QString ShadowExplainer::ToolTipAt(QPoint position) const {
+    return InLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readView()));
+}
+
+QString ShadowExplainer::InLines(const QString& text) const {
     const QScreen* screen = diagram->screen();
-    return ToolTipLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readView()),
-                        QFontMetrics(QToolTip::font()),
+    return ToolTipLines(text, QFontMetrics(QToolTip::font()),
                         screen ? screen->availableGeometry().width() : 640);
 }
 
@@ -100,20 +111,27 @@ void ShadowExplainer::ShowInset(QPointF position) {
     insetAt = position;
     const ShownView shown = readView();
     QWidget* area = diagram->parentWidget();
-    // Beside the pointer, on whichever side keeps the inset inside the window's client area.
+    // It looks from the screen's point in the pointer's column, wherever the pointer is held,
+    // and the marker shows that point on the base line.
+    const int column = diagram->DiagramPoint(position).x();
+    const QPointF onLine = diagram->LogicalPoint({column, BaseRowAt(column, shown)});
+    const QPoint looksFrom = diagram->mapTo(area, QPoint(static_cast<int>(std::floor(onLine.x())),
+                                                         static_cast<int>(std::floor(onLine.y()))));
+    // Beside that column, never over it, so that the band there stays in sight: right of it
+    // where the window's client area has room, else left of it; above or below the pointer
+    // likewise.
     const QPoint pointer = diagram->mapTo(area, position.toPoint());
-    QPoint topLeft = pointer + InsetOffset;
+    QPoint topLeft(looksFrom.x() + InsetOffset.x(), pointer.y() + InsetOffset.y());
     if (topLeft.x() + inset->width() > area->width()) {
-        topLeft.setX(pointer.x() - InsetOffset.x() - inset->width());
+        topLeft.setX(looksFrom.x() - InsetOffset.x() - inset->width());
     }
     if (topLeft.y() + inset->height() > area->height()) {
         topLeft.setY(pointer.y() - InsetOffset.y() - inset->height());
     }
-    topLeft.setX(std::max(0, topLeft.x()));
     topLeft.setY(std::max(0, topLeft.y()));
     try {
-        const int column = diagram->DiagramPoint(position).x();
         inset->ShowView(LookBackAtColumn(column, shown), topLeft);
+        marker->ShowAt(looksFrom);
     } catch (const std::exception&) {
         // Without memory for its small picture the inset stays away; the diagram is unharmed.
         HideInset();
@@ -123,6 +141,7 @@ void ShadowExplainer::ShowInset(QPointF position) {
 void ShadowExplainer::HideInset() {
     insetAt.reset();
     inset->hide();
+    marker->hide();
 }
 
 bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
@@ -141,7 +160,14 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         }
         const auto* help = static_cast<QHelpEvent*>(event);
         toolTipAt = help->pos();
-        QToolTip::showText(help->globalPos(), ToolTipAt(help->pos()), diagram);
+        QString text = ToolTipAt(help->pos());
+        // The first time the pointer rests on the picture, a hint says what it can do there;
+        // after that the picture only answers.
+        if (!hinted) {
+            hinted = true;
+            text += QLatin1Char('\n') + InLines(Hint());
+        }
+        QToolTip::showText(help->globalPos(), text, diagram);
         return true;
     }
     case QEvent::MouseButtonPress: {

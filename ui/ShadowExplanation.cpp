@@ -98,6 +98,13 @@ LampView LookBackAtColumn(int column, const ShownView& shown) {
     return LookBackAtLamp(column, ComputeShadowScene(shown.Width, shown.Scene));
 }
 
+int BaseRowAt(int column, const ShownView& shown) {
+    if (shown.Fit) {
+        return FitBaseRow(ComputeFitFrame(shown.Width, shown.Height), column);
+    }
+    return BaseY(column);
+}
+
 QString ShadowExplanation::ToolTip(QPoint position, const ShownView& shown) {
     const ShadowScene scene = ComputeShadowScene(shown.Width, shown.Scene);
     const std::optional<int> column =

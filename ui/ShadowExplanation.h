@@ -23,6 +23,9 @@ struct ShownView {
 // The view back at the lamp from the point of the screen drawn in the diagram's column `column`.
 LampView LookBackAtColumn(int column, const ShownView& shown);
 
+// The row of the screen's base line in the diagram's column `column`.
+int BaseRowAt(int column, const ShownView& shown);
+
 // The sentences that explain the shadow to the window's user, each through tr().
 class ShadowExplanation {
     Q_DECLARE_TR_FUNCTIONS(ShadowExplanation)

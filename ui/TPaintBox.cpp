@@ -41,6 +41,11 @@ QPoint TPaintBox::DiagramPoint(QPointF position) const {
                   static_cast<int>(std::floor(position.y() * scale)));
 }
 
+QPointF TPaintBox::LogicalPoint(QPoint diagramPoint) const {
+    const qreal scale = Enlargement() / devicePixelRatioF();
+    return QPointF((diagramPoint.x() + 0.5) * scale, (diagramPoint.y() + 0.5) * scale);
+}
+
 void TPaintBox::Draw(int x, int y, const TBitmap& bitmap) {
     Q_ASSERT(painter);
     if (bitmap.Width() == 0 || bitmap.Height() == 0) {

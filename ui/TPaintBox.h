@@ -35,6 +35,8 @@ public:
     // The diagram pixel under a point of the area given in its own (logical) coordinates, as the
     // pointer's position is: at 1.5 logical pixel 100 lies over diagram pixel 150.
     QPoint DiagramPoint(QPointF position) const;
+    // The centre of a diagram pixel, in the area's own (logical) coordinates.
+    QPointF LogicalPoint(QPoint diagramPoint) const;
 
     // Copies the whole bitmap with its top-left corner at diagram pixel (x, y), each pixel
     // enlarged to a block of Enlargement() device pixels, without smoothing or converting it.

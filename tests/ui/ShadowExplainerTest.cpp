@@ -4,6 +4,7 @@
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
 #include "LampInset.h"
+#include "ScreenPointMarker.h"
 #include "ShadowExplanation.h"
 #include "ShadowScene.h"
 #include "TPaintBox.h"
@@ -112,6 +113,14 @@ protected:
         QApplication::processEvents();
     }
 
+    // The first tooltip also carries the hint (see TheFirstToolTipHints); tests of the answers
+    // ask once before.
+    void PassTheHint() {
+        QHelpEvent help(QEvent::ToolTip, QPoint(0, 0), form->PaintBox1->mapToGlobal(QPoint(0, 0)));
+        QApplication::sendEvent(form->PaintBox1, &help);
+        QToolTip::hideText();
+    }
+
     // The drawing area alone, as it paints itself.
     QImage DrawingArea() const {
         return form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -201,11 +210,19 @@ TEST_F(ShadowExplainerTest, InsetFollowsTheHeldButtonAndLeavesNoTrace) {
     QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, QPoint(412, 140));
     ASSERT_TRUE(Inset()->isVisible());
     EXPECT_EQ(Inset()->Caption(), "50 % of the lamp seen");
+    const InsetNames names{"Lamp", "Plate"};
     EXPECT_EQ(Inset()->Picture(),
-              DrawLampInset(LookBackAtLamp(412, ComputeShadowScene(725, 150, 150, 50))));
+              DrawLampInset(LookBackAtLamp(412, ComputeShadowScene(725, 150, 150, 50)), names));
     const QPoint pointer = form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(412, 140));
     EXPECT_TRUE(Inset()->geometry().left() > pointer.x() &&
                 Inset()->geometry().top() > pointer.y());
+    // A ring marks the point it looks from: the screen's base line in the pointer's column,
+    // though the pointer is held above the line.
+    const auto* marker = form->findChild<ScreenPointMarker*>();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(marker->isVisible());
+    EXPECT_EQ(marker->geometry().center(),
+              form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(412, BaseY(412))));
     // The inset covers part of the window, never a pixel of the drawing area's own picture.
     EXPECT_EQ(DrawingArea(), diagram);
     QApplication::processEvents();
@@ -216,23 +233,32 @@ TEST_F(ShadowExplainerTest, InsetFollowsTheHeldButtonAndLeavesNoTrace) {
     QApplication::processEvents();
     EXPECT_EQ(Inset()->Caption().toStdString(), "0 % of the lamp seen");
     EXPECT_EQ(Inset()->Picture(),
-              DrawLampInset(LookBackAtLamp(462, ComputeShadowScene(725, 150, 150, 50))));
+              DrawLampInset(LookBackAtLamp(462, ComputeShadowScene(725, 150, 150, 50)), names));
     EXPECT_GT(Inset()->geometry().left(), pointer.x() + 49);
+    EXPECT_EQ(marker->geometry().center().x(),
+              form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(462, 0)).x());
 
-    // Near the right and bottom edges it moves to the pointer's other side.
+    // Near the right and bottom edges it moves to the pointer's other side, and never over the
+    // pointer's column, so that the band there stays in sight.
     QTest::mouseMove(form->PaintBox1, QPoint(720, 610));
     QApplication::processEvents();
     const QPoint corner = form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(720, 610));
     EXPECT_LT(Inset()->geometry().right(), corner.x());
     EXPECT_LT(Inset()->geometry().bottom(), corner.y());
+    for (const int column : {100, 500, 560, 640, 700}) {
+        QTest::mouseMove(form->PaintBox1, QPoint(column, 300));
+        const int x = form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(column, 0)).x();
+        EXPECT_FALSE(Inset()->geometry().left() <= x && x <= Inset()->geometry().right()) << column;
+    }
 
     // A bar moved meanwhile (from the keyboard) changes what the held point sees.
     form->ScrollBarW2l->setValue(0);
     EXPECT_EQ(Inset()->Caption(), "The point lamp is seen");
 
-    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(720, 610));
+    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(700, 300));
     QApplication::processEvents();
     EXPECT_FALSE(Inset()->isVisible());
+    EXPECT_FALSE(marker->isVisible());
     EXPECT_EQ(Shown(), Expected(150, 150, 0));
     EXPECT_EQ(DrawingArea(), Expected(150, 150, 0));
 }
@@ -318,6 +344,7 @@ TEST_F(ShadowExplainerTest, InsetGoesWhenTheButtonIsNoLongerHeld) {
 // are not the diagram's: at 1.5 the diagram is drawn 1:1 in device pixels and shows more of the
 // scene. The tooltip and the inset must describe the column the pointer is over, as drawn.
 TEST_F(ShadowExplainerTest, PointerIsExplainedAtTheColumnUnderIt) {
+    PassTheHint();
     form->ScrollBarW2l->setValue(40); // an umbra 20 columns wide between the penumbras
     const QSize diagram = form->PaintBox1->DiagramSize();
     const qreal ratio = form->PaintBox1->devicePixelRatioF();
@@ -374,6 +401,24 @@ TEST_F(ShadowExplainerTest, PointerIsExplainedAtTheColumnUnderIt) {
     QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, umbra.Logical);
 }
 
+// The first time the pointer rests on the picture, the tooltip also says what can be done
+// there; only then.
+TEST_F(ShadowExplainerTest, TheFirstToolTipHints) {
+    const auto toolTipAt = [&](QPoint position) {
+        QHelpEvent help(QEvent::ToolTip, position, form->PaintBox1->mapToGlobal(position));
+        QApplication::sendEvent(form->PaintBox1, &help);
+        return QToolTip::text();
+    };
+    const QString answer = "Penumbra: this point sees 50 % of the lamp";
+    const QString first = toolTipAt({412, 140});
+    EXPECT_TRUE(first.startsWith(answer + "\n")) << first.toStdString();
+    EXPECT_EQ(QString(first).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+              answer + " " + ShadowExplainer::Hint());
+    EXPECT_TRUE(ShadowExplainer::Hint().contains("hold the left button", Qt::CaseInsensitive));
+    EXPECT_EQ(toolTipAt({412, 140}), answer);
+    QToolTip::hideText();
+}
+
 TEST_F(ShadowExplainerTest, OtherButtonsShowNoInset) {
     QTest::mousePress(form->PaintBox1, Qt::RightButton, {}, QPoint(412, 140));
     EXPECT_FALSE(Inset()->isVisible());
@@ -381,6 +426,7 @@ TEST_F(ShadowExplainerTest, OtherButtonsShowNoInset) {
 }
 
 TEST_F(ShadowExplainerTest, ToolTipFollowsTheBars) {
+    PassTheHint();
     QHelpEvent help(QEvent::ToolTip, QPoint(412, 140),
                     form->PaintBox1->mapToGlobal(QPoint(412, 140)));
     QApplication::sendEvent(form->PaintBox1, &help);
@@ -394,6 +440,7 @@ TEST_F(ShadowExplainerTest, ToolTipFollowsTheBars) {
 // The longest tooltips, the measures, once ran in one line of some 650 pixels past the window's
 // edge. They come in lines of readable length, whole words kept, on the screen.
 TEST_F(ShadowExplainerTest, LongToolTipsComeInLinesThatStayOnTheScreen) {
+    PassTheHint();
     form->ScrollBarDs->setValue(300);
     form->ScrollBarDl->setValue(5);
     form->ScrollBarW2l->setValue(100);

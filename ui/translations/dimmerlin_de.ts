@@ -136,6 +136,14 @@
         <source>The lamp seen from the screen</source>
         <translation>Die Lampe, vom Schirm aus gesehen</translation>
     </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Platte</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::OutputFailureText</name>
@@ -205,6 +213,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
         <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; whole shadow = ganzer Schatten (Kern- und Halbschatten); penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle (kurz: Punktlichtquelle); limiting rays = Randstrahlen; half-width = halbe Breite; distance = Abstand; bitmap = Bild. Anrede in Meldungen: Sie. Prozent mit geschütztem Leerzeichen: 40 %. Um das Malzeichen × geschützte Leerzeichen.</translatorcomment>
         <translation>Schattendiagramm</translation>
+    </message>
+    <message>
+        <source>Point at the shadow to see how much of the lamp each point of the screen sees. Hold the left button to look back from the screen at the lamp.</source>
+        <translation>Zeigen Sie auf den Schatten, um zu sehen, wie viel von der Lampe jeder Punkt des Schirms sieht. Halten Sie die linke Maustaste gedrückt, um vom Schirm zur Lampe zurückzublicken.</translation>
     </message>
 </context>
 <context>

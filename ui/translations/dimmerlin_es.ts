@@ -136,6 +136,14 @@
         <source>The lamp seen from the screen</source>
         <translation>La lámpara vista desde la pantalla</translation>
     </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Placa</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::OutputFailureText</name>
@@ -205,6 +213,10 @@ Do you want to replace it?</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
         <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra, zona de sombra; whole shadow = ancho total (nunca «sombra total», que algunos libros usan para la zona de sombra); penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; half-width = semiancho; distance = distancia; bitmap = imagen. Espacios de no separación alrededor de «×». Porcentaje con espacio de no separación: «el 40 %».</translatorcomment>
         <translation>Diagrama de la sombra</translation>
+    </message>
+    <message>
+        <source>Point at the shadow to see how much of the lamp each point of the screen sees. Hold the left button to look back from the screen at the lamp.</source>
+        <translation>Señale la sombra para ver qué parte de la lámpara ve cada punto de la pantalla. Mantenga pulsado el botón izquierdo para mirar la lámpara desde la pantalla.</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,14 @@
         <source>The lamp seen from the screen</source>
         <translation>La lampe vue depuis l’écran</translation>
     </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Plaque</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::OutputFailureText</name>
@@ -205,6 +213,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
         <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (jamais « ombre portée », que certains manuels emploient pour l’ombre entière) ; whole shadow = largeur totale (ombre et pénombres) ; penumbra = pénombre ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image. Typographie : espace insécable avant « : » et « ; » et autour de « × », avant « % ».</translatorcomment>
         <translation>Schéma de l’ombre</translation>
+    </message>
+    <message>
+        <source>Point at the shadow to see how much of the lamp each point of the screen sees. Hold the left button to look back from the screen at the lamp.</source>
+        <translation>Pointez l’ombre pour voir quelle part de la lampe chaque point de l’écran voit. Maintenez le bouton gauche enfoncé pour regarder la lampe depuis l’écran.</translation>
     </message>
 </context>
 <context>
