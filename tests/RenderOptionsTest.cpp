@@ -161,9 +161,6 @@ TEST(RenderOptionsTest, RefusesWithOneLineThatNamesTheProblem) {
         // The profile: a table of the columns.
         {{"--profile", "-o", "p.txt"},
          "--profile writes a table to FILE.csv or a picture to FILE.png, not to 'p.txt'"},
-        {{"--profile", "-o", "p.svg"},
-         "--profile draws its graph into a PNG or GIF picture; an SVG picture shows the diagram "
-         "alone"},
         {{"--profile", "--fit", "-o", "p.png"},
          "--profile lines up column by column with the designed view; leave out --fit"},
         {{"--profile", "--sweep", "ds=0:10:1"},
@@ -231,6 +228,7 @@ TEST(RenderOptionsTest, StreamsGetEachProductsOwnKind) {
         {{"--profile", "-o", "p.Csv"}, RenderProduct::ProfileTable, PictureFileFormat::Png},
         {{"--profile", "-o", "p.png"}, RenderProduct::Picture, PictureFileFormat::Png},
         {{"--profile", "-o", "p.gif"}, RenderProduct::Picture, PictureFileFormat::Gif},
+        {{"--profile", "-o", "p.svg"}, RenderProduct::Picture, PictureFileFormat::Svg},
     };
     for (const Accepted& c : cases) {
         SCOPED_TRACE(Joined(c.Arguments));

@@ -65,7 +65,9 @@ void WritePictureFile(const RenderOptions& options, ByteSink& sink) {
     const AnimationScene scene{options.Width, options.Height, options.Scene, options.Scale,
                                PictureStyleOf(options)};
     if (options.Format == PictureFileFormat::Svg) {
-        WriteShadowDiagramSvg(sink, options.Width, options.Height, options.Scene);
+        const ProfileGraphTexts profileTexts;
+        WriteShadowDiagramSvg(sink, options.Width, options.Height, options.Scene,
+                              options.Profile ? &profileTexts : nullptr);
     } else if (options.Animation) {
         const int frames = AnimationFrameCount(*options.Animation, options.Bounce);
         const auto encoder =

@@ -214,10 +214,6 @@ std::optional<std::string> CheckPictureOptions(const RawOptions& raw, RenderOpti
         return std::string("--fit and --labels draw a PNG or GIF picture; an SVG picture shows "
                            "the designed view");
     }
-    if (options.Format == PictureFileFormat::Svg && raw.Profile) {
-        return std::string("--profile draws its graph into a PNG or GIF picture; an SVG picture "
-                           "shows the diagram alone");
-    }
     if (raw.Profile && raw.Fit) {
         return std::string("--profile lines up column by column with the designed view; leave "
                            "out --fit");
@@ -323,7 +319,7 @@ pixels or the brightness along the screen.
   --profile     write the brightness along the screen as a CSV table: for each column
                 of the picture's width (--size), its x from the axis, its zone (lit,
                 penumbra, umbra or overlap) and the part of the lamp it sees in percent;
-                to standard output or -o FILE.csv. With -o FILE.png (or .gif, also
+                to standard output or -o FILE.csv. With -o FILE.png (or .svg, or .gif, also
                 with --animate) the diagram with that part drawn as a graph along its
                 bottom, column under column of the band, the edges marked and the
                 widths written

@@ -202,6 +202,18 @@ TEST_F(RenderToolTest, SweepsIntoATable) {
         << sevenths.Output.toStdString();
 }
 
+// The graph in an SVG picture: the same figures as the PNG's, over the SvgCanvas, words included.
+TEST_F(RenderToolTest, ProfileGraphAsSvg) {
+    const QString svgName = folder.filePath(QStringLiteral("profile.svg"));
+    ASSERT_EQ(RenderTool({"--profile", "-o", svgName}).ExitCode, 0);
+    QFile svg(svgName);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.contains(">penumbra 100</text>"));
+    EXPECT_TRUE(text.contains(">Part of the lamp seen; widths in pixels</text>"));
+    EXPECT_TRUE(text.contains("stroke=\"#e67800\"")) << "the curve";
+}
+
 TEST_F(RenderToolTest, ProfilesTheScreenColumnByColumn) {
     const QString target = folder.filePath(QStringLiteral("profile.CSV"));
     const ToolRun run = RenderTool({"--profile", "--size", "300x10", "-o", target});
