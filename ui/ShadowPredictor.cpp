@@ -114,15 +114,14 @@ QString ShadowPredictor::Status() const {
     return text;
 }
 
-void ShadowPredictor::Paint(TBitmap& bitmap) const {
+void ShadowPredictor::Paint(Canvas& canvas) const {
     const SceneInputs inputs = readInputs().Scene;
-    DrawShadowDiagramInto(bitmap, inputs, checked ? ShadowShown::Shown : ShadowShown::Hidden);
-    const ShadowScene scene = ComputeShadowScene(bitmap.Width(), inputs);
+    PaintShadowDiagram(canvas, inputs, checked ? ShadowShown::Shown : ShadowShown::Hidden);
+    const ShadowScene scene = ComputeShadowScene(canvas.Width(), inputs);
     std::optional<PredictionResult> result;
     if (checked) {
         result = CheckPrediction(prediction, TargetsOf(scene));
     }
-    TCanvas canvas(bitmap);
     PaintPredictionMarks(canvas, scene, prediction, result);
 }
 

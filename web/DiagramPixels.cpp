@@ -3,6 +3,7 @@
 // ImageData without copying.
 
 #include "DiagramPicture.h"
+#include "PageStyle.h"
 
 #include <emscripten/emscripten.h>
 
@@ -24,9 +25,6 @@ TBitmap diagram;
 static_assert(PixelFromColor(clRed) == 0xFF0000FFu && PixelFromColor(clBlue) == 0xFFFF0000u,
               "the page's bitmaps must hold red, green, blue, alpha bytes");
 
-// The labels' words in the page's language; English until the page says otherwise.
-LabelTexts labelTexts;
-
 } // namespace
 
 extern "C" {
@@ -47,11 +45,7 @@ EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int 
             diagram = TBitmap();
             diagram = TBitmap::Uninitialized(Width, Height);
         }
-        PictureStyle style;
-        style.View = Fit == 1 ? DiagramView::Fit : DiagramView::Designed;
-        style.Labels = Labels == 1;
-        style.Texts = labelTexts;
-        DrawDiagramPictureInto(diagram, SceneInputs(Ds, Dl, W2l), style);
+        DrawDiagramPictureInto(diagram, SceneInputs(Ds, Dl, W2l), PageStyle(Fit, Labels));
     } catch (const std::exception&) {
         diagram = TBitmap();
         return 0;
@@ -73,7 +67,7 @@ EMSCRIPTEN_KEEPALIVE void FreeDiagram() {
 // The labels' words, UTF-8, for every later DrawDiagram.
 EMSCRIPTEN_KEEPALIVE void SetLabelTexts(const char* Lamp, const char* Plate, const char* Screen,
                                         const char* Umbra, const char* Penumbra) {
-    labelTexts = LabelTexts{Lamp, Plate, Screen, Umbra, Penumbra};
+    SetPageLabelTexts(LabelTexts{Lamp, Plate, Screen, Umbra, Penumbra});
 }
 
 // The scene inputs' table, the one the window and the tool use, so that the page need not type

@@ -67,10 +67,10 @@ export function setLabelTexts(module, { lamp, plate, screen, umbra, penumbra }) 
         [lamp, plate, screen, umbra, penumbra]);
 }
 
-// The SVG picture of the diagram for a drawing area of `height` rows, as text; null when the
-// module has no memory for it.
-export function svgPicture(module, { width, ds, dl, w2l }, height) {
-    const address = module._WriteSvg(width, height, ds, dl, w2l);
+// The SVG picture of the diagram for a drawing area of `height` rows, in the view and with the
+// labels asked for, as text; null when the module has no memory for it.
+export function svgPicture(module, { width, ds, dl, w2l }, height, { fit, labels }) {
+    const address = module._WriteSvg(width, height, ds, dl, w2l, fit ? 1 : 0, labels ? 1 : 0);
     if (!address) {
         return null;
     }

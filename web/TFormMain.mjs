@@ -253,12 +253,8 @@ export class TFormMain {
             });
             return;
         }
-        // The SVG writer draws the designed view without labels, as the window's does.
-        if (this.#fit || (this.#labels ?? this.#fit)) {
-            this.#notice.show(texts.text('saveFailed', name, texts.text('svgDesignedOnly')));
-            return;
-        }
-        const svg = svgPicture(this.#module, this.#scene(), this.paintBox1.height);
+        const svg = svgPicture(this.#module, this.#scene(), this.paintBox1.height,
+            { fit: this.#fit, labels: this.#labels ?? this.#fit });
         if (svg === null) {
             this.#notice.show(texts.text('saveFailed', name, texts.text('noMemoryShort')));
             return;

@@ -100,17 +100,17 @@ test('Ctrl+Shift+S and the SVG button save the tools\' SVG of the picture', asyn
     saved.removeFile(name);
     await page.click('#SaveSvg');
     assert.ok((await saved.file(name)).equals(fs.readFileSync(toolOutput)));
-    fs.rmSync(toolOutput);
-    // The SVG writer draws the designed view without labels; for another view the page says so,
-    // as the window does.
+    // The fit view, with the labels it brings, is saved as the tool writes it too.
     saved.removeFile(name);
     await page.keyboard.press('f');
     await page.click('#SaveSvg');
-    await page.waitForSelector('#Notice:not([hidden])');
-    assert.equal(await page.$eval('#Notice', (notice) => notice.textContent), 'Cannot save the ' +
-        `picture as ${name}: an SVG picture holds the designed view without labels; save this ` +
-        'view as PNG');
-    assert.deepEqual(saved.names(), []);
+    const fitRun = spawnSync(process.env.DIMMERLIN_RENDER, ['--ds', '200', '--dl', '40',
+        '--w2l', '70', '--fit', '--labels', '--size', '540x370', '-o', toolOutput],
+    { encoding: 'utf8' });
+    assert.equal(fitRun.status, 0, fitRun.stderr);
+    assert.ok((await saved.file(name)).equals(fs.readFileSync(toolOutput)),
+        'the fit view\'s SVG as dimmerlin-render --fit --labels writes it');
+    fs.rmSync(toolOutput);
     saved.remove();
     await closePage(page);
 });
