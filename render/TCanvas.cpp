@@ -405,7 +405,8 @@ void TCanvas::PaintColumns(const ColumnBand& band) {
     // bottom - height <= y <= bottom, form one run that only moves right from row to row.
     std::size_t from = 0;
     std::size_t to = 0;
-    const std::int64_t topRow = std::max<std::int64_t>(visibleBottoms.front() - band.Height, 0);
+    const std::int64_t topRow =
+        std::max<std::int64_t>(std::int64_t{visibleBottoms.front()} - band.Height, 0);
     const std::int64_t bottomRow = std::min<std::int64_t>(visibleBottoms.back(), height - 1);
     for (std::int64_t y = topRow; y <= bottomRow; ++y) {
         while (from < shades.size() && visibleBottoms[from] < y) {

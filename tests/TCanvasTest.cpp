@@ -312,7 +312,8 @@ TEST(TCanvasPaintColumns, SetsEachColumnsRowsClippedToTheBitmap) {
         {"wholly above", 2, 3, {-4, -1}},
         {"wholly below", 2, 3, {20, 30}},
         {"wholly to the right", 20, 3, {5, 6}},
-        {"far coordinates", INT_MIN / 2, INT_MAX / 2, {INT_MIN, 0, INT_MAX}},
+        {"far coordinates", 2, INT_MAX, {INT_MIN, 0, INT_MAX}},
+        {"far columns", INT_MIN / 2, 3, {1, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
