@@ -100,6 +100,18 @@ test('Ctrl+Shift+S and the SVG button save the tools\' SVG of the picture', asyn
     saved.removeFile(name);
     await page.click('#SaveSvg');
     assert.ok((await saved.file(name)).equals(fs.readFileSync(toolOutput)));
+    // With the brightness profile shown, the SVG holds its graph, as the tool draws it.
+    saved.removeFile(name);
+    await page.keyboard.press('g');
+    await page.click('#SaveSvg');
+    const profile = await saved.file(name);
+    const toolProfile = spawnSync(process.env.DIMMERLIN_RENDER, ['--ds', '200', '--dl', '40',
+        '--w2l', '70', '--size', '540x370', '--profile', '-o', toolOutput], { encoding: 'utf8' });
+    assert.equal(toolProfile.status, 0, toolProfile.stderr);
+    assert.ok(profile.includes('Part of the lamp seen'), 'the graph is in the picture');
+    assert.ok(profile.equals(fs.readFileSync(toolOutput)),
+        'the same SVG as dimmerlin-render --profile\'s');
+    await page.keyboard.press('g');
     fs.rmSync(toolOutput);
     // The SVG writer draws the designed view without labels; for another view the page says so,
     // as the window does.
