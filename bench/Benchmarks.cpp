@@ -21,7 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <optional>
 
 namespace {
 
@@ -178,13 +177,8 @@ void BM_DrawPrediction(benchmark::State& state, bool checked) {
     }
     TBitmap bitmap = TBitmap::Uninitialized(Width, Height);
     for (auto _ : state) {
-        DrawShadowDiagramInto(bitmap, Initial, checked ? ShadowShown::Shown : ShadowShown::Hidden);
-        std::optional<PredictionResult> result;
-        if (checked) {
-            result = CheckPrediction(prediction, TargetsOf(ComputeShadowScene(Width, Initial)));
-        }
         TCanvas canvas(bitmap);
-        PaintPredictionMarks(canvas, scene, prediction, result);
+        PaintPredictionPicture(canvas, Initial, prediction, checked);
         benchmark::DoNotOptimize(bitmap.Bits());
     }
 }

@@ -115,14 +115,7 @@ QString ShadowPredictor::Status() const {
 }
 
 void ShadowPredictor::Paint(Canvas& canvas) const {
-    const SceneInputs inputs = readInputs().Scene;
-    PaintShadowDiagram(canvas, inputs, checked ? ShadowShown::Shown : ShadowShown::Hidden);
-    const ShadowScene scene = ComputeShadowScene(canvas.Width(), inputs);
-    std::optional<PredictionResult> result;
-    if (checked) {
-        result = CheckPrediction(prediction, TargetsOf(scene));
-    }
-    PaintPredictionMarks(canvas, scene, prediction, result);
+    PaintPredictionPicture(canvas, readInputs().Scene, prediction, checked);
 }
 
 void ShadowPredictor::Update() {

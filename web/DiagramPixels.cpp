@@ -3,7 +3,10 @@
 // ImageData without copying.
 
 #include "DiagramPicture.h"
+#include "PagePrediction.h"
 #include "PageStyle.h"
+#include "PredictionMarks.h"
+#include "TCanvas.h"
 
 #include <emscripten/emscripten.h>
 
@@ -25,32 +28,60 @@ TBitmap diagram;
 static_assert(PixelFromColor(clRed) == 0xFF0000FFu && PixelFromColor(clBlue) == 0xFFFF0000u,
               "the page's bitmaps must hold red, green, blue, alpha bytes");
 
-} // namespace
-
-extern "C" {
-
-// Paints the diagram for a drawing area of Width by Height pixels: the fit view when Fit is 1,
-// the designed view when it is 0 (or left out), with the parts named when Labels is 1. Returns 1
-// when its pixels are ready at DiagramBits, and 0 for values out of range or when memory runs
-// out.
-EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int W2l, int Fit,
-                                     int Labels) {
-    if (Width < 0 || Height < 0 || !SceneInputs::InRange(Ds, Dl, W2l)) {
-        diagram = TBitmap();
-        return 0;
-    }
+// Paints `paint(diagram)` over a bitmap of Width by Height pixels, the last one's when it has
+// that size: 1 when its pixels are ready at DiagramBits, 0 when memory runs out.
+template <typename Paint> int PaintDiagram(int Width, int Height, Paint paint) {
     try {
         if (diagram.Width() != Width || diagram.Height() != Height) {
             // The old pixels are freed first, so that the memory never has to hold two pictures.
             diagram = TBitmap();
             diagram = TBitmap::Uninitialized(Width, Height);
         }
-        DrawDiagramPictureInto(diagram, SceneInputs(Ds, Dl, W2l), PageStyle(Fit, Labels));
+        paint(diagram);
     } catch (const std::exception&) {
         diagram = TBitmap();
         return 0;
     }
     return 1;
+}
+
+} // namespace
+
+extern "C" {
+
+// Paints the diagram for a drawing area of Width by Height pixels: the fit view when Fit is 1,
+// the designed view when it is 0, with the parts named when Labels is 1 and, in the designed
+// view, the brightness profile along the bottom when Profile is 1. Returns 1 when its pixels are
+// ready at DiagramBits, and 0 for values out of range or when memory runs out.
+EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int W2l, int Fit,
+                                     int Labels, int Profile) {
+    if (Width < 0 || Height < 0 || !SceneInputs::InRange(Ds, Dl, W2l)) {
+        diagram = TBitmap();
+        return 0;
+    }
+    return PaintDiagram(Width, Height, [&](TBitmap& bitmap) {
+        DrawDiagramPictureInto(bitmap, SceneInputs(Ds, Dl, W2l), PageStyle(Fit, Labels, Profile));
+    });
+}
+
+// Paints the designed view in predict mode, as DrawDiagram does: without the band and the rays
+// until Checked is 1, and the marks of PagePrediction over it, each with its offset once checked.
+EMSCRIPTEN_KEEPALIVE int DrawPrediction(int Width, int Height, int Ds, int Dl, int W2l,
+                                        int Checked) {
+    if (Width < 0 || Height < 0 || !SceneInputs::InRange(Ds, Dl, W2l)) {
+        diagram = TBitmap();
+        return 0;
+    }
+    return PaintDiagram(Width, Height, [&](TBitmap& bitmap) {
+        TCanvas canvas(bitmap);
+        PaintPredictionPicture(canvas, SceneInputs(Ds, Dl, W2l), PagePrediction(), Checked == 1);
+    });
+}
+
+// The first row of the profile graph's strip in a picture Height rows high, where the page's
+// readout keeps above it; 0 for an empty picture.
+EMSCRIPTEN_KEEPALIVE int ProfileGraphTop(int Height) {
+    return Height < 1 ? 0 : LayoutProfileGraph(Height).Top;
 }
 
 // The address of the last redraw's Width * Height * 4 bytes, valid until the next DrawDiagram
@@ -68,6 +99,12 @@ EMSCRIPTEN_KEEPALIVE void FreeDiagram() {
 EMSCRIPTEN_KEEPALIVE void SetLabelTexts(const char* Lamp, const char* Plate, const char* Screen,
                                         const char* Umbra, const char* Penumbra) {
     SetPageLabelTexts(LabelTexts{Lamp, Plate, Screen, Umbra, Penumbra});
+}
+
+// The profile graph's words, UTF-8, for every later DrawDiagram and WriteSvg.
+EMSCRIPTEN_KEEPALIVE void SetProfileTexts(const char* Title, const char* Penumbra,
+                                          const char* Umbra, const char* Overlap) {
+    SetPageProfileTexts(ProfileGraphTexts{Title, Penumbra, Umbra, Overlap});
 }
 
 // The scene inputs' table, the one the window and the tool use, so that the page need not type

@@ -1,5 +1,6 @@
 // The page's address holds the view, as #ds=150&dl=150&w2l=50, so that a view can be linked;
-// fit=1 or fit=0 and labels=1 or labels=0 after it choose the picture's style.
+// fit, labels, profile and predict after it, each =1 or =0, choose the picture's style: the fit
+// view, the labels, the profile graph and predict mode.
 
 // The values that `hash` sets, by key, for the bars of `barSettings`. A key whose value is not a
 // plain number in its bar's range, or that appears more than once, is left out, so that its bar
@@ -29,9 +30,9 @@ export function valuesFromAddress(hash, barSettings) {
     return values;
 }
 
-// The style that `hash` chooses: `fit` and `labels` each true, false, or undefined where the
-// address says nothing valid of it (a value other than 0 or 1, or the key given twice).
-export const styleKeys = ['fit', 'labels'];
+// The style that `hash` chooses: each of `styleKeys` true, false, or undefined where the address
+// says nothing valid of it (a value other than 0 or 1, or the key given twice).
+export const styleKeys = ['fit', 'labels', 'profile', 'predict'];
 export function styleFromAddress(hash) {
     const style = {};
     const settings = styleKeys.map((key) => ({ key, min: 0, max: 1 }));

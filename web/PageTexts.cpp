@@ -82,11 +82,49 @@ struct PageText {
     {"fitButton", QT_TRANSLATE_NOOP("Page", "Fit")},
     //: The short caption of the button that names the parts (key L); 50 pixels wide.
     {"labelsButton", QT_TRANSLATE_NOOP("Page", "Labels")},
+    {"profileTitle", WindowText("dimmerlin::TFormMain", "Show the brightness along the screen")},
+    {"predictTitle", WindowText("dimmerlin::TFormMain", "Predict the shadow's edges")},
+    //: The short caption of the button that shows the brightness along the screen as a graph
+    //: (key G); 50 pixels wide.
+    {"profileButton", QT_TRANSLATE_NOOP("Page", "Graph")},
+    //: The short caption of the button that starts predicting the shadow's edges (key P);
+    //: 50 pixels wide.
+    {"predictButton", QT_TRANSLATE_NOOP("Page", "Predict")},
     {"labelLamp", WindowText("dimmerlin::TFormMain", "Lamp")},
     {"labelPlate", WindowText("dimmerlin::TFormMain", "Plate")},
     {"labelScreen", WindowText("dimmerlin::TFormMain", "Screen")},
     {"labelUmbra", WindowText("dimmerlin::TFormMain", "Umbra")},
     {"labelPenumbra", WindowText("dimmerlin::TFormMain", "Penumbra")},
+    {"profileGraphTitle",
+     WindowText("dimmerlin::TFormMain", "Part of the lamp seen; widths in pixels")},
+    {"profilePenumbra", WindowText("dimmerlin::TFormMain", "penumbra")},
+    {"profileUmbra", WindowText("dimmerlin::TFormMain", "umbra")},
+    {"profileOverlap", WindowText("dimmerlin::TFormMain", "overlap")},
+
+    // Predict mode.
+    {"predictionName", WindowText("dimmerlin::ShadowPredictor", "Prediction")},
+    {"predictStart",
+     WindowText("dimmerlin::ShadowPredictor",
+                "Predict the shadow: mark its four edges on the screen line from left to right "
+                "(outer left, umbra left, umbra right, outer right). Click or press Space to place "
+                "the next mark, drag it or use 1 to 4 and the arrow keys to move it, Enter to "
+                "check. Marks placed: %1 of 4.")},
+    {"predictComplete",
+     WindowText("dimmerlin::ShadowPredictor",
+                "All four edges are marked. Move a mark by dragging it or with the arrow keys, or "
+                "press Enter to check.")},
+    {"predictMarkAt", WindowText("dimmerlin::ShadowPredictor", "Mark %1 is at column %2.")},
+    {"predictResult",
+     WindowText("dimmerlin::ShadowPredictor",
+                "Off by, in pixels (+ is to the right): outer left %1; umbra left %2; umbra right "
+                "%3; outer right %4. Press Enter for a new try.")},
+    {"predictResultOverlap",
+     WindowText("dimmerlin::ShadowPredictor",
+                "No umbra: the penumbras overlap, and the middle marks are the edges of the "
+                "overlap. Off by, in pixels (+ is to the right): outer left %1; overlap left %2; "
+                "overlap right %3; outer right %4. Press Enter for a new try.")},
+    {"checkButton", WindowText("dimmerlin::TFormMain", "Check the prediction")},
+    {"againButton", WindowText("dimmerlin::TFormMain", "Again: a new prediction")},
 
     // Saving and copying.
     {"saveGroup", WindowText("dimmerlin::PictureSaver", "Save Picture")},

@@ -1,5 +1,6 @@
-// The shadow's measures, always shown over a corner of the drawing area, and said to screen
-// readers through a polite live region once they have settled, not at every step of a drag.
+// A text shown over the drawing area (the shadow's measures in a corner, or predict mode's line)
+// and said to screen readers through a polite live region once it has settled, not at every
+// step of a drag.
 
 // How long a text must stay before it is announced.
 const settleDelay = 500;

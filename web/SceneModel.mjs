@@ -61,16 +61,39 @@ export function insetPicture(module, { width, height, ds, dl, w2l, fit }, column
     return new ImageData(new Uint8ClampedArray(bytes.buffer), insetWidth, insetHeight);
 }
 
+// Has the module paint the picture of `scene` in `style` into its bitmap, at the scene's size:
+// the diagram with the labels and the profile graph where `style` asks for them, or, in predict
+// mode (`predict` 'hidden' or 'checked'), the designed view with the marks over it and the
+// shadow shown only once checked. False when the module has no memory for it.
+export function drawPicture(module, { width, height, ds, dl, w2l, fit }, style) {
+    if (style.predict) {
+        return module._DrawPrediction(width, height, ds, dl, w2l,
+            style.predict === 'checked' ? 1 : 0) === 1;
+    }
+    return module._DrawDiagram(width, height, ds, dl, w2l, fit ? 1 : 0, style.labels ? 1 : 0,
+        style.profile ? 1 : 0) === 1;
+}
+
 // The labels' words for every later picture.
 export function setLabelTexts(module, { lamp, plate, screen, umbra, penumbra }) {
     module.ccall('SetLabelTexts', null, ['string', 'string', 'string', 'string', 'string'],
         [lamp, plate, screen, umbra, penumbra]);
 }
 
-// The SVG picture of the diagram for a drawing area of `height` rows, in the view and with the
-// labels asked for, as text; null when the module has no memory for it.
-export function svgPicture(module, { width, ds, dl, w2l }, height, { fit, labels }) {
-    const address = module._WriteSvg(width, height, ds, dl, w2l, fit ? 1 : 0, labels ? 1 : 0);
+// The profile graph's words for every later picture.
+export function setProfileTexts(module, { title, penumbra, umbra, overlap }) {
+    module.ccall('SetProfileTexts', null, ['string', 'string', 'string', 'string'],
+        [title, penumbra, umbra, overlap]);
+}
+
+// The SVG picture of what drawPicture paints with the same arguments, as text; null when the
+// module has no memory for it.
+export function svgPicture(module, { width, height, ds, dl, w2l, fit }, style) {
+    const address = style.predict
+        ? module._WritePredictionSvg(width, height, ds, dl, w2l,
+            style.predict === 'checked' ? 1 : 0)
+        : module._WriteSvg(width, height, ds, dl, w2l, fit ? 1 : 0, style.labels ? 1 : 0,
+            style.profile ? 1 : 0);
     if (!address) {
         return null;
     }
@@ -78,4 +101,37 @@ export function svgPicture(module, { width, ds, dl, w2l }, height, { fit, labels
         address + module._SvgLength()));
     module._FreeSvg();
     return text;
+}
+
+// The student's marks of predict mode, kept by the module: `marks` holds four columns, null for
+// a mark not yet placed, and `selected` the mark that the keys move.
+export const prediction = {
+    clear: (module) => module._ClearPrediction(),
+    // Places the first mark not yet placed; its index, or null when all four are placed.
+    placeNext: (module, column) => orNull(module._PlaceNextMark(column)),
+    move: (module, mark, column) => module._MoveMark(mark, column),
+    select: (module, mark) => module._SelectMark(mark),
+    // The placed mark within `reach` columns of `column` that a press there picks up, or null.
+    markNear: (module, column, reach) => orNull(module._MarkNear(column, reach)),
+    state(module) {
+        const answer = numbers(module, module._PredictionMarks(), 5);
+        return { marks: Array.from(answer.subarray(0, 4), (mark) =>
+            (mark === -0x80000000 ? null : mark)), selected: answer[4] };
+    },
+    // How many pixels each mark lies right of its edge in the designed view of `scene`, and
+    // whether the middle two are the overlap's edges; null before all four are placed.
+    check(module, { width, ds, dl, w2l }) {
+        const address = module._CheckMarks(width, ds, dl, w2l);
+        if (!address) {
+            return null;
+        }
+        const answer = numbers(module, address, 5);
+        return { offsets: Array.from(answer.subarray(0, 4)), overlap: answer[4] === 1 };
+    },
+    // The column of the designed view's axis.
+    axis: (module, { width, ds, dl, w2l }) => module._AxisColumn(width, ds, dl, w2l),
+};
+
+function orNull(index) {
+    return index < 0 ? null : index;
 }

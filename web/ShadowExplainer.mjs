@@ -7,8 +7,11 @@
 //   - from the keyboard, Enter or Space on the focused drawing area shows the inset at a point of
 //     the screen's base line that the arrow keys move, with a mark on that point; Escape, Enter or
 //     Space again, or leaving the area, ends it;
-//   - the readout shows the measures, as drawn and by the formula, at all times, and screen
-//     readers hear them once they settle.
+//   - the readout shows the measures, as drawn and by the formula, and screen readers hear them
+//     once they settle.
+// While a prediction is made all of it is held back, as it would give the answer away; after the
+// check the tooltip comes back, while the pointer and the keys still place marks, and the
+// prediction's line stands where the readout would (as the window shows no readout).
 import { DiagramToolTip } from './DiagramToolTip.mjs';
 import { LampInset, insetHeight, insetWidth } from './LampInset.mjs';
 import { Readout } from './Readout.mjs';
@@ -25,6 +28,7 @@ const longPressSlop = 8;
 
 export class ShadowExplainer {
     #canvas;
+    #area;
     #marker;
     #texts;
     #readScene;
@@ -36,11 +40,14 @@ export class ShadowExplainer {
     #held = null;
     #longPress = null;
     #keyColumn = null;
+    // What predict mode holds back: the pointer and the keys, the tooltip and the readout.
+    #heldBack = { pointer: false, toolTip: false, readout: false };
 
     // `parts` holds the drawing area's elements: area, canvas, toolTip, inset, marker,
     // readoutText and readoutStatus. `readScene()` gives the scene shown now.
     constructor(parts, texts, readScene) {
         this.#canvas = parts.canvas;
+        this.#area = parts.area;
         this.#marker = parts.marker;
         this.#texts = texts;
         this.#readScene = readScene;
@@ -61,24 +68,45 @@ export class ShadowExplainer {
         this.sceneChanged();
     }
 
+    // Holds back the inset, which the pointer and the keys would show, when `pointer` is set,
+    // the tooltip when `toolTip` is set and the readout when `readout` is set.
+    holdBack({ pointer, toolTip, readout }) {
+        this.#heldBack = { pointer, toolTip, readout };
+        if (pointer) {
+            this.#cancelLongPress();
+            this.#hideInset();
+        }
+        if (toolTip) {
+            this.#toolTip.hide();
+        }
+        this.sceneChanged();
+    }
+
     // A bar has moved or the area has a new size: the readout, the tooltip and the inset follow.
     sceneChanged() {
         if (!this.#module) {
             return;
         }
         const measures = measureScene(this.#module, this.#readScene());
-        this.#readout.show(measuresText(measures, this.#texts) + '\n' +
-            formulaText(measures, this.#texts));
+        this.#readout.show(this.#heldBack.readout ? '' : measuresText(measures, this.#texts) +
+            '\n' + formulaText(measures, this.#texts));
         this.#toolTip.refresh();
         if (this.#held) {
             this.#showInset();
         }
     }
 
+    // The tooltip's text for the point (x, y) of the area, which is the picture's own point
+    // unless the picture is shrunk.
     #toolTipText(x, y) {
-        if (!this.#module) {
+        if (!this.#module || this.#heldBack.toolTip) {
             return '';
         }
+        const box = this.#canvas.getBoundingClientRect();
+        const area = this.#area.getBoundingClientRect();
+        const scale = box.width > 0 ? this.#canvas.width / box.width : 1;
+        x = Math.floor((x + area.left - box.left) * scale);
+        y = Math.floor((y + area.top - box.top) * scale);
         const scene = this.#readScene();
         const column = pointedColumn(this.#module, scene, x, y);
         return column === null ? sceneMeasuresText(measureScene(this.#module, scene), this.#texts)
@@ -135,7 +163,7 @@ export class ShadowExplainer {
     #wirePointer() {
         const canvas = this.#canvas;
         canvas.addEventListener('pointerdown', (event) => {
-            if (!this.#module || this.#held?.pointerId !== undefined) {
+            if (!this.#module || this.#heldBack.pointer || this.#held?.pointerId !== undefined) {
                 return;
             }
             if (event.pointerType === 'touch') {
@@ -230,8 +258,8 @@ export class ShadowExplainer {
     #wireKeys() {
         const canvas = this.#canvas;
         canvas.addEventListener('keydown', (event) => {
-            if (!this.#module || event.altKey || event.ctrlKey || event.metaKey ||
-                this.#held?.pointerId !== undefined) {
+            if (!this.#module || this.#heldBack.pointer || event.altKey || event.ctrlKey ||
+                event.metaKey || this.#held?.pointerId !== undefined) {
                 return;
             }
             const showing = this.#held?.column !== undefined;

@@ -1,15 +1,16 @@
 // The page's window: three scroll bars around the drawing area, wired to one redraw that has the
-// WebAssembly renderer paint the diagram, and to the explanations, the view's switches and the
-// save buttons. It lays out and wires; each part does its own work.
+// WebAssembly renderer paint the diagram, and to the explanations, predict mode, the view's
+// switches and the save buttons. It lays out and wires; each part does its own work.
 import { barSettings } from './BarSettings.mjs';
 import { copyPicture } from './CopyPicture.mjs';
 import { Notice } from './Notice.mjs';
 import {
-    AddressWriter, addressFromValues, styleFromAddress, valuesFromAddress,
+    AddressWriter, addressFromValues, styleFromAddress, styleKeys, valuesFromAddress,
 } from './PageAddress.mjs';
 import { pictureName, savePng, saveSvg } from './SavePicture.mjs';
-import { setLabelTexts, svgPicture } from './SceneModel.mjs';
+import { drawPicture, setLabelTexts, setProfileTexts, svgPicture } from './SceneModel.mjs';
 import { ShadowExplainer } from './ShadowExplainer.mjs';
+import { ShadowPredictor } from './ShadowPredictor.mjs';
 import { TPaintBox } from './TPaintBox.mjs';
 import { TScrollBar } from './TScrollBar.mjs';
 
@@ -18,6 +19,13 @@ const byId = (id) => document.getElementById(id);
 // Below the designed drawing area in either direction (a phone, a course page's frame) the page
 // opens in the fit view, which keeps the whole apparatus in sight.
 const designedArea = { width: 725, height: 618 };
+// The smallest drawing area whose designed view shows the whole scene at the start values. In
+// predict mode, which shows the designed view, a smaller area shows a picture of this size
+// shrunk, below the prediction's line, so that the lamp and both ends of the shadow stay in
+// sight.
+const wholeSceneArea = { width: 505, height: 452 };
+// The gap between the prediction's line and the area's edge, and the picture below it.
+const lineMargin = 6;
 
 export class TFormMain {
     #texts;
@@ -27,12 +35,17 @@ export class TFormMain {
     #notice = new Notice(byId('Notice'));
     #address = new AddressWriter();
     #language;
-    // The picture's style: the fit view or the designed one, and the labels, which follow the
-    // view until they are chosen. What the address or the user chose explicitly is kept in the
-    // address.
+    // The picture's style: the fit view or the designed one; the labels, which follow the view
+    // until they are chosen; the profile graph under the designed view; and predict mode (the
+    // predictor's), which shows the designed view too. `#fit` is the view the page returns to
+    // when neither the graph nor predict mode asks for the designed one. What the address or the
+    // user chose explicitly is kept in the address.
     #fit = false;
     #labels = undefined;
+    #profile = false;
     #chosen = {};
+    // The rows that predict mode's line has taken at most, in a shrunk picture's area.
+    #lineRows = 0;
 
     // `texts` speaks the page's language; `languageInAddress` is that language when the address
     // asked for it, so that the address keeps asking.
@@ -55,6 +68,17 @@ export class TFormMain {
             inset: byId('LampInset'), marker: byId('PointMark'), readoutText: byId('ReadoutText'),
             readoutStatus: byId('ReadoutStatus'),
         }, texts, () => this.#scene());
+        this.predictor = new ShadowPredictor({
+            canvas: this.paintBox1.canvas, line: byId('Prediction'),
+            words: byId('PredictionWords'), text: byId('PredictionText'),
+            status: byId('PredictionStatus'), button: byId('CheckButton'),
+        }, texts, () => this.#scene(), () => this.#predictionChanged());
+        new ResizeObserver(() => {
+            if (this.predictor.active) {
+                this.#placePrediction();
+                this.scrollBarDsChange();
+            }
+        }).observe(byId('Prediction'));
         this.#nameParts();
 
         this.#fit = this.paintBox1.width < designedArea.width ||
@@ -75,10 +99,12 @@ export class TFormMain {
             }
             this.scrollBarDsChange();
         }).observe(byId('FormMain'));
-        // The left bar has the focus at start, as in the window; but inside a frame the host page
-        // keeps its keys until the user clicks or tabs into the page.
+        // The left bar has the focus at start, as in the window, or the drawing area in predict
+        // mode, where the keys place the marks; but inside a frame the host page keeps its keys
+        // until the user clicks or tabs into the page.
         if (window.self === window.top) {
-            this.scrollBarDs.element.focus({ preventScroll: true });
+            (this.predictor.active ? this.paintBox1.canvas : this.scrollBarDs.element)
+                .focus({ preventScroll: true });
         }
     }
 
@@ -89,8 +115,13 @@ export class TFormMain {
         setLabelTexts(module, { lamp: texts.text('labelLamp'), plate: texts.text('labelPlate'),
             screen: texts.text('labelScreen'), umbra: texts.text('labelUmbra'),
             penumbra: texts.text('labelPenumbra') });
+        setProfileTexts(module, { title: texts.text('profileGraphTitle'),
+            penumbra: texts.text('profilePenumbra'), umbra: texts.text('profileUmbra'),
+            overlap: texts.text('profileOverlap') });
+        this.predictor.attachModule(module);
         this.scrollBarDsChange();
         this.explainer.attachModule(module);
+        this.#holdBack();
     }
 
     // The redraw, for every change of a bar and every new size of the drawing area.
@@ -99,14 +130,19 @@ export class TFormMain {
             return;
         }
         const scene = this.#scene();
-        if (!this.paintBox1.paint(this.#module, scene.ds, scene.dl, scene.w2l, this.#fit,
-            this.#labels ?? this.#fit)) {
+        const style = this.#pictureStyle();
+        if (!this.paintBox1.paint(this.#module, (width, height) => drawPicture(this.#module,
+            { ...scene, width, height }, style))) {
             this.showFailure(this.#texts.text('noMemory', this.paintBox1.width,
                 this.paintBox1.height));
             return;
         }
         this.showFailure('');
+        // The readout keeps above the profile graph, which takes the bottom of the picture.
+        byId('Readout').style.bottom = this.#profile
+            ? (scene.height - this.#module._ProfileGraphTop(scene.height) + 6) + 'px' : '';
         this.explainer.sceneChanged();
+        this.predictor.sceneChanged();
     }
 
     // Shows a message in place of the picture, or the picture again for an empty message; the
@@ -126,7 +162,7 @@ export class TFormMain {
     #scene() {
         return { width: this.paintBox1.width, height: this.paintBox1.height,
             ds: this.scrollBarDs.position, dl: this.scrollBarDl.position,
-            w2l: this.scrollBarW2l.position, fit: this.#fit };
+            w2l: this.scrollBarW2l.position, fit: this.#fitShown() };
     }
 
     #values() {
@@ -145,26 +181,88 @@ export class TFormMain {
                 bar.setPosition(values[bar.settings.key], false);
             }
         }
+        // Where the address asks for both, predict mode wins over the graph.
         const style = styleFromAddress(window.location.hash);
-        if (style.fit !== undefined) {
-            this.#fit = style.fit;
-            this.#chosen.fit = style.fit;
+        for (const key of styleKeys) {
+            if (style[key] !== undefined) {
+                this.#set(key, style[key]);
+                this.#chosen[key] = style[key];
+            }
         }
-        if (style.labels !== undefined) {
-            this.#labels = style.labels;
-            this.#chosen.labels = style.labels;
+        const kept = this.#style();
+        for (const key of Object.keys(this.#chosen)) {
+            this.#chosen[key] = kept[key];
         }
         this.#showStyle();
     }
 
-    // The user switches the fit view or the labels.
-    #choose(key) {
-        if (key === 'fit') {
-            this.#fit = !this.#fit;
-            this.#chosen.fit = this.#fit;
+    // The fit view shows where neither the graph nor predict mode asks for the designed view,
+    // whose columns they use.
+    #fitShown() {
+        return this.#fit && !this.#profile && !this.predictor.active;
+    }
+
+    // How the module paints the picture shown, besides its view: the labels, the graph, and in
+    // predict mode whether the shadow is hidden or checked.
+    #pictureStyle() {
+        return { labels: this.#labels ?? this.#fitShown(), profile: this.#profile,
+            predict: this.predictor.shown };
+    }
+
+    // The style, by the address's keys; `fit` is the view returned to.
+    #style() {
+        return { fit: this.#fit, labels: this.#labels ?? this.#fitShown(),
+            profile: this.#profile, predict: this.predictor.active };
+    }
+
+    // What the picture shows, by the same keys.
+    #shownStyle() {
+        return { ...this.#style(), fit: this.#fitShown() };
+    }
+
+    // Sets one part of the style. The fit view, the profile graph and predict mode turn each
+    // other off, as in the window; but where the graph or predict mode is turned off again, the
+    // fit view they ended comes back, as the view that suits the area.
+    #set(key, on) {
+        if (key === 'labels') {
+            this.#labels = on;
+        } else if (key === 'fit') {
+            this.#fit = on;
+            if (on) {
+                this.#profile = false;
+                this.predictor.setActive(false);
+            }
+        } else if (key === 'profile') {
+            this.#profile = on;
+            if (on) {
+                this.predictor.setActive(false);
+            }
         } else {
-            this.#labels = !(this.#labels ?? this.#fit);
-            this.#chosen.labels = this.#labels;
+            this.predictor.setActive(on);
+            if (on) {
+                this.#profile = false;
+            }
+        }
+    }
+
+    // The user switches a part of the picture on or off. The address keeps it, and whatever it
+    // turned off with it, except the labels while they follow the view.
+    #choose(key) {
+        const before = this.#style();
+        const wasPredicting = before.predict;
+        this.#set(key, !this.#shownStyle()[key]);
+        const after = this.#style();
+        for (const name of Object.keys(after)) {
+            if (name === key || (name !== 'labels' && after[name] !== before[name])) {
+                this.#chosen[name] = after[name];
+            }
+        }
+        // The drawing area takes the keys while a prediction is made, and gives them back after.
+        if (after.predict && !wasPredicting) {
+            this.paintBox1.canvas.focus({ preventScroll: true });
+        } else if (wasPredicting && !after.predict &&
+            document.activeElement === this.paintBox1.canvas) {
+            this.scrollBarDs.element.focus({ preventScroll: true });
         }
         this.#showStyle();
         this.scrollBarDsChange();
@@ -172,8 +270,39 @@ export class TFormMain {
     }
 
     #showStyle() {
-        byId('FitButton').setAttribute('aria-pressed', String(this.#fit));
-        byId('LabelsButton').setAttribute('aria-pressed', String(this.#labels ?? this.#fit));
+        const style = this.#shownStyle();
+        for (const [id, key] of [['FitButton', 'fit'], ['LabelsButton', 'labels'],
+            ['ProfileButton', 'profile'], ['PredictButton', 'predict']]) {
+            byId(id).setAttribute('aria-pressed', String(style[key]));
+        }
+        this.#holdBack();
+    }
+
+    // While a prediction is made, the drawing area explains nothing that would give the answer
+    // away, and its description is the prediction's line, which takes the readout's place.
+    #holdBack() {
+        const { active, checked } = this.predictor;
+        this.explainer.holdBack({ pointer: active, toolTip: active && !checked, readout: active });
+        this.paintBox1.canvas.setAttribute('aria-describedby', active ? 'PredictionText'
+            : 'ReadoutText WhyTheyDiffer DiagramKeys');
+    }
+
+    #predictionChanged() {
+        this.#holdBack();
+        this.#placePrediction();
+        this.scrollBarDsChange();
+    }
+
+    // The picture of predict mode keeps its least size, below the line as tall as it has been.
+    #placePrediction() {
+        if (!this.predictor.active) {
+            this.#lineRows = 0;
+            this.paintBox1.keepLeastSize(null);
+            return;
+        }
+        const line = byId('Prediction');
+        this.#lineRows = Math.max(this.#lineRows, line.offsetHeight + 2 * lineMargin);
+        this.paintBox1.keepLeastSize(wholeSceneArea, this.#lineRows);
     }
 
     // The page's own names in its language.
@@ -186,24 +315,29 @@ export class TFormMain {
         byId('LampInset').setAttribute('aria-label', texts.text('insetName'));
         byId('SaveButtons').setAttribute('aria-label', texts.text('saveGroup'));
         for (const [id, name] of [['SavePng', 'savePng'], ['SaveSvg', 'saveSvg'],
-            ['FitButton', 'fitTitle'], ['LabelsButton', 'labelsTitle']]) {
+            ['FitButton', 'fitTitle'], ['LabelsButton', 'labelsTitle'],
+            ['ProfileButton', 'profileTitle'], ['PredictButton', 'predictTitle']]) {
             byId(id).setAttribute('aria-label', texts.text(name));
             byId(id).title = texts.text(name);
         }
-        byId('FitButton').textContent = texts.text('fitButton');
-        byId('LabelsButton').textContent = texts.text('labelsButton');
+        for (const [id, name] of [['FitButton', 'fitButton'], ['LabelsButton', 'labelsButton'],
+            ['ProfileButton', 'profileButton'], ['PredictButton', 'predictButton']]) {
+            byId(id).textContent = texts.text(name);
+        }
     }
 
     // Ctrl+C copies the picture, Ctrl+S saves it as PNG and Ctrl+Shift+S as SVG (Command on a
-    // Mac); the buttons save too. The browser's own "save page" never wins. F switches the fit view
-    // and L the labels, as in the window, and so do the buttons in the panel's corner.
+    // Mac); the buttons save too. The browser's own "save page" never wins. F switches the fit view,
+    // L the labels, G the profile graph and P predict mode, as in the window, and so do the
+    // buttons in the panel's corner.
     #wireCommands() {
+        const switches = { f: 'fit', l: 'labels', g: 'profile', p: 'predict' };
         document.addEventListener('keydown', (event) => {
             if (!event.ctrlKey && !event.metaKey && !event.altKey) {
-                const key = event.key.toLowerCase();
-                if (key === 'f' || key === 'l') {
+                const key = switches[event.key.toLowerCase()];
+                if (key) {
                     event.preventDefault();
-                    this.#choose(key === 'f' ? 'fit' : 'labels');
+                    this.#choose(key);
                 }
                 return;
             }
@@ -221,8 +355,10 @@ export class TFormMain {
         });
         byId('SavePng').addEventListener('click', () => this.#save('png'));
         byId('SaveSvg').addEventListener('click', () => this.#save('svg'));
-        byId('FitButton').addEventListener('click', () => this.#choose('fit'));
-        byId('LabelsButton').addEventListener('click', () => this.#choose('labels'));
+        for (const [id, key] of [['FitButton', 'fit'], ['LabelsButton', 'labels'],
+            ['ProfileButton', 'profile'], ['PredictButton', 'predict']]) {
+            byId(id).addEventListener('click', () => this.#choose(key));
+        }
     }
 
     #pictureShown() {
@@ -253,8 +389,7 @@ export class TFormMain {
             });
             return;
         }
-        const svg = svgPicture(this.#module, this.#scene(), this.paintBox1.height,
-            { fit: this.#fit, labels: this.#labels ?? this.#fit });
+        const svg = svgPicture(this.#module, this.#scene(), this.#pictureStyle());
         if (svg === null) {
             this.#notice.show(texts.text('saveFailed', name, texts.text('noMemoryShort')));
             return;

@@ -1,11 +1,15 @@
 // The drawing area: a canvas that shows exactly the pixels the WebAssembly renderer paints, one
-// per CSS pixel of the area.
+// per CSS pixel of the area; or, where a picture must keep a least size that the area does not
+// have, a larger picture shrunk to fit.
 export class TPaintBox {
     #area;
     #context;
     #width = 0;
     #height = 0;
     #image = null;
+    // The least size of the picture and the rows left free over it, while one is asked for.
+    #least = null;
+    #shownSize = null;
 
     // `area` is the element whose size the picture takes, `canvas` the canvas inside it.
     constructor(area, canvas) {
@@ -15,6 +19,7 @@ export class TPaintBox {
         this.measure();
     }
 
+    // The picture's size: the area's, unless it is shrunk.
     get width() {
         return this.#width;
     }
@@ -23,27 +28,61 @@ export class TPaintBox {
         return this.#height;
     }
 
-    // The area's size, read when it changes (the page's layout is current then) rather than in
-    // every redraw.
-    measure() {
-        this.#width = this.#area.clientWidth;
-        this.#height = this.#area.clientHeight;
+    // Where the area is smaller than `least` ({ width, height }) in either direction, the picture
+    // is painted `least.width` wide and at least `least.height` high, as high as the area's part
+    // below its first `top` rows, and shrunk to fit that part; elsewhere it fills the area one to
+    // one. (A wider picture would only add room on the right, and shrink the rest further.) Null
+    // returns to one pixel per CSS pixel everywhere.
+    keepLeastSize(least, top = 0) {
+        this.#least = least && { ...least, top };
+        this.measure();
     }
 
-    // Has `module` paint the diagram of the values at the area's size, in the fit view or the
-    // designed one, with or without labels, and the canvas take its pixels straight from the
-    // module's memory. False when the module has no memory for it.
-    paint(module, ds, dl, w2l, fit, labels) {
+    // The area's size, read when it changes (the page's layout is current then) rather than in
+    // every redraw, and the picture's size and place in it.
+    measure() {
+        const areaWidth = this.#area.clientWidth;
+        const areaHeight = this.#area.clientHeight;
+        const least = this.#least;
+        const style = this.canvas.style;
+        if (!least || (areaWidth >= least.width && areaHeight >= least.height)) {
+            this.#width = areaWidth;
+            this.#height = areaHeight;
+            style.left = style.top = '';
+            this.canvas.classList.remove('shrunk');
+            return;
+        }
+        const freeHeight = Math.max(areaHeight - least.top, 1);
+        this.#width = least.width;
+        this.#height = Math.max(freeHeight, least.height);
+        const scale = Math.min(areaWidth / this.#width, freeHeight / this.#height);
+        const shownWidth = Math.floor(this.#width * scale);
+        const shownHeight = Math.floor(this.#height * scale);
+        style.left = Math.floor((areaWidth - shownWidth) / 2) + 'px';
+        style.top = least.top + Math.floor((freeHeight - shownHeight) / 2) + 'px';
+        this.#shownSize = { width: shownWidth, height: shownHeight };
+        this.canvas.classList.add('shrunk');
+    }
+
+    // Has `draw(width, height)` paint the picture into the module's bitmap at the area's size,
+    // and the canvas take its pixels straight from the module's memory. False when the module
+    // has no memory for it.
+    paint(module, draw) {
         const width = this.#width;
         const height = this.#height;
         const canvas = this.canvas;
         if (canvas.width !== width || canvas.height !== height) {
             canvas.width = width;
             canvas.height = height;
-            canvas.style.width = width + 'px';
-            canvas.style.height = height + 'px';
         }
-        if (!module._DrawDiagram(width, height, ds, dl, w2l, fit ? 1 : 0, labels ? 1 : 0)) {
+        const shown = canvas.classList.contains('shrunk') ? this.#shownSize
+            : { width, height };
+        if (canvas.style.width !== shown.width + 'px' ||
+            canvas.style.height !== shown.height + 'px') {
+            canvas.style.width = shown.width + 'px';
+            canvas.style.height = shown.height + 'px';
+        }
+        if (!draw(width, height)) {
             return false;
         }
         if (width > 0 && height > 0) {

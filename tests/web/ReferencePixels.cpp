@@ -1,30 +1,58 @@
 // The native renderer's pixels for the page's tests: reads cases "Width Height Ds Dl W2l", one
-// a line, each with "Fit Labels" (0 or 1) after it where the page shows another style, and for
-// each writes Width * Height * 4 bytes in canvas order (red, green, blue,
-// alpha), the form in which the page and its WebAssembly module show them.
+// a line, each with "Fit Labels Profile" (0 or 1) after it where the page shows another style,
+// and "Predict Selected" after those for predict mode (1 with the shadow hidden, 2 checked; the
+// selected mark) followed by the columns of the marks placed, in their order; and for each writes
+// Width * Height * 4 bytes in canvas order (red, green, blue, alpha), the form in which the page
+// and its WebAssembly module show them.
 
 #include "DiagramPicture.h"
+#include "DrawShadowDiagram.h"
+#include "PredictionMarks.h"
+#include "TCanvas.h"
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <vector>
 
 int main() {
     using namespace dimmerlin;
     char line[256];
     while (std::fgets(line, sizeof line, stdin)) {
-        int width = 0, height = 0, ds = 0, dl = 0, w2l = 0, fit = 0, labels = 0;
-        const int read = std::sscanf(line, "%d %d %d %d %d %d %d", &width, &height, &ds, &dl, &w2l,
-                                     &fit, &labels);
+        int width = 0, height = 0, ds = 0, dl = 0, w2l = 0, fit = 0, labels = 0, profile = 0;
+        int predict = 0, selected = 0;
+        int marks[PredictedEdgeCount] = {};
+        const int read = std::sscanf(line, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d", &width,
+                                     &height, &ds, &dl, &w2l, &fit, &labels, &profile, &predict,
+                                     &selected, &marks[0], &marks[1], &marks[2], &marks[3]);
         if (read < 5) {
             break;
         }
         try {
-            PictureStyle style;
-            style.View = fit == 1 ? DiagramView::Fit : DiagramView::Designed;
-            style.Labels = labels == 1;
-            const TBitmap bitmap =
-                DrawDiagramPicture(width, height, SceneInputs(ds, dl, w2l), style);
+            const SceneInputs inputs(ds, dl, w2l);
+            TBitmap bitmap = TBitmap::Uninitialized(width, height);
+            if (predict != 0) {
+                // As the window's predict mode paints it.
+                DrawShadowDiagramInto(bitmap, inputs,
+                                      predict == 2 ? ShadowShown::Shown : ShadowShown::Hidden);
+                Prediction prediction;
+                for (int mark = 0; mark < read - 10; ++mark) {
+                    prediction.PlaceNext(marks[mark]);
+                }
+                prediction.Select(selected);
+                const ShadowScene scene = ComputeShadowScene(width, inputs);
+                std::optional<PredictionResult> result;
+                if (predict == 2) {
+                    result = CheckPrediction(prediction, TargetsOf(scene));
+                }
+                TCanvas canvas(bitmap);
+                PaintPredictionMarks(canvas, scene, prediction, result);
+            } else {
+                PictureStyle style(fit == 1 ? DiagramView::Fit : DiagramView::Designed,
+                                   labels == 1);
+                style.Profile = profile == 1;
+                DrawDiagramPictureInto(bitmap, inputs, style);
+            }
             std::vector<unsigned char> bytes;
             bytes.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
             for (int y = 0; y < height; ++y) {

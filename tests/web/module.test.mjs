@@ -8,8 +8,22 @@ const module = await LoadModule();
 
 // The pixels the module paints, as bytes of its memory; the view is taken after the call, since
 // drawing may grow the memory.
-function DrawnPixels({ Width, Height, Ds, Dl, W2l, Fit = false, Labels = false }) {
-    assert.equal(module._DrawDiagram(Width, Height, Ds, Dl, W2l, Fit ? 1 : 0, Labels ? 1 : 0), 1);
+function DrawnPixels({ Width, Height, Ds, Dl, W2l, Fit = false, Labels = false, Profile = false,
+    Predict, Marks = [], Selected }) {
+    if (Predict) {
+        module._ClearPrediction();
+        for (const column of Marks) {
+            module._PlaceNextMark(column);
+        }
+        if (Selected !== undefined) {
+            module._SelectMark(Selected);
+        }
+        assert.equal(module._DrawPrediction(Width, Height, Ds, Dl, W2l,
+            Predict === 'checked' ? 1 : 0), 1);
+    } else {
+        assert.equal(module._DrawDiagram(Width, Height, Ds, Dl, W2l, Fit ? 1 : 0, Labels ? 1 : 0,
+            Profile ? 1 : 0), 1);
+    }
     const bits = module._DiagramBits();
     return module.HEAPU8.slice(bits, bits + Width * Height * 4);
 }
@@ -54,6 +68,19 @@ const tableCases = [
     { ...Case(375, 617, 300, 5, 100, 'fit view on a phone'), Fit: true },
     { ...Case(640, 320, 150, 150, 40, 'fit view with labels'), Fit: true, Labels: true },
     { ...Case(725, 618, 100, 50, 10, 'designed view with labels'), Labels: true },
+    { ...Case(725, 618, 250, 100, 60, 'profile graph where the penumbras overlap'),
+        Profile: true },
+    { ...Case(725, 618, 100, 50, 10, 'profile graph under labels'), Labels: true, Profile: true },
+    { ...Case(300, 120, 150, 150, 50, 'profile graph in a low picture'), Profile: true },
+    { ...Case(640, 320, 150, 150, 40, 'no profile graph in the fit view'), Fit: true,
+        Profile: true },
+    { ...Case(725, 618, 100, 50, 10, 'predicting, no marks'), Predict: 'hidden' },
+    { ...Case(725, 618, 100, 50, 10, 'predicting, two marks, the first selected'),
+        Predict: 'hidden', Marks: [300, 420], Selected: 0 },
+    { ...Case(725, 618, 100, 50, 10, 'checked, 10 right of each edge'), Predict: 'checked',
+        Marks: [377, 417, 527, 567] },
+    { ...Case(725, 618, 250, 100, 60, 'checked where the penumbras overlap'),
+        Predict: 'checked', Marks: [225, 400, 524, 699] },
 ];
 
 const random = Random(20261215);
@@ -121,4 +148,40 @@ test('a failed redraw between two of one size leaves the next one whole', () => 
     assert.equal(module._DrawDiagram(725, 618, 150, 150, 101), 0);
     assert.equal(PictureDifference(DrawnPixels(extreme), extremePixels, 725), '');
     module._FreeDiagram();
+});
+
+test('the marks follow the window\'s rules, and the check measures them against the edges', () => {
+    module._ClearPrediction();
+    const state = () => {
+        const address = module._PredictionMarks();
+        return Array.from(new Int32Array(module.HEAPU8.buffer, address, 5));
+    };
+    const none = -0x80000000;
+    assert.equal(module._CheckMarks(725, 100, 50, 10), 0, 'no check before four marks');
+    assert.deepEqual([367, 407, 517].map((column) => module._PlaceNextMark(column)), [0, 1, 2]);
+    assert.deepEqual(state(), [367, 407, 517, none, 2]);
+    // A press within the reach of a mark picks it up.
+    assert.equal(module._MarkNear(410, 6), 1);
+    assert.equal(module._MarkNear(450, 6), -1);
+    module._MoveMark(3, 600);
+    module._SelectMark(3);
+    assert.deepEqual(state(), [367, 407, 517, none, 2], 'an unplaced mark neither moves nor is ' +
+        'selected');
+    assert.equal(module._PlaceNextMark(547), 3);
+    assert.equal(module._PlaceNextMark(560), -1, 'four marks at most');
+    const check = (width, ds, dl, w2l) => {
+        const address = module._CheckMarks(width, ds, dl, w2l);
+        return address && Array.from(new Int32Array(module.HEAPU8.buffer, address, 5));
+    };
+    assert.deepEqual(check(725, 100, 50, 10), [0, 0, 0, -10, 0]);
+    assert.equal(check(725, 100, 4, 10), 0, 'values out of range');
+    // Where the penumbras overlap, the middle targets are the overlap's edges (400 and 524).
+    module._ClearPrediction();
+    for (const column of [225, 410, 514, 699]) {
+        module._PlaceNextMark(column);
+    }
+    assert.deepEqual(check(725, 250, 100, 60), [0, 10, -10, 0, 1]);
+    assert.equal(module._AxisColumn(725, 100, 50, 10), 462);
+    module._ClearPrediction();
+    assert.deepEqual(state(), [none, none, none, none, 0]);
 });

@@ -15,13 +15,14 @@ test('opened from disk, the page shows the window at its start', async () => {
     assert.match(await page.$eval('link[rel="icon"]', (link) => link.href),
         /^data:image\/png;base64,/);
     assert.equal(await focusedId(page), 'ScrollBarDs');
-    // Each bar 50 pixels thick, the drawing area the rest: 725 by 618 in the designed window.
+    // Each bar 50 pixels thick, the drawing area the rest: 725 by 618 in the designed window. The
+    // bottom bar leaves the first 50 pixels under the drawing area to the view's switches.
     const sizes = await page.evaluate(() => ['ScrollBarDs', 'ScrollBarDl', 'ScrollBarW2l',
         'PaintBox1'].map((id) => {
         const r = document.getElementById(id).getBoundingClientRect();
         return [r.x, r.y, r.width, r.height];
     }));
-    assert.deepEqual(sizes, [[0, 0, 50, 618], [775, 0, 50, 618], [50, 618, 725, 50],
+    assert.deepEqual(sizes, [[0, 0, 50, 618], [775, 0, 50, 618], [100, 618, 675, 50],
         [50, 0, 725, 618]]);
     const focusRing = await page.$eval('#ScrollBarDs', (bar) => getComputedStyle(bar).outlineStyle);
     assert.notEqual(focusRing, 'none');
@@ -544,3 +545,47 @@ test('F, L and the panel\'s buttons switch the view and the labels, and the addr
         assert.deepEqual(await pressed(), ['false', 'true']);
         await closePage(page);
     });
+
+test('G and the Graph button show the brightness profile under the designed view, as the ' +
+    'address asks', async () => {
+    // Hidden by default; profile=1 opens with it, also where the page would open in the fit view.
+    for (const [hash, viewport, style] of [
+        ['#ds=250&dl=100&w2l=60&profile=1', designedViewport, { Profile: true }],
+        ['#ds=250&dl=100&w2l=60&profile=1', { width: 375, height: 667 }, { Profile: true }],
+        ['#ds=250&dl=100&w2l=60&fit=1&profile=1', designedViewport, { Profile: true }],
+        ['#ds=250&dl=100&w2l=60&profile=0', { width: 375, height: 667 },
+            { Fit: true, Labels: true }],
+    ]) {
+        const page = await openPage(hash, viewport);
+        await expectPicture(page, [250, 100, 60], `${hash} at ${viewport.width}`, style);
+        await closePage(page);
+    }
+    const page = await openPage('#ds=100&dl=50&w2l=10');
+    const pressed = () => page.evaluate(() => ['FitButton', 'ProfileButton'].map((id) =>
+        document.getElementById(id).getAttribute('aria-pressed')));
+    await page.keyboard.press('g');
+    await expectPicture(page, [100, 50, 10], 'after G', { Profile: true });
+    await page.waitForFunction(() => window.location.hash === '#ds=100&dl=50&w2l=10&profile=1');
+    // The readout keeps above the graph.
+    const [readoutBottom, graphTop] = await page.evaluate(() => [
+        document.getElementById('Readout').getBoundingClientRect().bottom,
+        document.getElementById('Diagram').getBoundingClientRect().top + 618 - 136]);
+    assert.ok(readoutBottom <= graphTop, `the readout ends at ${readoutBottom}`);
+    // The graph follows the bars, and the fit view and the graph turn each other off; the
+    // graph turned off again brings back the fit view it ended.
+    await page.keyboard.press('ArrowDown');
+    await expectPicture(page, [101, 50, 10], 'moved', { Profile: true });
+    await page.keyboard.press('f');
+    await expectPicture(page, [101, 50, 10], 'after F', { Fit: true, Labels: true });
+    assert.deepEqual(await pressed(), ['true', 'false']);
+    await page.click('#ProfileButton');
+    await expectPicture(page, [101, 50, 10], 'after the button', { Profile: true });
+    assert.deepEqual(await pressed(), ['false', 'true']);
+    await page.waitForFunction(() => window.location.hash ===
+        '#ds=101&dl=50&w2l=10&fit=1&profile=1');
+    await page.click('#ProfileButton');
+    await expectPicture(page, [101, 50, 10], 'hidden again', { Fit: true, Labels: true });
+    await page.keyboard.press('f');
+    await expectPicture(page, [101, 50, 10], 'the designed view', {});
+    await closePage(page);
+});

@@ -51,8 +51,9 @@ export async function openPage(hash = '', viewport = designedViewport, languages
     await page.setViewport(viewport);
     await page.goto(pageUrl + hash);
     await page.waitForSelector('#Diagram:not([aria-busy])');
-    // The readout follows in the next frame.
-    await page.waitForFunction(() => document.getElementById('ReadoutText').textContent !== '');
+    // The readout follows in the next frame, or in predict mode the prediction's line.
+    await page.waitForFunction(() => document.getElementById('ReadoutText').textContent !== '' ||
+        document.getElementById('PredictionText').textContent !== '');
     return page;
 }
 
@@ -95,15 +96,17 @@ export async function canvasDigest(page) {
 }
 
 // The bars show `values`, and the canvas, the size of the drawing area, holds the native
-// picture of them, in the style given (Fit, Labels).
-export async function expectPicture(page, values, step = '', style = {}) {
+// picture of them, in the style given (as NativePixels takes it). With `shrunk`, the canvas holds
+// a picture of the size given ({ width, height }) instead, shrunk into the area.
+export async function expectPicture(page, values, step = '', style = {}, shrunk = null) {
     assert.deepEqual(await barValues(page), values, step);
     const area = await page.evaluate(() => {
         const box = document.getElementById('PaintBox1');
         return { width: box.clientWidth, height: box.clientHeight };
     });
     const { width, height, digest } = await canvasDigest(page);
-    assert.deepEqual({ width, height }, area, `${step}: the canvas has the drawing area's size`);
+    assert.deepEqual({ width, height }, shrunk ?? area,
+        `${step}: the canvas has the drawing area's size`);
     const [Ds, Dl, W2l] = values;
     const [native] = NativePixels([{ Width: width, Height: height, Ds, Dl, W2l, ...style }]);
     if (crypto.createHash('sha256').update(native).digest('hex') !== digest) {

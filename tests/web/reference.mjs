@@ -12,12 +12,17 @@ if (!WebBuild || !referenceProgram) {
 export const PagePath = path.join(WebBuild, 'dimmerlin.html');
 
 // The native pixels, red, green, blue and alpha bytes, of each case {Width, Height, Ds, Dl, W2l}
-// (and Fit, Labels where set),
-// from one run of the reference program.
+// (and Fit, Labels, Profile where set; in predict mode Predict, 'hidden' or 'checked', with the
+// Marks' columns in the order placed and the Selected mark, by default the last placed), from
+// one run of the reference program.
 export function NativePixels(cases) {
-    const input = cases.map((c) =>
-        `${c.Width} ${c.Height} ${c.Ds} ${c.Dl} ${c.W2l} ${c.Fit ? 1 : 0} ${c.Labels ? 1 : 0}\n`)
-        .join('');
+    const input = cases.map((c) => {
+        const style = `${c.Fit ? 1 : 0} ${c.Labels ? 1 : 0} ${c.Profile ? 1 : 0}`;
+        const marks = c.Marks ?? [];
+        const predict = c.Predict ? ` ${c.Predict === 'checked' ? 2 : 1} ` +
+            `${c.Selected ?? Math.max(marks.length - 1, 0)} ${marks.join(' ')}` : '';
+        return `${c.Width} ${c.Height} ${c.Ds} ${c.Dl} ${c.W2l} ${style}${predict}\n`;
+    }).join('');
     const run = spawnSync(referenceProgram, [], { input, maxBuffer: 1 << 30 });
     if (run.status !== 0) {
         throw new Error(`${referenceProgram} failed: ${run.stderr}`);

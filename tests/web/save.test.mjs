@@ -100,6 +100,19 @@ test('Ctrl+Shift+S and the SVG button save the tools\' SVG of the picture', asyn
     saved.removeFile(name);
     await page.click('#SaveSvg');
     assert.ok((await saved.file(name)).equals(fs.readFileSync(toolOutput)));
+    // With the brightness profile shown, the SVG holds its graph, as the tool draws it.
+    saved.removeFile(name);
+    await page.keyboard.press('g');
+    await page.click('#SaveSvg');
+    const profile = await saved.file(name);
+    const toolProfile = spawnSync(process.env.DIMMERLIN_RENDER, ['--ds', '200', '--dl', '40',
+        '--w2l', '70', '--size', '540x370', '--profile', '-o', toolOutput], { encoding: 'utf8' });
+    assert.equal(toolProfile.status, 0, toolProfile.stderr);
+    assert.ok(profile.includes('Part of the lamp seen'), 'the graph is in the picture');
+    assert.ok(profile.equals(fs.readFileSync(toolOutput)),
+        'the same SVG as dimmerlin-render --profile\'s');
+    await page.keyboard.press('g');
+    fs.rmSync(toolOutput);
     // The fit view, with the labels it brings, is saved as the tool writes it too.
     saved.removeFile(name);
     await page.keyboard.press('f');
@@ -111,6 +124,14 @@ test('Ctrl+Shift+S and the SVG button save the tools\' SVG of the picture', asyn
     assert.ok((await saved.file(name)).equals(fs.readFileSync(toolOutput)),
         'the fit view\'s SVG as dimmerlin-render --fit --labels writes it');
     fs.rmSync(toolOutput);
+    // In predict mode the SVG hides the shadow, as the picture does: no band, no rays.
+    saved.removeFile(name);
+    await page.keyboard.press('p');
+    await page.click('#SaveSvg');
+    const task = (await saved.file(name)).toString();
+    assert.ok(task.includes('<polygon '), 'the plate and the lamp are there');
+    assert.ok(!task.includes('#ff0000'), 'no ray');
+    assert.equal(task.split('<rect ').length - 1, 1, 'the background alone');
     saved.remove();
     await closePage(page);
 });

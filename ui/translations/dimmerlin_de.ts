@@ -56,6 +56,16 @@
         <extracomment>The short caption of the button that names the parts (key L); 50 pixels wide.</extracomment>
         <translation>Namen</translation>
     </message>
+    <message>
+        <source>Graph</source>
+        <extracomment>The short caption of the button that shows the brightness along the screen as a graph (key G); 50 pixels wide.</extracomment>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Predict</source>
+        <extracomment>The short caption of the button that starts predicting the shadow&apos;s edges (key P); 50 pixels wide.</extracomment>
+        <translation>Prognose</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>

@@ -1,0 +1,228 @@
+// Predict, then check, on the page, as in the window: the shadow hidden until the check, marks
+// placed by clicks, taps, drags and keys, the result in pixels, and nothing before the check that
+// gives the answer away.
+import assert from 'node:assert/strict';
+import test from 'node:test';
+
+import {
+    closePage, designedViewport, expectPicture, focusedId, openPage,
+} from './pages.mjs';
+
+// At these values the designed view's edges lie at columns 367, 407, 517 and 557.
+const scene = [100, 50, 10];
+const edges = [367, 407, 517, 557];
+const address = '#ds=100&dl=50&w2l=10';
+
+const text = (page, id) => page.$eval('#' + id, (element) => element.textContent);
+// What the line's button says, as screen readers hear it too.
+async function buttonName(page) {
+    const snapshot = await page.accessibility.snapshot({
+        root: await page.$('#CheckButton'), interestingOnly: false });
+    return snapshot.name;
+}
+
+// The line's text, once screen readers have been told it too.
+async function announced(page) {
+    await page.waitForFunction(() => {
+        const status = document.getElementById('PredictionStatus').textContent;
+        return status !== '' && status === document.getElementById('PredictionText').textContent;
+    });
+    return text(page, 'PredictionText');
+}
+
+async function clickColumns(page, columns) {
+    const box = await page.$eval('#Diagram', (canvas) => canvas.getBoundingClientRect().toJSON());
+    for (const column of columns) {
+        await page.mouse.click(box.x + column + 0.5, box.y + 300);
+    }
+}
+
+test('predict=1 opens with the shadow and its measures held back; the check reveals them',
+    async () => {
+        const page = await openPage(address + '&predict=1');
+        assert.equal(await focusedId(page), 'Diagram');
+        assert.equal(await page.$eval('#Prediction', (line) => line.hidden), false);
+        // The band and the rays are gone; the lamp, the plate and the screen line stay.
+        await expectPicture(page, scene, 'at start', { Predict: 'hidden' });
+        assert.match(await announced(page), /^Predict the shadow: .* Marks placed: 0 of 4\.$/);
+        assert.equal(await text(page, 'ReadoutText'), '');
+        assert.equal(await page.$eval('#CheckButton', (button) => button.disabled), true);
+        assert.equal(await page.$eval('#Diagram', (canvas) =>
+            canvas.getAttribute('aria-describedby')), 'PredictionText');
+        // The tooltip stays away where it would tell what the screen sees, and so does the
+        // inset while the button is held.
+        const box = await page.$eval('#Diagram', (canvas) =>
+            canvas.getBoundingClientRect().toJSON());
+        await page.mouse.move(box.x + 462, box.y + 150);
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        assert.equal(await page.$eval('#ToolTip', (tip) => tip.hidden), true);
+
+        // Marks on the true edges, by clicks: still hidden before the check.
+        await clickColumns(page, edges);
+        await expectPicture(page, scene, 'four marks', { Predict: 'hidden', Marks: edges });
+        assert.equal(await page.$eval('#LampInset', (inset) => inset.hidden), true);
+        assert.match(await announced(page), /^All four edges are marked\. .* Mark 4 is at column 557\.$/);
+        assert.equal(await text(page, 'ReadoutText'), '');
+        await page.keyboard.press('Enter');
+        await expectPicture(page, scene, 'checked', { Predict: 'checked', Marks: edges });
+        assert.equal(await announced(page), 'Off by, in pixels (+ is to the right): outer left 0; ' +
+            'umbra left 0; umbra right 0; outer right 0. Press Enter for a new try.');
+        assert.equal(await page.$eval('#PredictionStatus', (status) => status.getAttribute('role')),
+            'status');
+        // The line stands in the readout's place, as the window shows none; the tooltip tells
+        // again what a point of the screen sees.
+        assert.equal(await text(page, 'ReadoutText'), '');
+        await page.mouse.move(box.x + 460, box.y + 150);
+        await page.mouse.move(box.x + 462, box.y + 150);
+        await page.waitForSelector('#ToolTip:not([hidden])');
+        assert.equal(await text(page, 'ToolTip'), 'Umbra: the plate hides the whole lamp');
+        assert.equal(await buttonName(page), 'Again: a new prediction');
+
+        // Again hides the shadow for a new try.
+        await page.click('#CheckButton');
+        await expectPicture(page, scene, 'again', { Predict: 'hidden' });
+        assert.match(await announced(page), /Marks placed: 0 of 4\.$/);
+        assert.equal(await buttonName(page), 'Check the prediction');
+        await closePage(page);
+    });
+
+test('from the keyboard: Space places, 1 to 4 pick, the arrows move, Enter checks', async () => {
+    const page = await openPage(address, designedViewport);
+    await page.keyboard.press('p');
+    assert.equal(await focusedId(page), 'Diagram');
+    await page.waitForFunction(() => window.location.hash === '#ds=100&dl=50&w2l=10&predict=1');
+    // Space places the marks 20 apart from 100 left of the axis (362, 382, 402, 422); each is
+    // then moved to 10 pixels right of its edge, by 10 with Shift.
+    for (let mark = 0; mark < 4; ++mark) {
+        await page.keyboard.press('Space');
+    }
+    await expectPicture(page, scene, 'placed by Space', { Predict: 'hidden',
+        Marks: [362, 382, 402, 422] });
+    const moves = [15, 35, 125, 145];
+    for (const [mark, move] of moves.entries()) {
+        await page.keyboard.press(String(mark + 1));
+        await page.keyboard.down('Shift');
+        for (let step = 0; step < Math.floor(move / 10); ++step) {
+            await page.keyboard.press('ArrowRight');
+        }
+        await page.keyboard.up('Shift');
+        for (let step = 0; step < move % 10; ++step) {
+            await page.keyboard.press('ArrowRight');
+        }
+    }
+    // The left arrow moves back, and 2 picks the second mark again.
+    await page.keyboard.press('2');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowRight');
+    const marks = edges.map((edge) => edge + 10);
+    await expectPicture(page, scene, 'moved', { Predict: 'hidden', Marks: marks, Selected: 1 });
+    assert.match(await announced(page), /Mark 2 is at column 417\.$/);
+    // The line's button checks as Enter does.
+    await page.click('#CheckButton');
+    await expectPicture(page, scene, 'checked', { Predict: 'checked', Marks: marks,
+        Selected: 1 });
+    assert.equal(await announced(page), 'Off by, in pixels (+ is to the right): outer left +10; ' +
+        'umbra left +10; umbra right +10; outer right +10. Press Enter for a new try.');
+    // P leaves the mode: the diagram as before, the line gone, the keys back with the bar.
+    await page.keyboard.press('p');
+    await expectPicture(page, scene, 'after P');
+    assert.equal(await page.$eval('#Prediction', (line) => line.hidden), true);
+    await page.waitForFunction(() => window.location.hash === '#ds=100&dl=50&w2l=10&predict=0');
+    assert.equal(await page.$eval('#Diagram', (canvas) => canvas.getAttribute('aria-describedby')),
+        'ReadoutText WhyTheyDiffer DiagramKeys');
+    await closePage(page);
+});
+
+test('where the penumbras overlap, a tap places and a drag moves, and the result says so',
+    async () => {
+        const page = await openPage('#ds=250&dl=100&w2l=60&predict=1',
+            { ...designedViewport, hasTouch: true, isMobile: false });
+        const box = await page.$eval('#Diagram', (canvas) =>
+            canvas.getBoundingClientRect().toJSON());
+        // Outer edges 225 and 699; the overlap from 400 to 524. The third is tapped 10 short
+        // and dragged onto its edge. (A touch lands on whole pixels.)
+        for (const column of [225, 400, 514, 699]) {
+            await page.touchscreen.tap(box.x + column, box.y + 300);
+        }
+        await page.touchscreen.touchStart(box.x + 516, box.y + 300);
+        await page.touchscreen.touchMove(box.x + 520, box.y + 320);
+        await page.touchscreen.touchMove(box.x + 524, box.y + 320);
+        await page.touchscreen.touchEnd();
+        await expectPicture(page, [250, 100, 60], 'dragged',
+            { Predict: 'hidden', Marks: [225, 400, 524, 699], Selected: 2 });
+        await page.click('#CheckButton');
+        assert.equal(await announced(page), 'No umbra: the penumbras overlap, and the middle ' +
+            'marks are the edges of the overlap. Off by, in pixels (+ is to the right): outer ' +
+            'left 0; overlap left 0; overlap right 0; outer right 0. Press Enter for a new try.');
+        await closePage(page);
+    });
+
+test('the fit view, the graph and predict mode end each other, and labels wait', async () => {
+    const page = await openPage(address + '&labels=1&predict=1');
+    const pressed = () => page.evaluate(() => ['FitButton', 'LabelsButton', 'ProfileButton',
+        'PredictButton'].map((id) => document.getElementById(id).getAttribute('aria-pressed')));
+    assert.deepEqual(await pressed(), ['false', 'true', 'false', 'true']);
+    // The labels would name the umbra: predict mode paints none.
+    await expectPicture(page, scene, 'with labels chosen', { Predict: 'hidden' });
+    await page.keyboard.press('g');
+    await expectPicture(page, scene, 'the graph', { Labels: true, Profile: true });
+    assert.deepEqual(await pressed(), ['false', 'true', 'true', 'false']);
+    await page.click('#PredictButton');
+    assert.deepEqual(await pressed(), ['false', 'true', 'false', 'true']);
+    await page.click('#FitButton');
+    await expectPicture(page, scene, 'the fit view', { Fit: true, Labels: true });
+    assert.deepEqual(await pressed(), ['true', 'true', 'false', 'false']);
+    await page.waitForFunction(() => window.location.hash ===
+        '#ds=100&dl=50&w2l=10&fit=1&labels=1&profile=0&predict=0');
+    await closePage(page);
+});
+
+// Where the shrunk picture lies: the canvas's box, and its size in the picture's own pixels. It
+// must lie inside the drawing area, below the prediction's line.
+async function shrunkPicture(page, where) {
+    // The picture takes its place once the line has its words, a frame later.
+    await page.evaluate(() => new Promise((resolve) =>
+        requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const { canvas, line, area, size } = await page.evaluate(() => {
+        const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+        const element = document.getElementById('Diagram');
+        return { canvas: box('Diagram'), line: box('Prediction'), area: box('PaintBox1'),
+            size: { width: element.width, height: element.height } };
+    });
+    assert.ok(canvas.top >= line.bottom && canvas.bottom <= area.bottom &&
+        canvas.left >= area.left && canvas.right <= area.right,
+        `${where}: the picture ${JSON.stringify(canvas)} lies in the area below the line`);
+    return { box: canvas, size };
+}
+
+test('on a phone and in a course page\'s frame the designed picture is shrunk to fit below the ' +
+    'line, and the marks still land on their columns', async () => {
+    for (const viewport of [{ width: 375, height: 667 }, { width: 740, height: 420 }]) {
+        const page = await openPage(address + '&predict=1', viewport);
+        const where = `at ${viewport.width}x${viewport.height}`;
+        // The designed view 505 pixels wide, the narrowest that shows the lamp and the shadow
+        // whole at the start values, and as high as the area below the line, but at least 452.
+        const { box, size } = await shrunkPicture(page, where);
+        assert.equal(size.width, 505, where);
+        assert.ok(size.height >= 452, `${where}: ${size.height} rows`);
+        await expectPicture(page, scene, where, { Predict: 'hidden' }, size);
+        // The edges lie at 257, 297, 407 and 447 in a picture 505 pixels wide: marks clicked
+        // there, on the shrunk picture, land on them.
+        const columns = [257, 297, 407, 447];
+        for (const column of columns) {
+            await page.mouse.click(box.left + (column + 0.5) * box.width / size.width,
+                box.top + box.height / 2);
+        }
+        await page.keyboard.press('Enter');
+        assert.equal(await announced(page), 'Off by, in pixels (+ is to the right): outer left ' +
+            '0; umbra left 0; umbra right 0; outer right 0. Press Enter for a new try.');
+        // The result's line may take more rows than the task's; the picture keeps below it.
+        const checked = await shrunkPicture(page, `${where}, checked`);
+        await expectPicture(page, scene, `${where}, checked`,
+            { Predict: 'checked', Marks: columns }, checked.size);
+        // Leaving the mode gives the area its own picture again, in the fit view it opens in.
+        await page.keyboard.press('p');
+        await expectPicture(page, scene, `${where}, after P`, { Fit: true, Labels: true });
+        await closePage(page);
+    }
+});

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Prediction.h"
+
+namespace dimmerlin {
+
+// The student's marks of the page's predict mode, which DrawPrediction paints.
+const Prediction& PagePrediction();
+
+} // namespace dimmerlin

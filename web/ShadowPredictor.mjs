@@ -1,0 +1,258 @@
+// Predict, then check, on the drawing area, as in the window: while active, the picture hides the
+// shadow (band and rays) and the student marks its four edges on the screen line, left to right.
+// A click, a pen's touch or a tap places the next mark at its column, a drag moves one, and keys
+// do the same on the focused drawing area (Space places the next mark, 1 to 4 pick one, the left
+// and right arrow keys move it by 1 and with Shift by 10). Enter or the line's button checks: the
+// shadow comes back, the marks stay over it, and the line says how many pixels each mark was off;
+// Enter again, or the button, starts a new try. The line over the picture's top says what to do
+// and how the try went, and screen readers hear it once it settles.
+import { Readout } from './Readout.mjs';
+import { prediction } from './SceneModel.mjs';
+
+// How close to a mark a press picks it up to drag, in the diagram's pixels.
+const dragReach = 6;
+// Where Space places a mark: this far right of the selected one, the first left of the axis.
+const keyPlacementStep = 20;
+const firstKeyPlacement = 100;
+
+const signed = (value) => (value > 0 ? '+' : '') + value;
+
+// Unseen copies of `texts` in `element`, which take the room the longest of them needs.
+function addSizers(element, texts) {
+    for (const text of texts) {
+        const sizer = document.createElement('span');
+        sizer.className = 'sizer';
+        sizer.setAttribute('aria-hidden', 'true');
+        sizer.textContent = text;
+        element.append(sizer);
+    }
+}
+
+export class ShadowPredictor {
+    #canvas;
+    #line;
+    #button;
+    #buttonLabel;
+    #texts;
+    #readScene;
+    #changed;
+    #module = null;
+    #said;
+    #active = false;
+    #checked = false;
+    // The pointer that holds a mark, and the mark: { pointerId, mark }.
+    #dragged = null;
+
+    // `parts` holds the drawing area's canvas and the line's elements: line, words (which holds
+    // text), text, status and button. `readScene()` gives the scene shown now; `changed()` is
+    // called whenever the picture must be painted again.
+    constructor(parts, texts, readScene, changed) {
+        this.#canvas = parts.canvas;
+        this.#line = parts.line;
+        this.#button = parts.button;
+        this.#buttonLabel = parts.button.firstElementChild;
+        this.#texts = texts;
+        this.#readScene = readScene;
+        this.#changed = changed;
+        this.#said = new Readout(parts.text, parts.status);
+        this.#line.setAttribute('aria-label', texts.text('predictionName'));
+        // The longest forms of the line and the button, with numbers of the widest kind.
+        const wide = '+9999';
+        const markAt = ' ' + texts.text('predictMarkAt', 4, 9999);
+        addSizers(parts.words, [texts.text('predictStart', 4) + markAt,
+            texts.text('predictComplete') + markAt,
+            texts.text('predictResult', wide, wide, wide, wide),
+            texts.text('predictResultOverlap', wide, wide, wide, wide)]);
+        addSizers(parts.button, [texts.text('checkButton'), texts.text('againButton')]);
+        this.#button.addEventListener('click', () => this.checkOrAgain());
+        this.#wirePointer();
+        this.#wireKeys();
+    }
+
+    get active() {
+        return this.#active;
+    }
+
+    get checked() {
+        return this.#checked;
+    }
+
+    // What the picture shows of the prediction: '' outside predict mode, else 'hidden' until the
+    // check and 'checked' after it.
+    get shown() {
+        return !this.#active ? '' : this.#checked ? 'checked' : 'hidden';
+    }
+
+    attachModule(module) {
+        this.#module = module;
+        if (this.#active) {
+            prediction.clear(module);
+            this.#update();
+        }
+    }
+
+    setActive(on) {
+        if (on === this.#active) {
+            return;
+        }
+        this.#active = on;
+        this.#checked = false;
+        this.#dragged = null;
+        if (this.#module) {
+            prediction.clear(this.#module);
+        }
+        this.#line.hidden = !on;
+        this.#canvas.classList.toggle('predicting', on);
+        this.#update();
+    }
+
+    // Checks when all four marks are placed; after a check, a new try.
+    checkOrAgain() {
+        if (!this.#active || !this.#module) {
+            return;
+        }
+        if (this.#checked) {
+            this.#checked = false;
+            prediction.clear(this.#module);
+        } else if (prediction.state(this.#module).marks.every((mark) => mark !== null)) {
+            this.#checked = true;
+        } else {
+            return;
+        }
+        this.#update();
+    }
+
+    // A bar moved or the area has a new size: the result and the line follow.
+    sceneChanged() {
+        if (this.#active) {
+            this.#showStatus();
+        }
+    }
+
+    // What the line says: what to do next, or the result.
+    status() {
+        const texts = this.#texts;
+        if (!this.#active || !this.#module) {
+            return '';
+        }
+        if (this.#checked) {
+            const result = prediction.check(this.#module, this.#readScene());
+            const offsets = result.offsets.map(signed);
+            return texts.text(result.overlap ? 'predictResultOverlap' : 'predictResult',
+                ...offsets);
+        }
+        const { marks, selected } = prediction.state(this.#module);
+        const placed = marks.filter((mark) => mark !== null).length;
+        let text = placed === marks.length ? texts.text('predictComplete')
+            : texts.text('predictStart', placed);
+        if (marks[selected] !== null) {
+            text += ' ' + texts.text('predictMarkAt', selected + 1, marks[selected]);
+        }
+        return text;
+    }
+
+    #update() {
+        this.#showStatus();
+        this.#changed();
+    }
+
+    #showStatus() {
+        const text = this.status();
+        this.#said.show(text);
+        if (!this.#active || !this.#module) {
+            return;
+        }
+        const complete = prediction.state(this.#module).marks.every((mark) => mark !== null);
+        this.#button.disabled = !this.#checked && !complete;
+        this.#buttonLabel.textContent = this.#texts.text(this.#checked ? 'againButton'
+            : 'checkButton');
+    }
+
+    #clampedColumn(column) {
+        return Math.min(Math.max(column, 0), Math.max(this.#readScene().width - 1, 0));
+    }
+
+    // The picture's column under the pointer, also where the picture is shrunk.
+    #column(event) {
+        const box = this.#canvas.getBoundingClientRect();
+        const scale = box.width > 0 ? this.#canvas.width / box.width : 1;
+        return this.#clampedColumn(Math.floor((event.clientX - box.left) * scale));
+    }
+
+    #wirePointer() {
+        const canvas = this.#canvas;
+        canvas.addEventListener('pointerdown', (event) => {
+            if (!this.#active || !this.#module || this.#checked || this.#dragged ||
+                (event.pointerType !== 'touch' && event.button !== 0)) {
+                return;
+            }
+            // The drawing area takes the keys, so that Enter checks and the arrows move the mark,
+            // without the browser's own handling of the press (a text selection, a scroll).
+            event.preventDefault();
+            canvas.focus({ preventScroll: true });
+            const column = this.#column(event);
+            let mark = prediction.markNear(this.#module, column, dragReach);
+            if (mark !== null) {
+                prediction.move(this.#module, mark, column);
+            } else {
+                mark = prediction.placeNext(this.#module, column);
+            }
+            if (mark !== null) {
+                this.#dragged = { pointerId: event.pointerId, mark };
+                canvas.setPointerCapture(event.pointerId);
+            }
+            this.#update();
+        });
+        canvas.addEventListener('pointermove', (event) => {
+            if (this.#dragged?.pointerId === event.pointerId) {
+                prediction.move(this.#module, this.#dragged.mark, this.#column(event));
+                this.#update();
+            }
+        });
+        const release = (event) => {
+            if (this.#dragged?.pointerId === event.pointerId) {
+                this.#dragged = null;
+            }
+        };
+        canvas.addEventListener('pointerup', release);
+        canvas.addEventListener('pointercancel', release);
+        canvas.addEventListener('lostpointercapture', release);
+    }
+
+    #wireKeys() {
+        this.#canvas.addEventListener('keydown', (event) => {
+            if (!this.#active || !this.#module || event.altKey || event.ctrlKey ||
+                event.metaKey) {
+                return;
+            }
+            if (event.key === 'Enter') {
+                event.preventDefault();
+                this.checkOrAgain();
+                return;
+            }
+            if (this.#checked) {
+                return;
+            }
+            const module = this.#module;
+            const { marks, selected } = prediction.state(module);
+            if (event.key === ' ') {
+                const placed = marks.some((mark) => mark !== null);
+                const column = placed && marks[selected] !== null
+                    ? marks[selected] + keyPlacementStep
+                    : prediction.axis(module, this.#readScene()) - firstKeyPlacement;
+                prediction.placeNext(module, this.#clampedColumn(column));
+            } else if (/^[1-4]$/.test(event.key)) {
+                prediction.select(module, Number(event.key) - 1);
+            } else if ((event.key === 'ArrowLeft' || event.key === 'ArrowRight') &&
+                marks[selected] !== null) {
+                const step = event.shiftKey ? 10 : 1;
+                prediction.move(module, selected, this.#clampedColumn(marks[selected] +
+                    (event.key === 'ArrowLeft' ? -step : step)));
+            } else {
+                return;
+            }
+            event.preventDefault();
+            this.#update();
+        });
+    }
+}
