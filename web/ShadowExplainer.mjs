@@ -96,17 +96,12 @@ export class ShadowExplainer {
         }
     }
 
-    // The tooltip's text for the point (x, y) of the area, which is the picture's own point
-    // unless the picture is shrunk.
-    #toolTipText(x, y) {
+    // The tooltip's text for the point (x, y) of the area.
+    #toolTipText(areaX, areaY) {
         if (!this.#module || this.#heldBack.toolTip) {
             return '';
         }
-        const box = this.#canvas.getBoundingClientRect();
-        const area = this.#area.getBoundingClientRect();
-        const scale = box.width > 0 ? this.#canvas.width / box.width : 1;
-        x = Math.floor((x + area.left - box.left) * scale);
-        y = Math.floor((y + area.top - box.top) * scale);
+        const { x, y } = this.#toPicture(areaX, areaY);
         const scene = this.#readScene();
         const column = pointedColumn(this.#module, scene, x, y);
         return column === null ? sceneMeasuresText(measureScene(this.#module, scene), this.#texts)
@@ -117,7 +112,7 @@ export class ShadowExplainer {
     #showInset() {
         const held = this.#held;
         const scene = this.#readScene();
-        const column = held.column ?? held.x;
+        const column = held.column ?? this.#toPicture(held.x, held.y).x;
         const picture = insetPicture(this.#module, scene, column, insetWidth, insetHeight);
         if (!picture) {
             // Without memory for its small picture the inset stays away; the diagram is unharmed.
@@ -126,11 +121,11 @@ export class ShadowExplainer {
         }
         const view = lookBack(this.#module, scene, column);
         const caption = insetCaption(view, this.#texts);
-        const y = held.column === undefined ? held.y : view.baseRow;
-        this.#inset.show(picture, caption, column, y);
+        const at = held.column === undefined ? held : this.#toArea(column, view.baseRow);
+        this.#inset.show(picture, caption, at.x, at.y);
         if (held.column !== undefined) {
             this.#marker.hidden = false;
-            this.#marker.style.transform = `translate(${column}px, ${y}px)`;
+            this.#marker.style.transform = `translate(${at.x}px, ${at.y}px)`;
             this.#readout.say(columnText(view, this.#texts) + '. ' + caption + '.');
         }
     }
@@ -141,9 +136,29 @@ export class ShadowExplainer {
         this.#marker.hidden = true;
     }
 
+    // The pointer's point in the area.
     #point(event) {
+        const area = this.#area.getBoundingClientRect();
+        return { x: Math.floor(event.clientX - area.left), y: Math.floor(event.clientY - area.top) };
+    }
+
+    // Where the picture lies in the area and how many of its pixels make one of the area's: at
+    // the area's corner, one to one, unless it is shrunk.
+    #placement() {
         const box = this.#canvas.getBoundingClientRect();
-        return { x: Math.floor(event.clientX - box.left), y: Math.floor(event.clientY - box.top) };
+        const area = this.#area.getBoundingClientRect();
+        return { left: box.left - area.left, top: box.top - area.top,
+            scale: box.width > 0 ? this.#canvas.width / box.width : 1 };
+    }
+
+    #toPicture(x, y) {
+        const { left, top, scale } = this.#placement();
+        return { x: Math.floor((x - left) * scale), y: Math.floor((y - top) * scale) };
+    }
+
+    #toArea(x, y) {
+        const { left, top, scale } = this.#placement();
+        return { x: left + x / scale, y: top + y / scale };
     }
 
     #hold(event) {

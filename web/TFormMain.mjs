@@ -26,6 +26,9 @@ const designedArea = { width: 725, height: 618 };
 const wholeSceneArea = { width: 505, height: 452 };
 // The gap between the prediction's line and the area's edge, and the picture below it.
 const lineMargin = 6;
+// The profile graph lines up with the designed view's columns; an area narrower than the
+// narrowest designed view that shows the shadow whole at the start values shows one shrunk.
+const profileArea = { width: wholeSceneArea.width, height: 0 };
 
 export class TFormMain {
     #texts;
@@ -75,7 +78,7 @@ export class TFormMain {
         }, texts, () => this.#scene(), () => this.#predictionChanged());
         new ResizeObserver(() => {
             if (this.predictor.active) {
-                this.#placePrediction();
+                this.#placePicture();
                 this.scrollBarDsChange();
             }
         }).observe(byId('Prediction'));
@@ -138,9 +141,20 @@ export class TFormMain {
             return;
         }
         this.showFailure('');
-        // The readout keeps above the profile graph, which takes the bottom of the picture.
-        byId('Readout').style.bottom = this.#profile
-            ? (scene.height - this.#module._ProfileGraphTop(scene.height) + 6) + 'px' : '';
+        // The readout keeps above the profile graph, which takes the bottom of the picture, or
+        // over a shrunk one, which lies at the bottom of the area.
+        const readout = byId('Readout').style;
+        const shrunk = this.paintBox1.shrunk;
+        if (!this.#profile) {
+            readout.top = readout.bottom = '';
+        } else if (shrunk) {
+            readout.top = '6px';
+            readout.bottom = 'auto';
+        } else {
+            readout.top = '';
+            readout.bottom = (scene.height - this.#module._ProfileGraphTop(scene.height) + 6) +
+                'px';
+        }
         this.explainer.sceneChanged();
         this.predictor.sceneChanged();
     }
@@ -276,6 +290,7 @@ export class TFormMain {
             byId(id).setAttribute('aria-pressed', String(style[key]));
         }
         this.#holdBack();
+        this.#placePicture();
     }
 
     // While a prediction is made, the drawing area explains nothing that would give the answer
@@ -289,20 +304,21 @@ export class TFormMain {
 
     #predictionChanged() {
         this.#holdBack();
-        this.#placePrediction();
+        this.#placePicture();
         this.scrollBarDsChange();
     }
 
-    // The picture of predict mode keeps its least size, below the line as tall as it has been.
-    #placePrediction() {
-        if (!this.predictor.active) {
-            this.#lineRows = 0;
-            this.paintBox1.keepLeastSize(null);
+    // The picture keeps its least size in predict mode, below the line as tall as it has been,
+    // and under the profile graph.
+    #placePicture() {
+        if (this.predictor.active) {
+            const line = byId('Prediction');
+            this.#lineRows = Math.max(this.#lineRows, line.offsetHeight + 2 * lineMargin);
+            this.paintBox1.keepLeastSize(wholeSceneArea, { top: this.#lineRows });
             return;
         }
-        const line = byId('Prediction');
-        this.#lineRows = Math.max(this.#lineRows, line.offsetHeight + 2 * lineMargin);
-        this.paintBox1.keepLeastSize(wholeSceneArea, this.#lineRows);
+        this.#lineRows = 0;
+        this.paintBox1.keepLeastSize(this.#profile ? profileArea : null, { atBottom: true });
     }
 
     // The page's own names in its language.

@@ -30,12 +30,16 @@ export class TPaintBox {
 
     // Where the area is smaller than `least` ({ width, height }) in either direction, the picture
     // is painted `least.width` wide and at least `least.height` high, as high as the area's part
-    // below its first `top` rows, and shrunk to fit that part; elsewhere it fills the area one to
-    // one. (A wider picture would only add room on the right, and shrink the rest further.) Null
-    // returns to one pixel per CSS pixel everywhere.
-    keepLeastSize(least, top = 0) {
-        this.#least = least && { ...least, top };
+    // below its first `top` rows, and shrunk to fit that part, in its middle or, with `atBottom`,
+    // at its bottom; elsewhere it fills the area one to one. (A wider picture would only add room
+    // on the right, and shrink the rest further.) Null returns to one pixel per CSS pixel.
+    keepLeastSize(least, { top = 0, atBottom = false } = {}) {
+        this.#least = least && { ...least, top, atBottom };
         this.measure();
+    }
+
+    get shrunk() {
+        return this.canvas.classList.contains('shrunk');
     }
 
     // The area's size, read when it changes (the page's layout is current then) rather than in
@@ -59,7 +63,8 @@ export class TPaintBox {
         const shownWidth = Math.floor(this.#width * scale);
         const shownHeight = Math.floor(this.#height * scale);
         style.left = Math.floor((areaWidth - shownWidth) / 2) + 'px';
-        style.top = least.top + Math.floor((freeHeight - shownHeight) / 2) + 'px';
+        style.top = least.top + Math.floor((freeHeight - shownHeight) / (least.atBottom ? 1 : 2)) +
+            'px';
         this.#shownSize = { width: shownWidth, height: shownHeight };
         this.canvas.classList.add('shrunk');
     }
@@ -75,7 +80,7 @@ export class TPaintBox {
             canvas.width = width;
             canvas.height = height;
         }
-        const shown = canvas.classList.contains('shrunk') ? this.#shownSize
+        const shown = this.shrunk ? this.#shownSize
             : { width, height };
         if (canvas.style.width !== shown.width + 'px' ||
             canvas.style.height !== shown.height + 'px') {

@@ -551,7 +551,6 @@ test('G and the Graph button show the brightness profile under the designed view
     // Hidden by default; profile=1 opens with it, also where the page would open in the fit view.
     for (const [hash, viewport, style] of [
         ['#ds=250&dl=100&w2l=60&profile=1', designedViewport, { Profile: true }],
-        ['#ds=250&dl=100&w2l=60&profile=1', { width: 375, height: 667 }, { Profile: true }],
         ['#ds=250&dl=100&w2l=60&fit=1&profile=1', designedViewport, { Profile: true }],
         ['#ds=250&dl=100&w2l=60&profile=0', { width: 375, height: 667 },
             { Fit: true, Labels: true }],
@@ -559,6 +558,28 @@ test('G and the Graph button show the brightness profile under the designed view
         const page = await openPage(hash, viewport);
         await expectPicture(page, [250, 100, 60], `${hash} at ${viewport.width}`, style);
         await closePage(page);
+    }
+    {
+        // A phone is narrower than any designed view that shows the shadow at the start values:
+        // it shows one 505 pixels wide, shrunk, at the bottom of the area, the readout above it,
+        // and the tooltip explains the picture's own columns.
+        const phone = await openPage('#ds=250&dl=100&w2l=60&profile=1', { width: 375, height: 667 });
+        const { canvas, readout, area } = await phone.evaluate(() => {
+            const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+            return { canvas: box('Diagram'), readout: box('Readout'), area: box('PaintBox1') };
+        });
+        await expectPicture(phone, [250, 100, 60], 'on a phone', { Profile: true },
+            { width: 505, height: 617 });
+        assert.equal(canvas.bottom, area.bottom);
+        assert.ok(readout.bottom <= canvas.top, `the readout ends at ${readout.bottom}`);
+        // The left penumbra runs from column 115 to 290; row 90 lies over the band there.
+        const scale = canvas.width / 505;
+        await phone.mouse.move(canvas.left + 199 * scale, canvas.top + 90 * scale);
+        await phone.mouse.move(canvas.left + 200.5 * scale, canvas.top + 90.5 * scale);
+        await phone.waitForSelector('#ToolTip:not([hidden])');
+        assert.match(await phone.$eval('#ToolTip', (tip) => tip.textContent),
+            /^Penumbra: this point sees \d+ % of the lamp$/);
+        await closePage(phone);
     }
     const page = await openPage('#ds=100&dl=50&w2l=10');
     const pressed = () => page.evaluate(() => ['FitButton', 'ProfileButton'].map((id) =>
