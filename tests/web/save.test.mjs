@@ -119,9 +119,16 @@ test('Ctrl+Shift+S and the SVG button save the tools\' SVG of the picture', asyn
     await page.keyboard.press('f');
     await page.click('#SaveSvg');
     await page.waitForSelector('#Notice:not([hidden])');
-    assert.equal(await page.$eval('#Notice', (notice) => notice.textContent), 'Cannot save the ' +
-        `picture as ${name}: an SVG picture holds the designed view without labels; save this ` +
-        'view as PNG');
+    const refusal = 'Cannot save the picture as ' + `${name}: an SVG picture holds the designed ` +
+        'view without labels; save this view as PNG';
+    assert.equal(await page.$eval('#Notice', (notice) => notice.textContent), refusal);
+    // Nor does it hold predict mode's marks.
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#Notice[hidden]');
+    await page.keyboard.press('p');
+    await page.click('#SaveSvg');
+    await page.waitForSelector('#Notice:not([hidden])');
+    assert.equal(await page.$eval('#Notice', (notice) => notice.textContent), refusal);
     assert.deepEqual(saved.names(), []);
     saved.remove();
     await closePage(page);
