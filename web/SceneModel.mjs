@@ -86,6 +86,11 @@ export function setProfileTexts(module, { title, penumbra, umbra, overlap }) {
         [title, penumbra, umbra, overlap]);
 }
 
+// The first row of the profile graph in a picture `height` rows high.
+export function profileGraphTop(module, height) {
+    return module._ProfileGraphTop(height);
+}
+
 // The SVG picture of the diagram for a drawing area of `height` rows, with the profile graph
 // when `profile` is set, as text; null when the module has no memory for it.
 export function svgPicture(module, { width, ds, dl, w2l }, height, profile = false) {
