@@ -5,6 +5,8 @@
 #include "ColumnShade.h"
 #include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
+#include "Prediction.h"
+#include "PredictionMarks.h"
 #include "SceneFigures.h"
 #include "ShadowScene.h"
 #include "TCanvas.h"
@@ -151,6 +153,37 @@ BENCHMARK_CAPTURE(BM_DrawView, designed_labels_initial,
                   ViewCase{Width, Height, Initial, DesignedLabelled});
 BENCHMARK_CAPTURE(BM_DrawView, designed_1920x1080, ViewCase{1920, 1080, Extreme, Designed});
 BENCHMARK_CAPTURE(BM_DrawView, fit_1920x1080, ViewCase{1920, 1080, Extreme, Fit});
+
+// The brightness profile's graph along the bottom of the designed view: each column's part of
+// the lamp seen by the exact rays, the curve, the edges and the widths' words.
+PictureStyle WithProfile() {
+    PictureStyle style;
+    style.Profile = true;
+    return style;
+}
+BENCHMARK_CAPTURE(BM_DrawView, designed_profile_initial,
+                  ViewCase{Width, Height, Initial, WithProfile()});
+BENCHMARK_CAPTURE(BM_DrawView, designed_profile_extreme,
+                  ViewCase{Width, Height, Extreme, WithProfile()});
+
+// A redraw in predict mode, as the window paints it: the diagram with the shadow hidden and
+// four marks over it, or after the check the shadow with the marks and each one's error.
+void BM_DrawPrediction(benchmark::State& state, bool checked) {
+    const ShadowScene scene = ComputeShadowScene(Width, Initial);
+    const PredictionTargets targets = TargetsOf(scene);
+    Prediction prediction;
+    for (const int column : targets.Columns) {
+        prediction.PlaceNext(column + 10);
+    }
+    TBitmap bitmap = TBitmap::Uninitialized(Width, Height);
+    for (auto _ : state) {
+        TCanvas canvas(bitmap);
+        PaintPredictionPicture(canvas, Initial, prediction, checked);
+        benchmark::DoNotOptimize(bitmap.Bits());
+    }
+}
+BENCHMARK_CAPTURE(BM_DrawPrediction, hidden, false);
+BENCHMARK_CAPTURE(BM_DrawPrediction, checked, true);
 
 void BM_QPainter(benchmark::State& state, SceneInputs in) {
     if (!QPainterBandMatches(in)) {

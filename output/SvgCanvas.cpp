@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace dimmerlin {
 
@@ -174,6 +175,47 @@ void SvgCanvas::PaintBackgroundAndBand(const ShadowScene& scene) {
         }
     }
     emit(run);
+}
+
+void SvgCanvas::PaintColumns(const ColumnBand& band) {
+    FlushPath();
+    if (band.Shades.size() != band.Bottoms.size() || band.Height < 0 || height <= 0) {
+        return;
+    }
+    struct Run {
+        std::int64_t Left, Right, Top, Bottom;
+        TColor Colour;
+    };
+    auto emit = [&](const Run& run) {
+        if (run.Top > run.Bottom) {
+            return;
+        }
+        svg += "<rect x=\"" + std::to_string(run.Left) + "\" y=\"" + std::to_string(run.Top) +
+               "\" width=\"" + std::to_string(run.Right - run.Left + 1) + "\" height=\"" +
+               std::to_string(run.Bottom - run.Top + 1) + "\" fill=\"" + Hex(run.Colour) + "\"/>\n";
+    };
+    std::optional<Run> run;
+    for (std::size_t index = 0; index < band.Shades.size(); ++index) {
+        const std::int64_t column = std::int64_t{band.First} + static_cast<std::int64_t>(index);
+        if (column < 0 || column >= width) {
+            continue;
+        }
+        const std::int64_t bottom = band.Bottoms[index];
+        const Run next{column, column, std::max<std::int64_t>(bottom - band.Height, 0),
+                       std::min<std::int64_t>(bottom, height - 1), band.Shades[index]};
+        if (run && next.Colour == run->Colour && next.Top == run->Top &&
+            next.Bottom == run->Bottom) {
+            run->Right = column;
+        } else {
+            if (run) {
+                emit(*run);
+            }
+            run = next;
+        }
+    }
+    if (run) {
+        emit(*run);
+    }
 }
 
 void SvgCanvas::TextOut(int x, int y, std::string_view text) {

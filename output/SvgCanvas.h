@@ -29,6 +29,9 @@ public:
     // The background as one rectangle, then one rectangle for each run of neighbouring columns
     // of the same colour and extent, clipped to the picture; white columns are left out.
     void PaintBackgroundAndBand(const ShadowScene& scene) override;
+    // One rectangle for each run of neighbouring columns of the same colour and rows, clipped
+    // to the picture.
+    void PaintColumns(const ColumnBand& band) override;
     // A text element in the labels' font, its baseline one ascent below y; a renderer with
     // DejaVu Sans sets it where the raster canvas does, others near it.
     void TextOut(int x, int y, std::string_view text) override;

@@ -1,19 +1,15 @@
 #include "SvgDiagram.h"
 
-#include "DrawShadowDiagram.h"
 #include "SvgCanvas.h"
 
 #include <string>
 
 namespace dimmerlin {
 
-void WriteShadowDiagramSvg(ByteSink& sink, int Width, int Height, const SceneInputs& inputs,
-                           const ProfileGraphTexts* profile) {
+void WriteDiagramPictureSvg(ByteSink& sink, int Width, int Height, const SceneInputs& inputs,
+                            const PictureStyle& style) {
     SvgCanvas canvas(Width, Height);
-    PaintShadowDiagram(canvas, inputs);
-    if (profile) {
-        PaintProfileGraph(canvas, inputs, *profile);
-    }
+    PaintDiagramPicture(canvas, inputs, style);
     const std::string svg = canvas.Finish();
     sink.Write(svg.data(), svg.size());
 }

@@ -28,6 +28,16 @@ struct TFont {
     TColor Color = clBlack;
 };
 
+// A band of one-pixel-wide columns, each with its own colour and rows: column First + i in
+// Shades[i], over the rows Bottoms[i] - Height to Bottoms[i]. Shades and Bottoms hold one entry
+// per column; a band whose spans differ in length is empty.
+struct ColumnBand {
+    int First = 0;
+    int Height = 0;
+    std::span<const TColor> Shades;
+    std::span<const int> Bottoms;
+};
+
 // What a figure is drawn with: a pen, a brush and a current position, each setting in force
 // until it is changed, and a flat list of verbs. A figure is written once over this interface;
 // the raster canvas (TCanvas) sets pixels, the SVG canvas writes elements, in the order drawn.
@@ -72,6 +82,11 @@ public:
     // covers every pixel, so it begins a picture. One verb rather than a line per column: the
     // band may be 15,000 columns wide, and each canvas has a far cheaper way to cover it.
     virtual void PaintBackgroundAndBand(const ShadowScene& scene) = 0;
+
+    // Paints the columns of `band` over what is there, clipped to the picture. One verb for a
+    // figure that no line or polygon describes: a shadow graded column by column at any zoom.
+    // Bottoms that never decrease from left to right are the fast case.
+    virtual void PaintColumns(const ColumnBand& band) = 0;
 
     // Writes `text` (UTF-8) in the font's colour with the top-left corner of its line at (x, y),
     // without a background.

@@ -202,18 +202,22 @@ std::vector<PlacedLabel> PlaceLabels(DiagramView view, int Width, int Height,
     return placer.placed;
 }
 
-void DrawLabels(TBitmap& bitmap, const std::vector<PlacedLabel>& labels) {
+void PaintLabels(Canvas& canvas, const std::vector<PlacedLabel>& labels) {
     for (const PlacedLabel& label : labels) {
         const int x = label.X1 + Rim;
         const int y = label.Y1 + Rim;
+        // The rim is the text itself written in white at every offset around it, which every
+        // canvas can do alike.
+        canvas.Font.Color = clWhite;
         for (int dy = -Rim; dy <= Rim; ++dy) {
             for (int dx = -Rim; dx <= Rim; ++dx) {
                 if (dx != 0 || dy != 0) {
-                    DrawLabelText(bitmap, x + dx, y + dy, label.Text, clWhite);
+                    canvas.TextOut(x + dx, y + dy, label.Text);
                 }
             }
         }
-        DrawLabelText(bitmap, x, y, label.Text, clBlack);
+        canvas.Font.Color = clBlack;
+        canvas.TextOut(x, y, label.Text);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Canvas.h"
 #include "SceneInputs.h"
-#include "TBitmap.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +36,6 @@ std::vector<PlacedLabel> PlaceLabels(DiagramView view, int Width, int Height,
 
 // Draws the labels over the picture painted for the same view and values: black text with a
 // white rim, so that it reads over rays and greys alike.
-void DrawLabels(TBitmap& bitmap, const std::vector<PlacedLabel>& labels);
+void PaintLabels(Canvas& canvas, const std::vector<PlacedLabel>& labels);
 
 } // namespace dimmerlin

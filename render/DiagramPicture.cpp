@@ -6,20 +6,30 @@
 
 namespace dimmerlin {
 
-void DrawDiagramPictureInto(TBitmap& bitmap, const SceneInputs& scene, const PictureStyle& style) {
+void PaintDiagramPicture(Canvas& canvas, const SceneInputs& scene, const PictureStyle& style) {
     if (style.View == DiagramView::Fit) {
-        DrawFitDiagramInto(bitmap, scene);
+        PaintFitDiagram(canvas, scene);
     } else {
-        DrawShadowDiagramInto(bitmap, scene);
+        PaintShadowDiagram(canvas, scene);
     }
+    PaintOverView(canvas, scene, style);
+}
+
+void PaintOverView(Canvas& canvas, const SceneInputs& scene, const PictureStyle& style) {
     if (style.Labels) {
-        DrawLabels(bitmap,
-                   PlaceLabels(style.View, bitmap.Width(), bitmap.Height(), scene, style.Texts));
+        PaintLabels(canvas,
+                    PlaceLabels(style.View, canvas.Width(), canvas.Height(), scene, style.Texts));
     }
+    // The graph's columns are the designed view's; under the fit view they would not be the
+    // band's.
     if (style.Profile && style.View == DiagramView::Designed) {
-        TCanvas canvas(bitmap);
         PaintProfileGraph(canvas, scene, style.ProfileTexts);
     }
+}
+
+void DrawDiagramPictureInto(TBitmap& bitmap, const SceneInputs& scene, const PictureStyle& style) {
+    TCanvas canvas(bitmap);
+    PaintDiagramPicture(canvas, scene, style);
 }
 
 TBitmap DrawDiagramPicture(int Width, int Height, const SceneInputs& scene,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "DiagramLabels.h"
 #include "ProfileGraph.h"
 #include "SceneInputs.h"
@@ -25,8 +26,17 @@ struct PictureStyle {
     ProfileGraphTexts ProfileTexts;
 };
 
-// Paints the picture of the style over every pixel of `bitmap`: the designed view is
-// DrawShadowDiagramInto, pixel for pixel, unless labels or the profile are asked for.
+// The picture of the style over the whole canvas, in this order: the view, the labels, the
+// profile. The one recipe of a picture, whichever canvas it is painted on: the designed view
+// alone is PaintShadowDiagram.
+void PaintDiagramPicture(Canvas& canvas, const SceneInputs& scene, const PictureStyle& style);
+
+// What the style adds over its view, the labels and then the profile, for a caller that has
+// painted the view itself.
+void PaintOverView(Canvas& canvas, const SceneInputs& scene, const PictureStyle& style);
+
+// The same over every pixel of `bitmap`: the designed view is DrawShadowDiagramInto, pixel for
+// pixel, unless labels or the profile are asked for.
 void DrawDiagramPictureInto(TBitmap& bitmap, const SceneInputs& scene, const PictureStyle& style);
 
 // The same into a new bitmap. Throws BitmapAllocationError when it cannot be allocated.

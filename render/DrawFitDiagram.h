@@ -1,16 +1,20 @@
 #pragma once
 
+#include "Canvas.h"
 #include "SceneInputs.h"
 #include "TBitmap.h"
 
 namespace dimmerlin {
 
-// Paints the fit view of the scene (see FitView.h) over every pixel of `bitmap`, at the zoom of
-// its size, in the designed view's order: white background, the shadow band, the screen's base
+// Paints the fit view of the scene (see FitView.h) over the whole canvas, at the zoom of its
+// size, in the designed view's order: white background, the shadow band, the screen's base
 // line, the four red limiting rays, the blue plate and last the lamp. Each pixel column of the
 // band takes the grey of the part of the lamp seen from the screen's point under its centre
 // (black where none is seen); lines stay one pixel wide at any zoom, and the lamp's strip or
 // marker keeps its pixel size.
+void PaintFitDiagram(Canvas& canvas, const SceneInputs& scene);
+
+// The same painted over every pixel of `bitmap`.
 void DrawFitDiagramInto(TBitmap& bitmap, const SceneInputs& scene);
 
 // The same into a new bitmap of Width by Height pixels. Throws BitmapAllocationError when the

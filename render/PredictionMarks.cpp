@@ -1,5 +1,7 @@
 #include "PredictionMarks.h"
 
+#include "DrawShadowDiagram.h"
+
 #include <array>
 #include <string>
 
@@ -48,6 +50,18 @@ void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Predic
         canvas.Font.Color = color;
         canvas.TextOut(x - Canvas::TextWidth(text) / 2, base + 4 + PointerHeight, text);
     }
+}
+
+void PaintPredictionPicture(Canvas& canvas, const SceneInputs& inputs, const Prediction& prediction,
+                            bool checked) {
+    checked = checked && prediction.Complete();
+    PaintShadowDiagram(canvas, inputs, checked ? ShadowShown::Shown : ShadowShown::Hidden);
+    const ShadowScene scene = ComputeShadowScene(canvas.Width(), inputs);
+    std::optional<PredictionResult> result;
+    if (checked) {
+        result = CheckPrediction(prediction, TargetsOf(scene));
+    }
+    PaintPredictionMarks(canvas, scene, prediction, result);
 }
 
 } // namespace dimmerlin

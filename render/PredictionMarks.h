@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Prediction.h"
+#include "SceneInputs.h"
 #include "ShadowScene.h"
 
 #include <optional>
@@ -21,5 +22,11 @@ inline constexpr int MarkReach = 8;
 // number is followed by how many pixels the mark was off ("2: -10").
 void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Prediction& prediction,
                           const std::optional<PredictionResult>& result);
+
+// The picture of predict mode over the whole canvas: the designed view with the shadow hidden
+// until `checked`, and the marks over it, each with its error once checked. A check needs all
+// four marks; before that `checked` is taken as not yet.
+void PaintPredictionPicture(Canvas& canvas, const SceneInputs& inputs, const Prediction& prediction,
+                            bool checked);
 
 } // namespace dimmerlin

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,13 @@ void FillSpan(TBitmap& bitmap, std::int64_t y, std::int64_t from, std::int64_t t
         return;
     }
     Pixel* row = bitmap.Row(static_cast<int>(y));
+    // White and black, the commonest fills, have four equal bytes, which the C library's memset
+    // writes several times faster than a loop over words.
+    if ((value & 0xFFu) * 0x01010101u == value) {
+        std::memset(row + from, static_cast<int>(value & 0xFFu),
+                    static_cast<std::size_t>(to - from + 1) * sizeof(Pixel));
+        return;
+    }
     std::fill(row + from, row + to + 1, value);
 }
 
@@ -359,6 +367,60 @@ void TCanvas::PaintBackgroundAndBand(const ShadowScene& scene) {
         std::fill(row + to + 1, row + width, white);
     }
     fillWhiteRowsUpTo(bitmap.Height());
+}
+
+void TCanvas::PaintColumns(const ColumnBand& band) {
+    if (band.Shades.size() != band.Bottoms.size() || band.Height < 0) {
+        return;
+    }
+    const std::int64_t width = bitmap.Width();
+    const std::int64_t height = bitmap.Height();
+    const auto count = static_cast<std::int64_t>(band.Shades.size());
+    // The band's columns that lie inside the bitmap, as indices into its spans.
+    const std::int64_t begin = std::max<std::int64_t>(0, -std::int64_t{band.First});
+    const std::int64_t end = std::min<std::int64_t>(count, width - band.First);
+    if (begin >= end || height == 0) {
+        return;
+    }
+    const auto visibleBottoms = band.Bottoms.subspan(static_cast<std::size_t>(begin),
+                                                     static_cast<std::size_t>(end - begin));
+    const auto visibleShades =
+        band.Shades.subspan(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+    std::vector<Pixel> shades(visibleShades.size());
+    std::transform(visibleShades.begin(), visibleShades.end(), shades.begin(), PixelFromColor);
+    const std::int64_t left = band.First + begin;
+
+    if (!std::is_sorted(visibleBottoms.begin(), visibleBottoms.end())) {
+        for (std::size_t index = 0; index < shades.size(); ++index) {
+            const std::int64_t bottom = visibleBottoms[index];
+            const std::int64_t top = std::max<std::int64_t>(bottom - band.Height, 0);
+            for (std::int64_t y = top; y <= std::min(bottom, height - 1); ++y) {
+                bitmap.Row(static_cast<int>(y))[left + static_cast<std::int64_t>(index)] =
+                    shades[index];
+            }
+        }
+        return;
+    }
+    // With bottoms that never decrease and one height, the columns that cover a row, those with
+    // bottom - height <= y <= bottom, form one run that only moves right from row to row.
+    std::size_t from = 0;
+    std::size_t to = 0;
+    const std::int64_t topRow =
+        std::max<std::int64_t>(std::int64_t{visibleBottoms.front()} - band.Height, 0);
+    const std::int64_t bottomRow = std::min<std::int64_t>(visibleBottoms.back(), height - 1);
+    for (std::int64_t y = topRow; y <= bottomRow; ++y) {
+        while (from < shades.size() && visibleBottoms[from] < y) {
+            ++from;
+        }
+        while (to < shades.size() && visibleBottoms[to] - std::int64_t{band.Height} <= y) {
+            ++to;
+        }
+        if (from < to) {
+            std::copy(shades.begin() + static_cast<std::ptrdiff_t>(from),
+                      shades.begin() + static_cast<std::ptrdiff_t>(to),
+                      bitmap.Row(static_cast<int>(y)) + left + static_cast<std::ptrdiff_t>(from));
+        }
+    }
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {

@@ -26,6 +26,10 @@ public:
     // the background's fill alone. Columns outside the bitmap are never visited.
     void PaintBackgroundAndBand(const ShadowScene& scene) override;
 
+    // Row by row, as the bitmap lies in memory, when the bottoms never decrease; column by
+    // column otherwise.
+    void PaintColumns(const ColumnBand& band) override;
+
 private:
     TBitmap& bitmap;
 };

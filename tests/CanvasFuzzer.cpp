@@ -1,7 +1,9 @@
 // Feeds the canvas arbitrary drawing calls with arbitrary 32-bit coordinates on a small bitmap,
-// and the renderer arbitrary sizes and scene parameters in range, under AddressSanitizer and
-// UndefinedBehaviorSanitizer: any out-of-bounds write, overflow or hang is a finding.
+// and the renderers of both views arbitrary sizes and scene parameters in range, under
+// AddressSanitizer and UndefinedBehaviorSanitizer: any out-of-bounds write, overflow or hang is a
+// finding.
 
+#include "DrawFitDiagram.h"
 #include "DrawShadowDiagram.h"
 #include "ShadowScene.h"
 #include "TCanvas.h"
@@ -49,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         canvas.Pen.Color = input.Int() & 0xFFFFFF;
         canvas.Brush.Color = input.Int() & 0xFFFFFF;
         canvas.Brush.Style = operation & 0x80 ? TBrushStyle::bsClear : TBrushStyle::bsSolid;
-        switch (operation % 6) {
+        switch (operation % 7) {
         case 0:
             canvas.MoveTo(input.Int(), input.Int());
             break;
@@ -76,9 +78,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int dl = MinDl + input.Byte() * 2 % (MaxDl - MinDl + 1);
             const int w2l = MinW2l + input.Byte() % (MaxW2l - MinW2l + 1);
             const TBitmap diagram = DrawShadowDiagram(width, height, ds, dl, w2l);
-            if (diagram.Width() != width || diagram.Height() != height) {
+            const TBitmap fit = DrawFitDiagram(width, height, SceneInputs(ds, dl, w2l));
+            if (diagram.Width() != width || diagram.Height() != height || fit.Width() != width ||
+                fit.Height() != height) {
                 __builtin_trap();
             }
+            break;
+        }
+        case 6: {
+            const int first = input.Int(), height = input.Int();
+            std::vector<TColor> shades(input.Byte() % 80);
+            std::vector<int> bottoms(shades.size());
+            for (std::size_t index = 0; index < shades.size(); ++index) {
+                shades[index] = input.Int() & 0xFFFFFF;
+                // Mostly rising bottoms, the fast case, and now and then any value.
+                const std::uint32_t from = index > 0 && operation & 0x40 ? bottoms[index - 1] : 0;
+                const std::uint32_t step = operation & 0x20 ? input.Int() : input.Byte() % 5;
+                bottoms[index] = static_cast<int>(from + step);
+            }
+            canvas.PaintColumns({first, height, shades, bottoms});
             break;
         }
         }

@@ -4,6 +4,7 @@
 #include "FitView.h"
 #include "LabelText.h"
 #include "ShadowScene.h"
+#include "TCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,8 @@ TEST(DiagramLabels, NeverCoverTheBandOrEachOther) {
 
         const TBitmap plain = Picture(c);
         TBitmap labelled = Picture(c);
-        DrawLabels(labelled, labels);
+        TCanvas canvas(labelled);
+        PaintLabels(canvas, labels);
         int changed = 0;
         for (int y = 0; y < c.Height; ++y) {
             for (int x = 0; x < c.Width; ++x) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace dimmerlin {
 namespace {
@@ -82,6 +83,18 @@ TEST(SvgCanvas, RasterisedMatchesTheRasterCanvas) {
         canvas.Rectangle(3, 4, 20, 15);
         canvas.Brush.Color = 0x30C040;
         canvas.Rectangle(25, 2, 58, 38);
+        // A band of columns graded and stepped as the fit view's, running off the left edge, and
+        // a one-row line of columns.
+        const std::vector<TColor> shades{0x101010, 0x101010, 0x404040, 0x404040,
+                                         0x808080, 0x808080, 0x808080, 0xC0C0C0};
+        const std::vector<int> bottoms{30, 30, 31, 31, 31, 33, 34, 50};
+        canvas.PaintColumns({-2, 6, shades, bottoms});
+        const std::vector<TColor> black(40, clBlack);
+        std::vector<int> rows(40);
+        for (int column = 0; column < 40; ++column) {
+            rows[static_cast<std::size_t>(column)] = 36 + column / 16;
+        }
+        canvas.PaintColumns({10, 0, black, rows});
         canvas.Pen.Color = clRed;
         canvas.MoveTo(0, 20);
         canvas.LineTo(59, 20);

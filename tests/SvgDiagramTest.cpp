@@ -1,5 +1,7 @@
 #include "SvgDiagram.h"
 #include "DecodedPicture.h"
+#include "DiagramLabels.h"
+#include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
 #include "OutputTestSupport.h"
 #include "SceneFigures.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -174,6 +177,76 @@ TEST_P(SvgPicture, RasterisedMatchesTheRenderer) {
     }
     EXPECT_GT(bandPixels, 1000);
     RecordProperty("DifferingPixels", differing);
+}
+
+// The fit view and the labels, rasterised at 1x by librsvg: outside the labels every pixel that
+// differs from ours takes a colour that ours has within one pixel, and few differ; each label's
+// text is there in black.
+TEST(SvgPictureStyles, RasterisedMatchesTheRenderer) {
+    struct StyleCase {
+        const char* Name;
+        int Width, Height, Ds, Dl, W2l;
+        DiagramView View;
+        bool Labels;
+    };
+    const StyleCase cases[] = {
+        {"fit at start", 725, 618, 150, 150, 50, DiagramView::Fit, false},
+        {"fit on a phone, band wider than the picture", 375, 667, 300, 5, 100, DiagramView::Fit,
+         false},
+        {"fit with a point lamp, labelled", 740, 420, 255, 20, 0, DiagramView::Fit, true},
+        {"designed, labelled", 725, 618, 150, 150, 50, DiagramView::Designed, true},
+    };
+    for (const StyleCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const SceneInputs inputs(c.Ds, c.Dl, c.W2l);
+        const PictureStyle style(c.View, c.Labels);
+        StringSink sink;
+        WriteDiagramPictureSvg(sink, c.Width, c.Height, inputs, style);
+        ScratchFolder folder;
+        WriteFile(folder / "picture.svg", sink.Bytes);
+        const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
+                                    folder / "picture.png" + "' '" + folder / "picture.svg" + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const DecodedPicture picture = DecodePicture(folder / "picture.png");
+        ASSERT_EQ(picture.Frames.size(), 1u);
+        const TBitmap& theirs = picture.Frames[0];
+        ASSERT_EQ(theirs.Width(), c.Width);
+        ASSERT_EQ(theirs.Height(), c.Height);
+
+        const TBitmap ours = DrawDiagramPicture(c.Width, c.Height, inputs, style);
+        const std::vector<PlacedLabel> labels =
+            c.Labels ? PlaceLabels(c.View, c.Width, c.Height, inputs, style.Texts)
+                     : std::vector<PlacedLabel>{};
+        const auto inLabel = [&](int x, int y) {
+            return std::any_of(labels.begin(), labels.end(), [&](const PlacedLabel& label) {
+                return x >= label.X1 - 1 && x <= label.X2 && y >= label.Y1 - 1 && y <= label.Y2;
+            });
+        };
+        int differing = 0;
+        for (int y = 0; y < c.Height; ++y) {
+            for (int x = 0; x < c.Width; ++x) {
+                if (theirs.PixelAt(x, y) == ours.PixelAt(x, y) || inLabel(x, y)) {
+                    continue;
+                }
+                ++differing;
+                ASSERT_TRUE(WithinOnePixel(ours, x, y, theirs.PixelAt(x, y)))
+                    << "their colour at " << x << "," << y << " is not ours nearby";
+            }
+        }
+        EXPECT_LT(differing, c.Width * c.Height / 200);
+        for (const PlacedLabel& label : labels) {
+            int dark = 0;
+            for (int y = label.Y1; y < label.Y2; ++y) {
+                for (int x = label.X1; x < label.X2; ++x) {
+                    const Pixel pixel = theirs.PixelAt(x, y);
+                    const bool isDark = (pixel & 0xFF) < 0x60 && (pixel >> 8 & 0xFF) < 0x60 &&
+                                        (pixel >> 16 & 0xFF) < 0x60;
+                    dark += isDark ? 1 : 0;
+                }
+            }
+            EXPECT_GT(dark, 10) << label.Text;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SvgPicture, testing::ValuesIn(Cases),

@@ -293,5 +293,60 @@ TEST(TCanvasEllipse, OutlineIsClosedAndBrushFillsOrNot) {
     EXPECT_EQ(bitmap.PixelAt(9, 9), PixelFromColor(clWhite));
 }
 
+// A band of columns sets exactly each column's rows that lie in the bitmap, in its colour,
+// whether the bottoms rise, fall or jump, and wherever the bitmap's edges cut it.
+TEST(TCanvasPaintColumns, SetsEachColumnsRowsClippedToTheBitmap) {
+    struct Case {
+        const char* Name;
+        int First, Height;
+        std::vector<int> Bottoms;
+    };
+    const Case cases[] = {
+        {"rising, inside", 3, 4, {6, 6, 7, 8, 8, 9}},
+        {"falling", 3, 2, {12, 11, 9, 9, 5}},
+        {"jumping", 0, 3, {4, 14, 2, 9}},
+        {"one row high, as a line", 0, 0, {0, 1, 1, 2, 3, 5, 8, 13, 19, 20}},
+        {"cut by the left edge", -3, 5, {2, 3, 4, 5, 6, 7}},
+        {"cut by the right edge", 16, 5, {2, 3, 4, 5, 6, 7}},
+        {"cut by the top and the bottom", 5, 30, {-5, 4, 10, 24, 40}},
+        {"wholly above", 2, 3, {-4, -1}},
+        {"wholly below", 2, 3, {20, 30}},
+        {"wholly to the right", 20, 3, {5, 6}},
+        {"far coordinates", 2, INT_MAX, {INT_MIN, 0, INT_MAX}},
+        {"far columns", INT_MIN / 2, 3, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<TColor> shades;
+        for (std::size_t index = 0; index < c.Bottoms.size(); ++index) {
+            shades.push_back(0x102030 * static_cast<TColor>(index + 1));
+        }
+        TBitmap bitmap(20, 20);
+        TCanvas canvas(bitmap);
+        canvas.PaintColumns({c.First, c.Height, shades, c.Bottoms});
+
+        TBitmap expected(20, 20);
+        for (std::size_t index = 0; index < c.Bottoms.size(); ++index) {
+            const long long x = static_cast<long long>(c.First) + static_cast<long long>(index);
+            for (int y = 0; y < 20; ++y) {
+                if (x >= 0 && x < 20 && y <= c.Bottoms[index] &&
+                    y >= static_cast<long long>(c.Bottoms[index]) - c.Height) {
+                    expected.SetPixel(static_cast<int>(x), y, PixelFromColor(shades[index]));
+                }
+            }
+        }
+        EXPECT_TRUE(bitmap == expected);
+    }
+}
+
+TEST(TCanvasPaintColumns, SpansOfDifferentLengthsPaintNothing) {
+    const std::vector<TColor> shades{clBlack, clBlack};
+    const std::vector<int> bottoms{5, 6, 7};
+    TBitmap bitmap(10, 10);
+    TCanvas canvas(bitmap);
+    canvas.PaintColumns({1, 3, shades, bottoms});
+    EXPECT_TRUE(PaintedPixels(bitmap).empty());
+}
+
 } // namespace
 } // namespace dimmerlin

@@ -65,9 +65,7 @@ void WritePictureFile(const RenderOptions& options, ByteSink& sink) {
     const AnimationScene scene{options.Width, options.Height, options.Scene, options.Scale,
                                PictureStyleOf(options)};
     if (options.Format == PictureFileFormat::Svg) {
-        const ProfileGraphTexts profileTexts;
-        WriteShadowDiagramSvg(sink, options.Width, options.Height, options.Scene,
-                              options.Profile ? &profileTexts : nullptr);
+        WriteDiagramPictureSvg(sink, options.Width, options.Height, options.Scene, scene.Style);
     } else if (options.Animation) {
         const int frames = AnimationFrameCount(*options.Animation, options.Bounce);
         const auto encoder =

@@ -210,10 +210,6 @@ std::optional<std::string> CheckPictureOptions(const RawOptions& raw, RenderOpti
     if (options.Format == PictureFileFormat::Svg && raw.Scale) {
         return std::string("--scale has no meaning for an SVG picture, which scales by itself");
     }
-    if (options.Format == PictureFileFormat::Svg && (raw.Fit || raw.Labels)) {
-        return std::string("--fit and --labels draw a PNG or GIF picture; an SVG picture shows "
-                           "the designed view");
-    }
     if (raw.Profile && raw.Fit) {
         return std::string("--profile lines up column by column with the designed view; leave "
                            "out --fit");

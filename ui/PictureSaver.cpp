@@ -4,7 +4,7 @@
 #include "OutputFailureText.h"
 #include "OutputFile.h"
 #include "PngWriter.h"
-#include "SvgDiagram.h"
+#include "SvgCanvas.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +18,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <cerrno>
@@ -144,19 +145,15 @@ void WritePicture(const QString& fileName, PictureFileFormat format, const Shown
                                         "the drawing area is empty, so there is no picture")
                 .toStdString());
     }
-    if (format == PictureFileFormat::Svg && !shown.DesignedPlain) {
-        throw std::runtime_error(
-            QCoreApplication::translate("dimmerlin::PictureSaver",
-                                        "an SVG picture holds the designed view without labels; "
-                                        "save this view as PNG")
-                .toStdString());
-    }
     // The tool's rules: a temporary file renamed into place when complete, the replaced file's
     // permissions kept.
     // A FIFO without a reader would otherwise hold the window until one comes.
     OutputFile file(QFile::encodeName(fileName).toStdString(), FifoReader::Required);
     if (format == PictureFileFormat::Svg) {
-        WriteShadowDiagramSvg(file, shown.Width, shown.Height, shown.Scene);
+        SvgCanvas canvas(shown.Width, shown.Height);
+        shown.Paint(canvas);
+        const std::string svg = canvas.Finish();
+        file.Write(svg.data(), svg.size());
     } else {
         WritePng(paint(), file);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrawShadowDiagram.h"
+#include "Canvas.h"
 #include "PictureFileFormat.h"
 #include "TBitmap.h"
 
@@ -15,12 +15,12 @@ namespace dimmerlin {
 
 class FailureReporter;
 
-// What the drawing area shows: its size and the scene.
+// What the drawing area shows: its size, and the picture painted over a canvas of that size,
+// from which SVG is written.
 struct ShownDiagram {
     int Width;
     int Height;
-    SceneInputs Scene;
-    bool DesignedPlain = true; // the designed view without labels, the one SVG can hold
+    std::function<void(Canvas&)> Paint;
 };
 
 // Writes the picture to `fileName`: PNG from `paint`, pixel for pixel, or SVG from `shown`

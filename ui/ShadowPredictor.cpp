@@ -114,16 +114,8 @@ QString ShadowPredictor::Status() const {
     return text;
 }
 
-void ShadowPredictor::Paint(TBitmap& bitmap) const {
-    const SceneInputs inputs = readInputs().Scene;
-    DrawShadowDiagramInto(bitmap, inputs, checked ? ShadowShown::Shown : ShadowShown::Hidden);
-    const ShadowScene scene = ComputeShadowScene(bitmap.Width(), inputs);
-    std::optional<PredictionResult> result;
-    if (checked) {
-        result = CheckPrediction(prediction, TargetsOf(scene));
-    }
-    TCanvas canvas(bitmap);
-    PaintPredictionMarks(canvas, scene, prediction, result);
+void ShadowPredictor::Paint(Canvas& canvas) const {
+    PaintPredictionPicture(canvas, readInputs().Scene, prediction, checked);
 }
 
 void ShadowPredictor::Update() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Canvas.h"
 #include "Prediction.h"
 #include "ShadowExplanation.h"
-#include "TBitmap.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -47,9 +47,9 @@ public:
     // What the line says: what to do next, or the result.
     QString Status() const;
 
-    // The picture in this mode, over every pixel of `bitmap`: the diagram with the shadow hidden
+    // The picture in this mode, over the whole canvas: the diagram with the shadow hidden
     // until the check, and the marks over it.
-    void Paint(TBitmap& bitmap) const;
+    void Paint(Canvas& canvas) const;
 
     const QLabel* StatusLine() const { return status; }
 

@@ -3,8 +3,7 @@
 #include "AccessibleRoles.h"
 #include "ApplicationTitle.h"
 #include "BitmapImage.h"
-#include "DiagramLabels.h"
-#include "DrawFitDiagram.h"
+#include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
 #include "FormLayout.h"
@@ -180,8 +179,15 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
         this,
         [this] {
             const QSize size = PaintBox1->DiagramSize();
-            return ShownDiagram{size.width(), size.height(), ShownScene(),
-                                !fitView && !Labels() && !profileShown && !Predicting()};
+            if (Predicting()) {
+                // The dialog is modal: nothing moves the marks while it is open.
+                return ShownDiagram{size.width(), size.height(),
+                                    [this](Canvas& canvas) { predictor->Paint(canvas); }};
+            }
+            return ShownDiagram{size.width(), size.height(),
+                                [scene = ShownScene(), style = ShownStyle()](Canvas& canvas) {
+                                    PaintDiagramPicture(canvas, scene, style);
+                                }};
         },
         [this] { return PaintDiagram(); }, failures);
     SaveAction = new QAction(tr("Save the picture…"), this);
@@ -294,32 +300,41 @@ void TFormMain::SetLabels(bool labels) {
     PaintBox1->update();
 }
 
+PictureStyle TFormMain::ShownStyle() const {
+    PictureStyle style(fitView ? DiagramView::Fit : DiagramView::Designed, Labels(),
+                       LabelTexts{tr("Lamp").toStdString(), tr("Plate").toStdString(),
+                                  tr("Screen").toStdString(), tr("Umbra").toStdString(),
+                                  tr("Penumbra").toStdString()});
+    style.Profile = profileShown && !fitView;
+    style.ProfileTexts = ProfileGraphTexts{
+        tr("Part of the lamp seen; widths in pixels").toStdString(),
+        tr("penumbra", "the graph's name of a penumbra's width").toStdString(),
+        tr("umbra", "the graph's name of the umbra's width").toStdString(),
+        tr("overlap", "the graph's name of the penumbras' overlap").toStdString()};
+    return style;
+}
+
+void TFormMain::PaintPicture(Canvas& canvas) const {
+    if (Predicting()) {
+        predictor->Paint(canvas);
+    } else {
+        PaintDiagramPicture(canvas, ShownScene(), ShownStyle());
+    }
+}
+
 TBitmap TFormMain::PaintDiagram() const {
     const QSize size = PaintBox1->DiagramSize();
-    if (Predicting()) {
+    if (Predicting() || fitView) {
         TBitmap bitmap = TBitmap::Uninitialized(size.width(), size.height());
-        predictor->Paint(bitmap);
+        TCanvas canvas(bitmap);
+        PaintPicture(canvas);
         return bitmap;
     }
+    // The designed view comes from the window's painter, and what the style adds goes over it.
     const SceneInputs scene = ShownScene();
-    TBitmap bitmap = fitView ? DrawFitDiagram(size.width(), size.height(), scene)
-                             : painter(Diagram{size.width(), size.height(), scene});
-    if (Labels()) {
-        const LabelTexts texts{tr("Lamp").toStdString(), tr("Plate").toStdString(),
-                               tr("Screen").toStdString(), tr("Umbra").toStdString(),
-                               tr("Penumbra").toStdString()};
-        DrawLabels(bitmap, PlaceLabels(fitView ? DiagramView::Fit : DiagramView::Designed,
-                                       bitmap.Width(), bitmap.Height(), scene, texts));
-    }
-    if (profileShown && !fitView) {
-        const ProfileGraphTexts texts{
-            tr("Part of the lamp seen; widths in pixels").toStdString(),
-            tr("penumbra", "the graph's name of a penumbra's width").toStdString(),
-            tr("umbra", "the graph's name of the umbra's width").toStdString(),
-            tr("overlap", "the graph's name of the penumbras' overlap").toStdString()};
-        TCanvas canvas(bitmap);
-        PaintProfileGraph(canvas, scene, texts);
-    }
+    TBitmap bitmap = painter(Diagram{size.width(), size.height(), scene});
+    TCanvas canvas(bitmap);
+    PaintOverView(canvas, scene, ShownStyle());
     return bitmap;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
 #include "TBitmap.h"
 
@@ -79,7 +80,11 @@ protected:
 private:
     // The bars' positions.
     SceneInputs ShownScene() const;
-    // The diagram for the drawing area's size and the bars' positions, read afresh.
+    // What the drawing area shows besides the scene: the view, labels and graph as switched.
+    PictureStyle ShownStyle() const;
+    // The picture as shown, over a canvas of the drawing area's size.
+    void PaintPicture(Canvas& canvas) const;
+    // The same as a bitmap, for the drawing area's size and the bars' positions, read afresh.
     TBitmap PaintDiagram() const;
     void CopyDiagram();
 

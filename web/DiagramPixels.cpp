@@ -3,9 +3,8 @@
 // ImageData without copying.
 
 #include "DiagramPicture.h"
-#include "DrawShadowDiagram.h"
 #include "PagePrediction.h"
-#include "PageProfileTexts.h"
+#include "PageStyle.h"
 #include "PredictionMarks.h"
 #include "TCanvas.h"
 
@@ -13,7 +12,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <optional>
 #include <string>
 
 namespace {
@@ -29,11 +27,6 @@ TBitmap diagram;
 // the bitmap's bytes to the canvas as they are.
 static_assert(PixelFromColor(clRed) == 0xFF0000FFu && PixelFromColor(clBlue) == 0xFFFF0000u,
               "the page's bitmaps must hold red, green, blue, alpha bytes");
-
-// The labels' and the profile graph's words in the page's language; English until the page
-// says otherwise.
-LabelTexts labelTexts;
-ProfileGraphTexts profileTexts;
 
 // Paints `paint(diagram)` over a bitmap of Width by Height pixels, the last one's when it has
 // that size: 1 when its pixels are ready at DiagramBits, 0 when memory runs out.
@@ -54,14 +47,6 @@ template <typename Paint> int PaintDiagram(int Width, int Height, Paint paint) {
 
 } // namespace
 
-namespace dimmerlin {
-
-const ProfileGraphTexts& PageProfileTexts() {
-    return profileTexts;
-}
-
-} // namespace dimmerlin
-
 extern "C" {
 
 // Paints the diagram for a drawing area of Width by Height pixels: the fit view when Fit is 1,
@@ -75,11 +60,7 @@ EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int 
         return 0;
     }
     return PaintDiagram(Width, Height, [&](TBitmap& bitmap) {
-        PictureStyle style(Fit == 1 ? DiagramView::Fit : DiagramView::Designed, Labels == 1,
-                           labelTexts);
-        style.Profile = Profile == 1;
-        style.ProfileTexts = profileTexts;
-        DrawDiagramPictureInto(bitmap, SceneInputs(Ds, Dl, W2l), style);
+        DrawDiagramPictureInto(bitmap, SceneInputs(Ds, Dl, W2l), PageStyle(Fit, Labels, Profile));
     });
 }
 
@@ -92,17 +73,8 @@ EMSCRIPTEN_KEEPALIVE int DrawPrediction(int Width, int Height, int Ds, int Dl, i
         return 0;
     }
     return PaintDiagram(Width, Height, [&](TBitmap& bitmap) {
-        const SceneInputs inputs(Ds, Dl, W2l);
-        const Prediction& prediction = PagePrediction();
-        const bool checked = Checked == 1 && prediction.Complete();
-        DrawShadowDiagramInto(bitmap, inputs, checked ? ShadowShown::Shown : ShadowShown::Hidden);
-        const ShadowScene scene = ComputeShadowScene(Width, inputs);
-        std::optional<PredictionResult> result;
-        if (checked) {
-            result = CheckPrediction(prediction, TargetsOf(scene));
-        }
         TCanvas canvas(bitmap);
-        PaintPredictionMarks(canvas, scene, prediction, result);
+        PaintPredictionPicture(canvas, SceneInputs(Ds, Dl, W2l), PagePrediction(), Checked == 1);
     });
 }
 
@@ -126,13 +98,13 @@ EMSCRIPTEN_KEEPALIVE void FreeDiagram() {
 // The labels' words, UTF-8, for every later DrawDiagram.
 EMSCRIPTEN_KEEPALIVE void SetLabelTexts(const char* Lamp, const char* Plate, const char* Screen,
                                         const char* Umbra, const char* Penumbra) {
-    labelTexts = LabelTexts{Lamp, Plate, Screen, Umbra, Penumbra};
+    SetPageLabelTexts(LabelTexts{Lamp, Plate, Screen, Umbra, Penumbra});
 }
 
 // The profile graph's words, UTF-8, for every later DrawDiagram and WriteSvg.
 EMSCRIPTEN_KEEPALIVE void SetProfileTexts(const char* Title, const char* Penumbra,
                                           const char* Umbra, const char* Overlap) {
-    profileTexts = ProfileGraphTexts{Title, Penumbra, Umbra, Overlap};
+    SetPageProfileTexts(ProfileGraphTexts{Title, Penumbra, Umbra, Overlap});
 }
 
 // The scene inputs' table, the one the window and the tool use, so that the page need not type

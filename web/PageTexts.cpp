@@ -133,9 +133,6 @@ struct PageText {
     {"saveFailed", WindowText("dimmerlin::PictureSaver", "Cannot save the picture as %1: %2")},
     {"saveNoPicture",
      WindowText("dimmerlin::PictureSaver", "the drawing area is empty, so there is no picture")},
-    {"svgDesignedOnly",
-     WindowText("dimmerlin::PictureSaver",
-                "an SVG picture holds the designed view without labels; save this view as PNG")},
     {"noMemoryShort", WindowText("dimmerlin::FailureReporter", "Not enough memory")},
     {"copyFailed",
      QT_TRANSLATE_NOOP("Page", "The picture was not copied: the browser does not let this page "

@@ -91,10 +91,14 @@ export function profileGraphTop(module, height) {
     return module._ProfileGraphTop(height);
 }
 
-// The SVG picture of the diagram for a drawing area of `height` rows, with the profile graph
-// when `profile` is set, as text; null when the module has no memory for it.
-export function svgPicture(module, { width, ds, dl, w2l }, height, profile = false) {
-    const address = module._WriteSvg(width, height, ds, dl, w2l, profile ? 1 : 0);
+// The SVG picture of what drawPicture paints with the same arguments, as text; null when the
+// module has no memory for it.
+export function svgPicture(module, { width, height, ds, dl, w2l, fit }, style) {
+    const address = style.predict
+        ? module._WritePredictionSvg(width, height, ds, dl, w2l,
+            style.predict === 'checked' ? 1 : 0)
+        : module._WriteSvg(width, height, ds, dl, w2l, fit ? 1 : 0, style.labels ? 1 : 0,
+            style.profile ? 1 : 0);
     if (!address) {
         return null;
     }

@@ -1,8 +1,11 @@
 // The picture as SVG for the page's save control, written by the same code as the tools' SVG.
 
 #include "ByteSink.h"
-#include "PageProfileTexts.h"
+#include "PagePrediction.h"
+#include "PageStyle.h"
+#include "PredictionMarks.h"
 #include "SceneInputs.h"
+#include "SvgCanvas.h"
 #include "SvgDiagram.h"
 
 #include <emscripten/emscripten.h>
@@ -14,30 +17,53 @@ namespace {
 
 using namespace dimmerlin;
 
-// The last picture's text, alive until the next WriteSvg or FreeSvg.
+// The last picture's text, alive until the next WriteSvg, WritePredictionSvg or FreeSvg.
 StringSink svg;
 
-} // namespace
-
-extern "C" {
-
-// Writes the SVG picture of the diagram for a drawing area of Width by Height pixels, with the
-// brightness profile along the bottom when Profile is 1, and returns the address of its UTF-8
-// text, SvgLength bytes long; null for values out of range or when memory runs out.
-EMSCRIPTEN_KEEPALIVE const char* WriteSvg(int Width, int Height, int Ds, int Dl, int W2l,
-                                          int Profile) {
+// Has `write()` write the picture into `svg`: the address of its text, or null when memory runs
+// out.
+template <typename Write> const char* WritePicture(Write write) {
     svg.Bytes = std::string();
-    if (Width < 0 || Height < 0 || !SceneInputs::InRange(Ds, Dl, W2l)) {
-        return nullptr;
-    }
     try {
-        WriteShadowDiagramSvg(svg, Width, Height, SceneInputs(Ds, Dl, W2l),
-                              Profile == 1 ? &PageProfileTexts() : nullptr);
+        write();
     } catch (const std::exception&) {
         svg.Bytes = std::string();
         return nullptr;
     }
     return svg.Bytes.data();
+}
+
+} // namespace
+
+extern "C" {
+
+// Writes the SVG picture that DrawDiagram paints with the same arguments and returns the address
+// of its UTF-8 text, SvgLength bytes long; null for values out of range or when memory runs out.
+EMSCRIPTEN_KEEPALIVE const char* WriteSvg(int Width, int Height, int Ds, int Dl, int W2l, int Fit,
+                                          int Labels, int Profile) {
+    if (Width < 0 || Height < 0 || !SceneInputs::InRange(Ds, Dl, W2l)) {
+        svg.Bytes = std::string();
+        return nullptr;
+    }
+    return WritePicture([&] {
+        WriteDiagramPictureSvg(svg, Width, Height, SceneInputs(Ds, Dl, W2l),
+                               PageStyle(Fit, Labels, Profile));
+    });
+}
+
+// The same for the picture that DrawPrediction paints with the same arguments.
+EMSCRIPTEN_KEEPALIVE const char* WritePredictionSvg(int Width, int Height, int Ds, int Dl, int W2l,
+                                                    int Checked) {
+    if (Width < 0 || Height < 0 || !SceneInputs::InRange(Ds, Dl, W2l)) {
+        svg.Bytes = std::string();
+        return nullptr;
+    }
+    return WritePicture([&] {
+        SvgCanvas canvas(Width, Height);
+        PaintPredictionPicture(canvas, SceneInputs(Ds, Dl, W2l), PagePrediction(), Checked == 1);
+        const std::string text = canvas.Finish();
+        svg.Write(text.data(), text.size());
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE int SvgLength() {

@@ -133,8 +133,7 @@ export class TFormMain {
             return;
         }
         const scene = this.#scene();
-        const style = { labels: this.#labels ?? this.#fitShown(), profile: this.#profile,
-            predict: this.predictor.shown };
+        const style = this.#pictureStyle();
         if (!this.paintBox1.paint(this.#module, (width, height) => drawPicture(this.#module,
             { ...scene, width, height }, style))) {
             this.showFailure(this.#texts.text('noMemory', this.paintBox1.width,
@@ -202,6 +201,13 @@ export class TFormMain {
     // whose columns they use.
     #fitShown() {
         return this.#fit && !this.#profile && !this.predictor.active;
+    }
+
+    // How the module paints the picture shown, besides its view: the labels, the graph, and in
+    // predict mode whether the shadow is hidden or checked.
+    #pictureStyle() {
+        return { labels: this.#labels ?? this.#fitShown(), profile: this.#profile,
+            predict: this.predictor.shown };
     }
 
     // The style, by the address's keys; `fit` is the view returned to.
@@ -399,13 +405,7 @@ export class TFormMain {
             });
             return;
         }
-        // The SVG writer draws the designed view, with the profile graph but without labels or
-        // the prediction's marks.
-        if (this.#fitShown() || (this.#labels ?? this.#fitShown()) || this.predictor.active) {
-            this.#notice.show(texts.text('saveFailed', name, texts.text('svgDesignedOnly')));
-            return;
-        }
-        const svg = svgPicture(this.#module, this.#scene(), this.paintBox1.height, this.#profile);
+        const svg = svgPicture(this.#module, this.#scene(), this.#pictureStyle());
         if (svg === null) {
             this.#notice.show(texts.text('saveFailed', name, texts.text('noMemoryShort')));
             return;

@@ -2,6 +2,7 @@
 #include "BitmapImage.h"
 #include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
+#include "SvgDiagram.h"
 #include "TPaintBox.h"
 #include "TScrollBar.h"
 #include "uMain.h"
@@ -212,26 +213,42 @@ TEST_F(PictureSaverTest, ATargetInAMissingFolderGivesOneBoxAndNoFile) {
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
-// The fit view, and labels, are saved as PNG exactly as shown; SVG, which holds only the plain
-// designed view, says so in a box and writes nothing.
-TEST_F(PictureSaverTest, TheFitViewIsSavedAsPngAndRefusedAsSvg) {
+// The fit view with its labels is saved exactly as shown: PNG pixel for pixel, SVG as the tool
+// writes the same picture.
+TEST_F(PictureSaverTest, TheFitViewWithLabelsIsSavedAsShown) {
     QTest::keyClick(form->ScrollBarDl, Qt::Key_F);
     ASSERT_TRUE(form->FitView());
+    const QSize size = form->PaintBox1->size();
+    const PictureStyle style{DiagramView::Fit, true, LabelTexts{}};
     AnswerSaveDialog(InFolder(QStringLiteral("fit.png")));
     PressCtrlS();
-    const QSize size = form->PaintBox1->size();
-    const TBitmap shown = DrawDiagramPicture(size.width(), size.height(), SceneInputs(150, 150, 50),
-                                             {DiagramView::Fit, true, LabelTexts{}});
+    const TBitmap shown =
+        DrawDiagramPicture(size.width(), size.height(), SceneInputs(150, 150, 50), style);
     EXPECT_EQ(QImage(InFolder(QStringLiteral("fit.png"))).convertToFormat(QImage::Format_RGB32),
               ImageView(shown));
 
-    const QString target = InFolder(QStringLiteral("fit.svg"));
-    AnswerSaveDialog(target);
-    CloseFailureBox();
+    AnswerSaveDialog(InFolder(QStringLiteral("fit.svg")));
     PressCtrlS();
-    QTRY_COMPARE_WITH_TIMEOUT(boxes, 1, 5000);
-    EXPECT_TRUE(boxText.contains(QStringLiteral("save this view as PNG"))) << boxText.toStdString();
-    EXPECT_FALSE(QFile::exists(target));
+    QFile file(InFolder(QStringLiteral("fit.svg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    StringSink expected;
+    WriteDiagramPictureSvg(expected, size.width(), size.height(), SceneInputs(150, 150, 50), style);
+    EXPECT_EQ(file.readAll().toStdString(), expected.Bytes);
+    EXPECT_EQ(boxes, 0);
+}
+
+// While a prediction hides the shadow, a saved SVG hides it too: no band, no rays.
+TEST_F(PictureSaverTest, APredictionIsSavedWithoutTheShadow) {
+    QTest::keyClick(form->ScrollBarDl, Qt::Key_P);
+    ASSERT_TRUE(form->Predicting());
+    AnswerSaveDialog(InFolder(QStringLiteral("task.svg")));
+    PressCtrlS();
+    QFile file(InFolder(QStringLiteral("task.svg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    EXPECT_TRUE(svg.contains("<polygon ")); // the plate and the lamp
+    EXPECT_FALSE(svg.contains("#ff0000"));  // the rays' red
+    EXPECT_EQ(svg.count("<rect "), 1);      // the background alone
 }
 
 // Saving to a FIFO that no program reads once held the window for ever in open().

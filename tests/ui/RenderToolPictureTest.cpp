@@ -143,12 +143,29 @@ TEST_F(RenderToolPictureTest, StillGifAndSvgPictures) {
         }
     }
 
-    ASSERT_EQ(RenderTool({"--ds", "30", "--dl", "60", "-o", Target("vector.SVG")}).ExitCode, 0);
-    QFile svg(Target("vector.SVG"));
-    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    StringSink expected;
-    WriteShadowDiagramSvg(expected, 725, 618, SceneInputs(30, 60, 50));
-    EXPECT_EQ(svg.readAll().toStdString(), expected.Bytes);
+    // SVG in every view: the same figures as the window's picture, in the same words.
+    struct SvgRun {
+        QStringList Arguments;
+        PictureStyle Style;
+    };
+    const SvgRun svgRuns[] = {
+        {{}, PictureStyle()},
+        {{"--fit"}, PictureStyle(DiagramView::Fit)},
+        {{"--fit", "--labels"}, PictureStyle(DiagramView::Fit, true)},
+        {{"--labels"}, PictureStyle(DiagramView::Designed, true)},
+    };
+    for (const SvgRun& run : svgRuns) {
+        SCOPED_TRACE(run.Arguments.join(' ').toStdString());
+        ASSERT_EQ(RenderTool(run.Arguments +
+                             QStringList{"--ds", "30", "--dl", "60", "-o", Target("vector.SVG")})
+                      .ExitCode,
+                  0);
+        QFile svg(Target("vector.SVG"));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        StringSink expected;
+        WriteDiagramPictureSvg(expected, 725, 618, SceneInputs(30, 60, 50), run.Style);
+        EXPECT_EQ(svg.readAll().toStdString(), expected.Bytes);
+    }
 }
 
 } // namespace

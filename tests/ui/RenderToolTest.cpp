@@ -44,7 +44,6 @@ TEST_F(RenderToolTest, BadArgumentsFailWithOneLineAndLeaveNoFile) {
         {{"--sweep", "ds=0:10:1", "--ds", "5", "-o", folder.filePath("t.csv")}, "both set ds"},
         {{"--report", "--fit"}, "--fit and --labels change only the diagram's picture"},
         {{"--sweep", "ds=0:10:1", "--labels"}, "--fit and --labels change only"},
-        {{"--fit", "-o", folder.filePath("v.svg")}, "an SVG picture shows the designed view"},
         {{"--report", "-o", folder.filePath("missing/r.json")}, "cannot write"},
         {{"--sweep", "ds=0:10:1", "-o", folder.filePath("missing/t.png")}, "cannot write"},
         {{"-o", folder.filePath("missing/picture.png")}, "cannot write"},

@@ -113,23 +113,25 @@ test('Ctrl+Shift+S and the SVG button save the tools\' SVG of the picture', asyn
         'the same SVG as dimmerlin-render --profile\'s');
     await page.keyboard.press('g');
     fs.rmSync(toolOutput);
-    // The SVG writer draws the designed view without labels; for another view the page says so,
-    // as the window does.
+    // The fit view, with the labels it brings, is saved as the tool writes it too.
     saved.removeFile(name);
     await page.keyboard.press('f');
     await page.click('#SaveSvg');
-    await page.waitForSelector('#Notice:not([hidden])');
-    const refusal = 'Cannot save the picture as ' + `${name}: an SVG picture holds the designed ` +
-        'view without labels; save this view as PNG';
-    assert.equal(await page.$eval('#Notice', (notice) => notice.textContent), refusal);
-    // Nor does it hold predict mode's marks.
-    await page.keyboard.press('Escape');
-    await page.waitForSelector('#Notice[hidden]');
+    const fitRun = spawnSync(process.env.DIMMERLIN_RENDER, ['--ds', '200', '--dl', '40',
+        '--w2l', '70', '--fit', '--labels', '--size', '540x370', '-o', toolOutput],
+    { encoding: 'utf8' });
+    assert.equal(fitRun.status, 0, fitRun.stderr);
+    assert.ok((await saved.file(name)).equals(fs.readFileSync(toolOutput)),
+        'the fit view\'s SVG as dimmerlin-render --fit --labels writes it');
+    fs.rmSync(toolOutput);
+    // In predict mode the SVG hides the shadow, as the picture does: no band, no rays.
+    saved.removeFile(name);
     await page.keyboard.press('p');
     await page.click('#SaveSvg');
-    await page.waitForSelector('#Notice:not([hidden])');
-    assert.equal(await page.$eval('#Notice', (notice) => notice.textContent), refusal);
-    assert.deepEqual(saved.names(), []);
+    const task = (await saved.file(name)).toString();
+    assert.ok(task.includes('<polygon '), 'the plate and the lamp are there');
+    assert.ok(!task.includes('#ff0000'), 'no ray');
+    assert.equal(task.split('<rect ').length - 1, 1, 'the background alone');
     saved.remove();
     await closePage(page);
 });

@@ -194,10 +194,6 @@
         <translation>Das Bild kann nicht als %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>an SVG picture holds the designed view without labels; save this view as PNG</source>
-        <translation>ein SVG-Bild enthält die entworfene Ansicht ohne Beschriftung; diese Ansicht als PNG speichern</translation>
-    </message>
-    <message>
         <source>%1 is write-protected, so it cannot be replaced.
 Choose another name.</source>
         <translation>%1 ist schreibgeschützt und kann nicht ersetzt werden.

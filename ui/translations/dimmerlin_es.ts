@@ -194,10 +194,6 @@
         <translation>No se puede guardar la imagen como %1: %2</translation>
     </message>
     <message>
-        <source>an SVG picture holds the designed view without labels; save this view as PNG</source>
-        <translation>una imagen SVG contiene la vista original sin rótulos; guarde esta vista como PNG</translation>
-    </message>
-    <message>
         <source>%1 is write-protected, so it cannot be replaced.
 Choose another name.</source>
         <translation>%1 está protegido contra escritura y no se puede reemplazar.

@@ -194,10 +194,6 @@
         <translation>Impossible d’enregistrer l’image sous %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>an SVG picture holds the designed view without labels; save this view as PNG</source>
-        <translation>une image SVG contient la vue d’origine sans étiquettes&#xa0;; enregistrez cette vue en PNG</translation>
-    </message>
-    <message>
         <source>%1 is write-protected, so it cannot be replaced.
 Choose another name.</source>
         <translation>%1 est protégé en écriture et ne peut pas être remplacé.
