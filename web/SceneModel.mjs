@@ -86,6 +86,11 @@ export function setProfileTexts(module, { title, penumbra, umbra, overlap }) {
         [title, penumbra, umbra, overlap]);
 }
 
+// The first row of the profile graph in a picture `height` rows high.
+export function profileGraphTop(module, height) {
+    return module._ProfileGraphTop(height);
+}
+
 // The SVG picture of what drawPicture paints with the same arguments, as text; null when the
 // module has no memory for it.
 export function svgPicture(module, { width, height, ds, dl, w2l, fit }, style) {

@@ -17,6 +17,16 @@ const firstKeyPlacement = 100;
 
 const signed = (value) => (value > 0 ? '+' : '') + value;
 
+// The mark that a key picks, 0 to 3, or null: the keys 1 to 4, by their character or, where a
+// keyboard gives them with Shift (as French ones do), by their place.
+function markKey(event) {
+    if (/^[1-4]$/.test(event.key)) {
+        return Number(event.key) - 1;
+    }
+    const place = /^(?:Digit|Numpad)([1-4])$/.exec(event.code);
+    return place && !event.shiftKey ? Number(place[1]) - 1 : null;
+}
+
 // Unseen copies of `texts` in `element`, which take the room the longest of them needs.
 function addSizers(element, texts) {
     for (const text of texts) {
@@ -241,8 +251,8 @@ export class ShadowPredictor {
                     ? marks[selected] + keyPlacementStep
                     : prediction.axis(module, this.#readScene()) - firstKeyPlacement;
                 prediction.placeNext(module, this.#clampedColumn(column));
-            } else if (/^[1-4]$/.test(event.key)) {
-                prediction.select(module, Number(event.key) - 1);
+            } else if (markKey(event) !== null) {
+                prediction.select(module, markKey(event));
             } else if ((event.key === 'ArrowLeft' || event.key === 'ArrowRight') &&
                 marks[selected] !== null) {
                 const step = event.shiftKey ? 10 : 1;

@@ -8,7 +8,9 @@ import {
     AddressWriter, addressFromValues, styleFromAddress, styleKeys, valuesFromAddress,
 } from './PageAddress.mjs';
 import { pictureName, savePng, saveSvg } from './SavePicture.mjs';
-import { drawPicture, setLabelTexts, setProfileTexts, svgPicture } from './SceneModel.mjs';
+import {
+    drawPicture, profileGraphTop, setLabelTexts, setProfileTexts, svgPicture,
+} from './SceneModel.mjs';
 import { ShadowExplainer } from './ShadowExplainer.mjs';
 import { ShadowPredictor } from './ShadowPredictor.mjs';
 import { TPaintBox } from './TPaintBox.mjs';
@@ -47,8 +49,6 @@ export class TFormMain {
     #labels = undefined;
     #profile = false;
     #chosen = {};
-    // The rows that predict mode's line has taken at most, in a shrunk picture's area.
-    #lineRows = 0;
 
     // `texts` speaks the page's language; `languageInAddress` is that language when the address
     // asked for it, so that the address keeps asking.
@@ -141,20 +141,7 @@ export class TFormMain {
             return;
         }
         this.showFailure('');
-        // The readout keeps above the profile graph, which takes the bottom of the picture, or
-        // over a shrunk one, which lies at the bottom of the area.
-        const readout = byId('Readout').style;
-        const shrunk = this.paintBox1.shrunk;
-        if (!this.#profile) {
-            readout.top = readout.bottom = '';
-        } else if (shrunk) {
-            readout.top = '6px';
-            readout.bottom = 'auto';
-        } else {
-            readout.top = '';
-            readout.bottom = (scene.height - this.#module._ProfileGraphTop(scene.height) + 6) +
-                'px';
-        }
+        this.#placeReadout(scene.height);
         this.explainer.sceneChanged();
         this.predictor.sceneChanged();
     }
@@ -293,6 +280,21 @@ export class TFormMain {
         this.#placePicture();
     }
 
+    // The readout keeps above the profile graph, which takes the bottom of a picture `height`
+    // rows high, or over a shrunk one, which lies at the bottom of the area.
+    #placeReadout(height) {
+        const readout = byId('Readout').style;
+        if (!this.#profile) {
+            readout.top = readout.bottom = '';
+        } else if (this.paintBox1.shrunk) {
+            readout.top = '6px';
+            readout.bottom = 'auto';
+        } else {
+            readout.top = '';
+            readout.bottom = height - profileGraphTop(this.#module, height) + 6 + 'px';
+        }
+    }
+
     // While a prediction is made, the drawing area explains nothing that would give the answer
     // away, and its description is the prediction's line, which takes the readout's place.
     #holdBack() {
@@ -308,17 +310,15 @@ export class TFormMain {
         this.scrollBarDsChange();
     }
 
-    // The picture keeps its least size in predict mode, below the line as tall as it has been,
-    // and under the profile graph.
+    // The picture keeps its least size in predict mode, below the line (which keeps one height
+    // through a try), and under the profile graph.
     #placePicture() {
         if (this.predictor.active) {
-            const line = byId('Prediction');
-            this.#lineRows = Math.max(this.#lineRows, line.offsetHeight + 2 * lineMargin);
-            this.paintBox1.keepLeastSize(wholeSceneArea, { top: this.#lineRows });
-            return;
+            const top = byId('Prediction').offsetHeight + 2 * lineMargin;
+            this.paintBox1.keepLeastSize(wholeSceneArea, { top });
+        } else {
+            this.paintBox1.keepLeastSize(this.#profile ? profileArea : null, { atBottom: true });
         }
-        this.#lineRows = 0;
-        this.paintBox1.keepLeastSize(this.#profile ? profileArea : null, { atBottom: true });
     }
 
     // The page's own names in its language.

@@ -59,17 +59,27 @@ async function Measure(page) {
     });
 }
 
+// Each case with the steps that set it up before the left bar takes the keys.
+const checkedPrediction = async (page) => {
+    for (const key of ['Space', 'Space', 'Space', 'Space', 'Enter']) {
+        await page.keyboard.press(key);
+    }
+};
 const cases = [
     ['initial (Ds 150, Dl 150, W2l 50)', '#ds=150&dl=150&w2l=50'],
     ['extreme (Ds 300, Dl 5, W2l 100)', '#ds=299&dl=5&w2l=100'],
+    ['initial with the profile graph', '#ds=150&dl=150&w2l=50&profile=1'],
+    ['initial in predict mode, checked', '#ds=150&dl=150&w2l=50&predict=1', checkedPrediction],
 ];
 try {
     console.log(`${await browser.version()}, ${new Date().toISOString().slice(0, 10)}`);
-    for (const [name, hash] of cases) {
+    for (const [name, hash, setUp] of cases) {
         const page = await browser.newPage();
         await page.setViewport({ width: 825, height: 668 });
         await page.goto(pathToFileURL(pagePath).href + hash);
         await page.waitForSelector('#Diagram:not([aria-busy])');
+        await setUp?.(page);
+        await page.focus('#ScrollBarDs');
         const result = await Measure(page);
         const line = (redraw, floor) => `redraw ${redraw.toFixed(0)} µs, hand-over of a ` +
             `prepared image ${floor.toFixed(0)} µs, ratio ${(redraw / floor).toFixed(2)}`;

@@ -110,8 +110,10 @@ test('from the keyboard: Space places, 1 to 4 pick, the arrows move, Enter check
             await page.keyboard.press('ArrowRight');
         }
     }
-    // The left arrow moves back, and 2 picks the second mark again.
-    await page.keyboard.press('2');
+    // The left arrow moves back, and 2 picks the second mark again, here as a French keyboard
+    // gives it without Shift.
+    await page.$eval('#Diagram', (canvas) => canvas.dispatchEvent(new KeyboardEvent('keydown',
+        { key: 'é', code: 'Digit2', bubbles: true, cancelable: true })));
     await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('ArrowRight');
     const marks = edges.map((edge) => edge + 10);
