@@ -33,6 +33,8 @@ void PaintBand(Canvas& canvas, const FitFrame& frame, const SceneInputs& scene) 
         std::clamp(std::ceil(frame.OriginX + outer * zoom) + 1, -1.0, canvas.Width() - 1.0));
     std::vector<TColor> shades;
     std::vector<int> bottoms;
+    shades.reserve(static_cast<std::size_t>(std::max(last - first + 1, 0)));
+    bottoms.reserve(shades.capacity());
     int height = 0;
     for (int column = first; column <= last; ++column) {
         const LampView view = LookBackFromScreen(FitColumnOffset(frame, column), scene);

@@ -68,6 +68,18 @@ void FillSpan(TBitmap& bitmap, std::int64_t y, std::int64_t from, std::int64_t t
     std::fill(row + from, row + to + 1, value);
 }
 
+// Sets every pixel of the rows from..to (inclusive), which lie in the bitmap.
+void FillRows(TBitmap& bitmap, std::int64_t from, std::int64_t to, Pixel value) {
+    Pixel* first = bitmap.Row(static_cast<int>(from));
+    const auto count =
+        static_cast<std::size_t>(to - from + 1) * static_cast<std::size_t>(bitmap.Width());
+    if ((value & 0xFFu) * 0x01010101u == value) {
+        std::memset(first, static_cast<int>(value & 0xFFu), count * sizeof(Pixel));
+    } else {
+        std::fill(first, first + count, value);
+    }
+}
+
 // The segment from (x0, y0) to (x1, y1) without its end pixel. Along the major axis every
 // position gets one pixel, the minor coordinate rounded half up from the endpoint with the
 // smaller major coordinate; that choice of endpoint makes the pixels independent of the
@@ -224,6 +236,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const Pixel pen = PixelFromColor(Pen.Color);
     const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
     const std::int64_t lastRow = std::min<std::int64_t>(bottom, bitmap.Height() - 1);
+    // A solid box in one colour across whole rows, as a background is, lies in one stretch of
+    // memory, which one fill writes markedly faster than row by row.
+    if (left <= 0 && right >= bitmap.Width() - 1 && Brush.Style == TBrushStyle::bsSolid &&
+        Brush.Color == Pen.Color && firstRow <= lastRow) {
+        FillRows(bitmap, firstRow, lastRow, pen);
+        return;
+    }
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
         if (y == top || y == bottom) {
             FillSpan(bitmap, y, left, right, pen);

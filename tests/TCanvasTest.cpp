@@ -173,6 +173,25 @@ TEST(TCanvasRectangle, ClearBrushAndEmptyBoxes) {
     EXPECT_EQ(PaintedPixels(bitmap), before);
 }
 
+// A box across whole rows, cut by the top and both sides: in one colour every row it covers is
+// filled, as a background is; with another pen its bottom row is still the outline.
+TEST(TCanvasRectangle, AcrossWholeRows) {
+    for (const TColor brush : {clRed, clBlue}) {
+        SCOPED_TRACE(brush);
+        TBitmap bitmap(12, 10);
+        TCanvas canvas(bitmap);
+        canvas.Pen.Color = clRed;
+        canvas.Brush.Color = brush;
+        canvas.Rectangle(-5, -3, 17, 7);
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const TColor expected = y == 6 ? clRed : y < 6 ? brush : clWhite;
+                ASSERT_EQ(bitmap.PixelAt(x, y), PixelFromColor(expected)) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(TCanvasPolygon, FillsInsideAndOutlinesTheClosedPath) {
     TBitmap bitmap(12, 12);
     TCanvas canvas(bitmap);
