@@ -199,7 +199,8 @@ async function shrunkPicture(page, where) {
 
 test('on a phone and in a course page\'s frame the designed picture is shrunk to fit below the ' +
     'line, and the marks still land on their columns', async () => {
-    for (const viewport of [{ width: 375, height: 667 }, { width: 740, height: 420 }]) {
+    for (const screen of [{ width: 375, height: 667 }, { width: 740, height: 420 }]) {
+        const viewport = { ...screen, hasTouch: true, isMobile: false };
         const page = await openPage(address + '&predict=1', viewport);
         const where = `at ${viewport.width}x${viewport.height}`;
         // The designed view 505 pixels wide, the narrowest that shows the lamp and the shadow
@@ -211,9 +212,25 @@ test('on a phone and in a course page\'s frame the designed picture is shrunk to
         // The edges lie at 257, 297, 407 and 447 in a picture 505 pixels wide: marks clicked
         // there, on the shrunk picture, land on them.
         const columns = [257, 297, 407, 447];
-        for (const column of columns) {
-            await page.mouse.click(box.left + (column + 0.5) * box.width / size.width,
-                box.top + box.height / 2);
+        const x = (column) => box.left + (column + 0.5) * box.width / size.width;
+        for (const column of [257, 287, 407, 447]) {
+            await page.mouse.click(x(column), box.top + box.height / 2);
+        }
+        // A finger 8 CSS pixels beside the second mark, placed 10 short, picks it up and drags
+        // it onto its edge (to within a column, as a touch lands on whole CSS pixels).
+        await page.touchscreen.touchStart(x(287) + 8, box.top + box.height / 2);
+        await page.touchscreen.touchMove(x(297), box.top + box.height / 2);
+        await page.touchscreen.touchEnd();
+        const said = await announced(page);
+        assert.match(said, /Mark 2 is at column \d+\.$/, `${where}: the finger took a mark`);
+        const dragged = Number(/(\d+)\.$/.exec(said)[1]);
+        assert.ok(Math.abs(dragged - 297) <= 1, `${where}: the second mark at ${dragged}`);
+        await page.keyboard.press(String(2));
+        for (let step = dragged; step < 297; ++step) {
+            await page.keyboard.press('ArrowRight');
+        }
+        for (let step = dragged; step > 297; --step) {
+            await page.keyboard.press('ArrowLeft');
         }
         await page.keyboard.press('Enter');
         assert.equal(await announced(page), 'Off by, in pixels (+ is to the right): outer left ' +
@@ -221,7 +238,7 @@ test('on a phone and in a course page\'s frame the designed picture is shrunk to
         // The result's line may take more rows than the task's; the picture keeps below it.
         const checked = await shrunkPicture(page, `${where}, checked`);
         await expectPicture(page, scene, `${where}, checked`,
-            { Predict: 'checked', Marks: columns }, checked.size);
+            { Predict: 'checked', Marks: columns, Selected: 1 }, checked.size);
         // Leaving the mode gives the area its own picture again, in the fit view it opens in.
         await page.keyboard.press('p');
         await expectPicture(page, scene, `${where}, after P`, { Fit: true, Labels: true });
