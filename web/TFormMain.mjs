@@ -343,8 +343,8 @@ export class TFormMain {
     }
 
     // Ctrl+C copies the picture, Ctrl+S saves it as PNG and Ctrl+Shift+S as SVG (Command on a
-    // Mac); the buttons save too. The browser's own "save page" never wins. F switches the fit view,
-    // L the labels, G the profile graph and P predict mode, as in the window, and so do the
+    // Mac); the buttons save too. The browser's own "save page" never wins. F switches the fit
+    // view, L the labels, G the profile graph and P predict mode, as in the window, and so do the
     // buttons in the panel's corner.
     #wireCommands() {
         const switches = { f: 'fit', l: 'labels', g: 'profile', p: 'predict' };

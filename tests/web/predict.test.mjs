@@ -21,13 +21,27 @@ async function buttonName(page) {
     return snapshot.name;
 }
 
-// The line's text, once screen readers have been told it too.
-async function announced(page) {
-    await page.waitForFunction(() => {
-        const status = document.getElementById('PredictionStatus').textContent;
-        return status !== '' && status === document.getElementById('PredictionText').textContent;
-    });
-    return text(page, 'PredictionText');
+// Waits until the line says what `expected` (a string, or a RegExp) matches and screen readers
+// have been told the same, and returns it; fails with what the line says otherwise. (Right after
+// a step the line may still say what it said before.)
+async function expectAnnounced(page, expected, step = '') {
+    const matches = (text) => (typeof expected === 'string' ? text === expected
+        : expected.test(text));
+    let text = '';
+    for (let attempt = 0; attempt < 100; ++attempt) {
+        const [shown, said] = await page.evaluate(() => ['PredictionText', 'PredictionStatus']
+            .map((id) => document.getElementById(id).textContent));
+        text = shown;
+        if (shown === said && matches(shown)) {
+            return shown;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    if (typeof expected === 'string') {
+        assert.equal(text, expected, step);
+    }
+    assert.match(text, expected, step);
+    return text;
 }
 
 async function clickColumns(page, columns) {
@@ -44,7 +58,7 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
         assert.equal(await page.$eval('#Prediction', (line) => line.hidden), false);
         // The band and the rays are gone; the lamp, the plate and the screen line stay.
         await expectPicture(page, scene, 'at start', { Predict: 'hidden' });
-        assert.match(await announced(page), /^Predict the shadow: .* Marks placed: 0 of 4\.$/);
+        await expectAnnounced(page, /^Predict the shadow: .* Marks placed: 0 of 4\.$/);
         assert.equal(await text(page, 'ReadoutText'), '');
         assert.equal(await page.$eval('#CheckButton', (button) => button.disabled), true);
         assert.equal(await page.$eval('#Diagram', (canvas) =>
@@ -61,11 +75,11 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
         await clickColumns(page, edges);
         await expectPicture(page, scene, 'four marks', { Predict: 'hidden', Marks: edges });
         assert.equal(await page.$eval('#LampInset', (inset) => inset.hidden), true);
-        assert.match(await announced(page), /^All four edges are marked\. .* Mark 4 is at column 557\.$/);
+        await expectAnnounced(page, /^All four edges are marked\. .* Mark 4 is at column 557\.$/);
         assert.equal(await text(page, 'ReadoutText'), '');
         await page.keyboard.press('Enter');
         await expectPicture(page, scene, 'checked', { Predict: 'checked', Marks: edges });
-        assert.equal(await announced(page), 'Off by, in pixels (+ is to the right): outer left 0; ' +
+        await expectAnnounced(page, 'Off by, in pixels (+ is to the right): outer left 0; ' +
             'umbra left 0; umbra right 0; outer right 0. Press Enter for a new try.');
         assert.equal(await page.$eval('#PredictionStatus', (status) => status.getAttribute('role')),
             'status');
@@ -81,7 +95,7 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
         // Again hides the shadow for a new try.
         await page.click('#CheckButton');
         await expectPicture(page, scene, 'again', { Predict: 'hidden' });
-        assert.match(await announced(page), /Marks placed: 0 of 4\.$/);
+        await expectAnnounced(page, /Marks placed: 0 of 4\.$/);
         assert.equal(await buttonName(page), 'Check the prediction');
         await closePage(page);
     });
@@ -118,12 +132,12 @@ test('from the keyboard: Space places, 1 to 4 pick, the arrows move, Enter check
     await page.keyboard.press('ArrowRight');
     const marks = edges.map((edge) => edge + 10);
     await expectPicture(page, scene, 'moved', { Predict: 'hidden', Marks: marks, Selected: 1 });
-    assert.match(await announced(page), /Mark 2 is at column 417\.$/);
+    await expectAnnounced(page, /Mark 2 is at column 417\.$/);
     // The line's button checks as Enter does.
     await page.click('#CheckButton');
     await expectPicture(page, scene, 'checked', { Predict: 'checked', Marks: marks,
         Selected: 1 });
-    assert.equal(await announced(page), 'Off by, in pixels (+ is to the right): outer left +10; ' +
+    await expectAnnounced(page, 'Off by, in pixels (+ is to the right): outer left +10; ' +
         'umbra left +10; umbra right +10; outer right +10. Press Enter for a new try.');
     // P leaves the mode: the diagram as before, the line gone, the keys back with the bar.
     await page.keyboard.press('p');
@@ -153,7 +167,7 @@ test('where the penumbras overlap, a tap places and a drag moves, and the result
         await expectPicture(page, [250, 100, 60], 'dragged',
             { Predict: 'hidden', Marks: [225, 400, 524, 699], Selected: 2 });
         await page.click('#CheckButton');
-        assert.equal(await announced(page), 'No umbra: the penumbras overlap, and the middle ' +
+        await expectAnnounced(page, 'No umbra: the penumbras overlap, and the middle ' +
             'marks are the edges of the overlap. Off by, in pixels (+ is to the right): outer ' +
             'left 0; overlap left 0; overlap right 0; outer right 0. Press Enter for a new try.');
         await closePage(page);
@@ -221,8 +235,8 @@ test('on a phone and in a course page\'s frame the designed picture is shrunk to
         await page.touchscreen.touchStart(x(287) + 8, box.top + box.height / 2);
         await page.touchscreen.touchMove(x(297), box.top + box.height / 2);
         await page.touchscreen.touchEnd();
-        const said = await announced(page);
-        assert.match(said, /Mark 2 is at column \d+\.$/, `${where}: the finger took a mark`);
+        const said = await expectAnnounced(page, /Mark 2 is at column \d+\.$/,
+            `${where}: the finger took a mark`);
         const dragged = Number(/(\d+)\.$/.exec(said)[1]);
         assert.ok(Math.abs(dragged - 297) <= 1, `${where}: the second mark at ${dragged}`);
         await page.keyboard.press(String(2));
@@ -233,7 +247,7 @@ test('on a phone and in a course page\'s frame the designed picture is shrunk to
             await page.keyboard.press('ArrowLeft');
         }
         await page.keyboard.press('Enter');
-        assert.equal(await announced(page), 'Off by, in pixels (+ is to the right): outer left ' +
+        await expectAnnounced(page, 'Off by, in pixels (+ is to the right): outer left ' +
             '0; umbra left 0; umbra right 0; outer right 0. Press Enter for a new try.');
         // The result's line may take more rows than the task's; the picture keeps below it.
         const checked = await shrunkPicture(page, `${where}, checked`);
