@@ -93,10 +93,18 @@ QString ShadowExplainer::InLines(const QString& text) const {
                         screen ? screen->availableGeometry().width() : 640);
 }
 
+void ShadowExplainer::SetShadowHidden(bool hidden) {
+    shadowHidden = hidden;
+    UpdateDescription();
+}
+
 void ShadowExplainer::UpdateDescription() {
     const ShownView shown = readView();
     const QString description =
-        ShadowExplanation::SceneMeasures(ComputeShadowScene(shown.Width, shown.Scene));
+        shadowHidden
+            ? tr("The shadow is hidden. The lamp, the plate and the screen line are shown; mark "
+                 "where the shadow's four edges fall on the screen line.")
+            : ShadowExplanation::SceneMeasures(ComputeShadowScene(shown.Width, shown.Scene));
     if (description == diagram->accessibleDescription()) {
         return;
     }

@@ -41,6 +41,11 @@ public:
 
     void SceneChanged();
 
+    // While a prediction hides the shadow the description names only what the picture shows,
+    // for the measures would give the edges away; a check, or the end of predict mode, brings
+    // them back.
+    void SetShadowHidden(bool hidden);
+
     const LampInset* Inset() const { return inset; }
     const ScreenPointMarker* Marker() const { return marker; }
 
@@ -70,6 +75,7 @@ private:
     std::optional<QPointF> insetAt;  // the pointer, in the area's logical pixels, while held
     std::optional<QPoint> toolTipAt; // where the shown tooltip was asked for, likewise
     bool hinted = false;
+    bool shadowHidden = false;
 };
 
 } // namespace dimmerlin

@@ -157,6 +157,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     CheckAction = new QAction(tr("Check the prediction"), this);
     connect(CheckAction, &QAction::triggered, predictor, &ShadowPredictor::CheckOrAgain);
     const auto predictionChanged = [this] {
+        explainer->SetShadowHidden(predictor->Active() && !predictor->Checked());
         CheckAction->setEnabled(predictor->Active() &&
                                 (predictor->Checked() || predictor->Marks().Complete()));
         CheckAction->setText(predictor->Checked() ? tr("Again: a new prediction")

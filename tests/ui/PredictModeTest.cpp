@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -145,6 +146,39 @@ TEST_F(PredictModeTest, HiddenUntilCheckedThenRevealedWithTheOffsets) {
     EXPECT_FALSE(form->Predicting());
     EXPECT_FALSE(form->Predictor()->StatusLine()->isVisible());
     EXPECT_EQ(DrawingArea(), plain);
+}
+
+// The drawing area's description for screen readers gives the shadow's widths, from which the
+// edges follow; while the shadow is hidden it names only what is shown, whatever the bars do.
+TEST_F(PredictModeTest, TheDescriptionGivesNoMeasuresUntilTheCheck) {
+    const auto description = [this] { return form->PaintBox1->accessibleDescription(); };
+    const auto hasDigit = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    };
+    const QString measures = description();
+    ASSERT_TRUE(hasDigit(measures));
+
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_P);
+    QApplication::processEvents();
+    EXPECT_FALSE(hasDigit(description())) << description().toStdString();
+    EXPECT_TRUE(description().contains("The shadow is hidden")) << description().toStdString();
+    form->ScrollBarDs->setValue(200);
+    EXPECT_FALSE(hasDigit(description())) << description().toStdString();
+
+    for (int mark = 0; mark < 4; ++mark) {
+        Key(Qt::Key_Space);
+    }
+    EXPECT_FALSE(hasDigit(description())) << description().toStdString();
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(form->Predictor()->Checked());
+    EXPECT_TRUE(hasDigit(description())) << description().toStdString();
+    form->CheckAction->trigger(); // again: hidden for the new try
+    EXPECT_FALSE(hasDigit(description())) << description().toStdString();
+
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_P);
+    QApplication::processEvents();
+    form->ScrollBarDs->setValue(150);
+    EXPECT_EQ(description(), measures);
 }
 
 TEST_F(PredictModeTest, WhereThePenumbrasOverlapTheMiddleMarksAreTheOverlapsEdges) {

@@ -224,6 +224,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Point at the shadow to see how much of the lamp each point of the screen sees. Hold the left button to look back from the screen at the lamp.</source>
         <translation>Zeigen Sie auf den Schatten, um zu sehen, wie viel von der Lampe jeder Punkt des Schirms sieht. Halten Sie die linke Maustaste gedrückt, um vom Schirm zur Lampe zurückzublicken.</translation>
     </message>
+    <message>
+        <source>The shadow is hidden. The lamp, the plate and the screen line are shown; mark where the shadow&apos;s four edges fall on the screen line.</source>
+        <translation>Der Schatten ist verborgen. Zu sehen sind die Lampe, die Platte und die Schirmlinie; markieren Sie, wo die vier Ränder des Schattens auf die Schirmlinie fallen.</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::ShadowPredictor</name>
@@ -245,7 +249,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, umbra left, umbra right, outer right). Click or press Space to place the next mark, drag it or use 1 to 4 and the arrow keys to move it, Enter to check. Marks placed: %1 of 4.</source>
-        <translation>Schatten vorhersagen: Markiere seine vier Ränder auf der Schirmlinie von links nach rechts (äußerer linker Rand, linker und rechter Rand des Kernschattens, äußerer rechter Rand). Klicken oder Leertaste setzt die nächste Marke; ziehen oder 1 bis 4 und die Pfeiltasten verschieben sie; die Eingabetaste prüft. Gesetzte Marken: %1 von 4.</translation>
+        <translation>Schatten vorhersagen: Markieren Sie seine vier Ränder auf der Schirmlinie von links nach rechts (äußerer linker Rand, linker und rechter Rand des Kernschattens, äußerer rechter Rand). Klicken oder Leertaste setzt die nächste Marke; ziehen oder 1 bis 4 und die Pfeiltasten verschieben sie; die Eingabetaste prüft. Gesetzte Marken: %1 von 4.</translation>
     </message>
     <message>
         <source>Mark %1 is at column %2.</source>

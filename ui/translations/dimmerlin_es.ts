@@ -224,6 +224,10 @@ Do you want to replace it?</source>
         <source>Point at the shadow to see how much of the lamp each point of the screen sees. Hold the left button to look back from the screen at the lamp.</source>
         <translation>Señale la sombra para ver qué parte de la lámpara ve cada punto de la pantalla. Mantenga pulsado el botón izquierdo para mirar la lámpara desde la pantalla.</translation>
     </message>
+    <message>
+        <source>The shadow is hidden. The lamp, the plate and the screen line are shown; mark where the shadow&apos;s four edges fall on the screen line.</source>
+        <translation>La sombra está oculta. Se muestran la lámpara, la placa y la línea de la pantalla; marque dónde caen los cuatro bordes de la sombra sobre la línea de la pantalla.</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::ShadowPredictor</name>

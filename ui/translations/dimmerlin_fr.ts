@@ -224,6 +224,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Point at the shadow to see how much of the lamp each point of the screen sees. Hold the left button to look back from the screen at the lamp.</source>
         <translation>Pointez l’ombre pour voir quelle part de la lampe chaque point de l’écran voit. Maintenez le bouton gauche enfoncé pour regarder la lampe depuis l’écran.</translation>
     </message>
+    <message>
+        <source>The shadow is hidden. The lamp, the plate and the screen line are shown; mark where the shadow&apos;s four edges fall on the screen line.</source>
+        <translation>L’ombre est cachée. La lampe, la plaque et la ligne de l’écran sont affichées&#xa0;; marquez où les quatre bords de l’ombre tombent sur la ligne de l’écran.</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::ShadowPredictor</name>
