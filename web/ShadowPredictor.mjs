@@ -89,6 +89,12 @@ export class ShadowPredictor {
         return this.#checked;
     }
 
+    // Whether a mark is placed in this try.
+    get marked() {
+        return this.#active && this.#module !== null &&
+            prediction.state(this.#module).marks.some((mark) => mark !== null);
+    }
+
     // What the picture shows of the prediction: '' outside predict mode, else 'hidden' until the
     // check and 'checked' after it.
     get shown() {

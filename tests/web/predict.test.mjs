@@ -259,3 +259,26 @@ test('on a phone and in a course page\'s frame the designed picture is shrunk to
         await closePage(page);
     }
 });
+
+test('a teacher\'s values on a phone: the shrunk picture is as large as their whole scene',
+    async () => {
+        // The shadow of 250/100/60 is 474 pixels wide and its lamp far down to the left: the
+        // designed view shows them whole from 731 by 537 pixels on.
+        const page = await openPage('#ds=250&dl=100&w2l=60&predict=1', { width: 375, height: 667 });
+        const { size } = await shrunkPicture(page, 'at 375x667');
+        assert.deepEqual(size, { width: 731, height: 537 });
+        await expectPicture(page, [250, 100, 60], 'the task', { Predict: 'hidden' }, size);
+        // Until the first mark, the picture follows the bars; then it keeps its size.
+        await page.$eval('#ScrollBarDl', (bar) => bar.focus());
+        await page.keyboard.press('End');
+        const moved = await shrunkPicture(page, 'Dl 300');
+        assert.ok(moved.size.width > 731 && moved.size.height > 537,
+            `a farther lamp needs more room: ${JSON.stringify(moved.size)}`);
+        await expectPicture(page, [250, 300, 60], 'Dl 300', { Predict: 'hidden' }, moved.size);
+        await page.$eval('#Diagram', (canvas) => canvas.focus());
+        await page.keyboard.press('Space');
+        await page.$eval('#ScrollBarDl', (bar) => bar.focus());
+        await page.keyboard.press('Home');
+        assert.deepEqual((await shrunkPicture(page, 'Dl 5, a mark placed')).size, moved.size);
+        await closePage(page);
+    });
