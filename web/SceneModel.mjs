@@ -86,6 +86,18 @@ export function setProfileTexts(module, { title, penumbra, umbra, overlap }) {
         [title, penumbra, umbra, overlap]);
 }
 
+// The smallest drawing area, at least `least` ({ width, height }) and at most twice the designed
+// one, whose designed view shows the whole scene of `values` ({ ds, dl, w2l }): the lamp, the
+// plate, the rays, the band and the numbers of marks at its ends.
+export function wholeSceneArea(module, { ds, dl, w2l }, least) {
+    const address = module._WholeSceneArea(ds, dl, w2l, least.width, least.height);
+    if (!address) {
+        throw new RangeError('a scene out of range');
+    }
+    const [width, height] = numbers(module, address, 2);
+    return { width, height };
+}
+
 // The first row of the profile graph in a picture `height` rows high.
 export function profileGraphTop(module, height) {
     return module._ProfileGraphTop(height);

@@ -139,7 +139,8 @@ export class ShadowExplainer {
     // The pointer's point in the area.
     #point(event) {
         const area = this.#area.getBoundingClientRect();
-        return { x: Math.floor(event.clientX - area.left), y: Math.floor(event.clientY - area.top) };
+        return { x: Math.floor(event.clientX - area.left),
+            y: Math.floor(event.clientY - area.top) };
     }
 
     // Where the picture lies in the area and how many of its pixels make one of the area's: at

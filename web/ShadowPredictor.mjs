@@ -9,8 +9,10 @@
 import { Readout } from './Readout.mjs';
 import { prediction } from './SceneModel.mjs';
 
-// How close to a mark a press picks it up to drag, in the diagram's pixels.
+// How close to a mark a press picks it up to drag, in CSS pixels: as in the window for a mouse
+// or a pen, and wider for a finger, which covers more than it points at.
 const dragReach = 6;
+const touchDragReach = 12;
 // Where Space places a mark: this far right of the selected one, the first left of the axis.
 const keyPlacementStep = 20;
 const firstKeyPlacement = 100;
@@ -85,6 +87,12 @@ export class ShadowPredictor {
 
     get checked() {
         return this.#checked;
+    }
+
+    // Whether a mark is placed in this try.
+    get marked() {
+        return this.#active && this.#module !== null &&
+            prediction.state(this.#module).marks.some((mark) => mark !== null);
     }
 
     // What the picture shows of the prediction: '' outside predict mode, else 'hidden' until the
@@ -184,9 +192,14 @@ export class ShadowPredictor {
 
     // The picture's column under the pointer, also where the picture is shrunk.
     #column(event) {
-        const box = this.#canvas.getBoundingClientRect();
-        const scale = box.width > 0 ? this.#canvas.width / box.width : 1;
-        return this.#clampedColumn(Math.floor((event.clientX - box.left) * scale));
+        return this.#clampedColumn(Math.floor((event.clientX -
+            this.#canvas.getBoundingClientRect().left) * this.#scale()));
+    }
+
+    // The picture's pixels per CSS pixel: 1 unless the picture is shrunk.
+    #scale() {
+        const width = this.#canvas.getBoundingClientRect().width;
+        return width > 0 ? this.#canvas.width / width : 1;
     }
 
     #wirePointer() {
@@ -201,7 +214,9 @@ export class ShadowPredictor {
             event.preventDefault();
             canvas.focus({ preventScroll: true });
             const column = this.#column(event);
-            let mark = prediction.markNear(this.#module, column, dragReach);
+            const reach = Math.ceil((event.pointerType === 'touch' ? touchDragReach : dragReach) *
+                this.#scale());
+            let mark = prediction.markNear(this.#module, column, reach);
             if (mark !== null) {
                 prediction.move(this.#module, mark, column);
             } else {
@@ -227,6 +242,12 @@ export class ShadowPredictor {
         canvas.addEventListener('pointerup', release);
         canvas.addEventListener('pointercancel', release);
         canvas.addEventListener('lostpointercapture', release);
+        // A finger held on a mark moves it; it opens no menu.
+        canvas.addEventListener('contextmenu', (event) => {
+            if (this.#dragged) {
+                event.preventDefault();
+            }
+        });
     }
 
     #wireKeys() {

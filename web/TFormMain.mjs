@@ -9,7 +9,7 @@ import {
 } from './PageAddress.mjs';
 import { pictureName, savePng, saveSvg } from './SavePicture.mjs';
 import {
-    drawPicture, profileGraphTop, setLabelTexts, setProfileTexts, svgPicture,
+    drawPicture, profileGraphTop, setLabelTexts, setProfileTexts, svgPicture, wholeSceneArea,
 } from './SceneModel.mjs';
 import { ShadowExplainer } from './ShadowExplainer.mjs';
 import { ShadowPredictor } from './ShadowPredictor.mjs';
@@ -22,15 +22,16 @@ const byId = (id) => document.getElementById(id);
 // opens in the fit view, which keeps the whole apparatus in sight.
 const designedArea = { width: 725, height: 618 };
 // The smallest drawing area whose designed view shows the whole scene at the start values. In
-// predict mode, which shows the designed view, a smaller area shows a picture of this size
+// predict mode, which shows the designed view, an area clearly smaller than the one that shows
+// the whole scene of the try's values, and never smaller than this, shows a picture of that size
 // shrunk, below the prediction's line, so that the lamp and both ends of the shadow stay in
 // sight.
-const wholeSceneArea = { width: 505, height: 452 };
+const startSceneArea = { width: 505, height: 452 };
 // The gap between the prediction's line and the area's edge, and the picture below it.
 const lineMargin = 6;
 // The profile graph lines up with the designed view's columns; an area narrower than the
 // narrowest designed view that shows the shadow whole at the start values shows one shrunk.
-const profileArea = { width: wholeSceneArea.width, height: 0 };
+const profileArea = { width: startSceneArea.width, height: 0 };
 
 export class TFormMain {
     #texts;
@@ -49,6 +50,9 @@ export class TFormMain {
     #labels = undefined;
     #profile = false;
     #chosen = {};
+    // The area that shows the whole scene of predict mode's try, fixed once a mark is placed so
+    // that the marks keep their columns.
+    #predictionArea = startSceneArea;
 
     // `texts` speaks the page's language; `languageInAddress` is that language when the address
     // asked for it, so that the address keeps asking.
@@ -131,6 +135,10 @@ export class TFormMain {
     scrollBarDsChange() {
         if (!this.#module) {
             return;
+        }
+        // Until the first mark of a try, predict mode's picture follows the bars' scene.
+        if (this.predictor.active && !this.predictor.marked) {
+            this.#placePicture();
         }
         const scene = this.#scene();
         const style = this.#pictureStyle();
@@ -314,8 +322,12 @@ export class TFormMain {
     // through a try), and under the profile graph.
     #placePicture() {
         if (this.predictor.active) {
+            if (this.#module && !this.predictor.marked) {
+                this.#predictionArea = wholeSceneArea(this.#module, this.#values(),
+                    startSceneArea);
+            }
             const top = byId('Prediction').offsetHeight + 2 * lineMargin;
-            this.paintBox1.keepLeastSize(wholeSceneArea, { top });
+            this.paintBox1.keepLeastSize(this.#predictionArea, { top });
         } else {
             this.paintBox1.keepLeastSize(this.#profile ? profileArea : null, { atBottom: true });
         }
@@ -343,8 +355,8 @@ export class TFormMain {
     }
 
     // Ctrl+C copies the picture, Ctrl+S saves it as PNG and Ctrl+Shift+S as SVG (Command on a
-    // Mac); the buttons save too. The browser's own "save page" never wins. F switches the fit view,
-    // L the labels, G the profile graph and P predict mode, as in the window, and so do the
+    // Mac); the buttons save too. The browser's own "save page" never wins. F switches the fit
+    // view, L the labels, G the profile graph and P predict mode, as in the window, and so do the
     // buttons in the panel's corner.
     #wireCommands() {
         const switches = { f: 'fit', l: 'labels', g: 'profile', p: 'predict' };

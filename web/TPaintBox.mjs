@@ -1,6 +1,10 @@
 // The drawing area: a canvas that shows exactly the pixels the WebAssembly renderer paints, one
 // per CSS pixel of the area; or, where a picture must keep a least size that the area does not
 // have, a larger picture shrunk to fit.
+// A picture that would be shrunk by less than this is shown one to one: sharp pixels matter more
+// than a sliver at its edge.
+const nearlyWhole = 0.9;
+
 export class TPaintBox {
     #area;
     #context;
@@ -28,11 +32,12 @@ export class TPaintBox {
         return this.#height;
     }
 
-    // Where the area is smaller than `least` ({ width, height }) in either direction, the picture
-    // is painted `least.width` wide and at least `least.height` high, as high as the area's part
-    // below its first `top` rows, and shrunk to fit that part, in its middle or, with `atBottom`,
-    // at its bottom; elsewhere it fills the area one to one. (A wider picture would only add room
-    // on the right, and shrink the rest further.) Null returns to one pixel per CSS pixel.
+    // Where the area's part below its first `top` rows is clearly smaller than `least`
+    // ({ width, height }) in either direction, the picture is painted `least.width` wide and at
+    // least `least.height` high, as high as that part, and shrunk to fit it, in its middle or,
+    // with `atBottom`, at its bottom; elsewhere it fills the area one to one. (A wider picture
+    // would only add room on the right, and shrink the rest further.) Null returns to one pixel
+    // per CSS pixel.
     keepLeastSize(least, { top = 0, atBottom = false } = {}) {
         this.#least = least && { ...least, top, atBottom };
         this.measure();
@@ -49,14 +54,14 @@ export class TPaintBox {
         const areaHeight = this.#area.clientHeight;
         const least = this.#least;
         const style = this.canvas.style;
-        if (!least || (areaWidth >= least.width && areaHeight >= least.height)) {
+        const freeHeight = Math.max(areaHeight - (least?.top ?? 0), 1);
+        if (!least || Math.min(areaWidth / least.width, freeHeight / least.height) >= nearlyWhole) {
             this.#width = areaWidth;
             this.#height = areaHeight;
             style.left = style.top = '';
             this.canvas.classList.remove('shrunk');
             return;
         }
-        const freeHeight = Math.max(areaHeight - least.top, 1);
         this.#width = least.width;
         this.#height = Math.max(freeHeight, least.height);
         const scale = Math.min(areaWidth / this.#width, freeHeight / this.#height);

@@ -45,6 +45,34 @@ test('inside a frame the page takes no focus until the user clicks into it', asy
     await page.close();
 });
 
+test('a prediction handed out in a frame waits for a click, which gives the picture the keys',
+    async () => {
+        const host = hostFile('task.html', '<!DOCTYPE html><html><body><h1>Predict</h1>' +
+            `<iframe src="${pageUrl}#ds=100&dl=50&w2l=10&predict=1" width="740" height="420">` +
+            '</iframe></body></html>');
+        const page = await browser.newPage();
+        await page.setViewport({ width: 900, height: 600 });
+        await page.goto(host);
+        const frame = page.frames().find((candidate) => candidate.url().startsWith(pageUrl));
+        await frame.waitForSelector('#Diagram:not([aria-busy])');
+        await frame.waitForFunction(() =>
+            /Marks placed: 0 of 4\.$/.test(document.getElementById('PredictionText').textContent));
+        assert.equal(await frame.evaluate(() => document.activeElement.tagName), 'BODY');
+        // A click places the first mark and gives the picture the keys: Space places the next
+        // 20 columns right of it, and Enter, once all four are there, checks.
+        const canvas = await frame.$('#Diagram');
+        const box = await canvas.boundingBox();
+        await page.mouse.click(box.x + box.width / 3, box.y + box.height / 2);
+        assert.equal(await frame.evaluate(() => document.activeElement.id), 'Diagram');
+        for (let mark = 0; mark < 3; ++mark) {
+            await page.keyboard.press('Space');
+        }
+        await page.keyboard.press('Enter');
+        await frame.waitForFunction(() => /^Off by, in pixels/.test(
+            document.getElementById('PredictionText').textContent));
+        await page.close();
+    });
+
 // A copy of the page as a host serves it with the policy `policy`.
 function pageUnderPolicy(name, policy) {
     const text = fs.readFileSync(PagePath, 'utf8').replace('<head>',

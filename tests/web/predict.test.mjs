@@ -21,13 +21,27 @@ async function buttonName(page) {
     return snapshot.name;
 }
 
-// The line's text, once screen readers have been told it too.
-async function announced(page) {
-    await page.waitForFunction(() => {
-        const status = document.getElementById('PredictionStatus').textContent;
-        return status !== '' && status === document.getElementById('PredictionText').textContent;
-    });
-    return text(page, 'PredictionText');
+// Waits until the line says what `expected` (a string, or a RegExp) matches and screen readers
+// have been told the same, and returns it; fails with what the line says otherwise. (Right after
+// a step the line may still say what it said before.)
+async function expectAnnounced(page, expected, step = '') {
+    const matches = (text) => (typeof expected === 'string' ? text === expected
+        : expected.test(text));
+    let text = '';
+    for (let attempt = 0; attempt < 100; ++attempt) {
+        const [shown, said] = await page.evaluate(() => ['PredictionText', 'PredictionStatus']
+            .map((id) => document.getElementById(id).textContent));
+        text = shown;
+        if (shown === said && matches(shown)) {
+            return shown;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    if (typeof expected === 'string') {
+        assert.equal(text, expected, step);
+    }
+    assert.match(text, expected, step);
+    return text;
 }
 
 async function clickColumns(page, columns) {
@@ -44,7 +58,7 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
         assert.equal(await page.$eval('#Prediction', (line) => line.hidden), false);
         // The band and the rays are gone; the lamp, the plate and the screen line stay.
         await expectPicture(page, scene, 'at start', { Predict: 'hidden' });
-        assert.match(await announced(page), /^Predict the shadow: .* Marks placed: 0 of 4\.$/);
+        await expectAnnounced(page, /^Predict the shadow: .* Marks placed: 0 of 4\.$/);
         assert.equal(await text(page, 'ReadoutText'), '');
         assert.equal(await page.$eval('#CheckButton', (button) => button.disabled), true);
         assert.equal(await page.$eval('#Diagram', (canvas) =>
@@ -61,11 +75,11 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
         await clickColumns(page, edges);
         await expectPicture(page, scene, 'four marks', { Predict: 'hidden', Marks: edges });
         assert.equal(await page.$eval('#LampInset', (inset) => inset.hidden), true);
-        assert.match(await announced(page), /^All four edges are marked\. .* Mark 4 is at column 557\.$/);
+        await expectAnnounced(page, /^All four edges are marked\. .* Mark 4 is at column 557\.$/);
         assert.equal(await text(page, 'ReadoutText'), '');
         await page.keyboard.press('Enter');
         await expectPicture(page, scene, 'checked', { Predict: 'checked', Marks: edges });
-        assert.equal(await announced(page), 'Off by, in pixels (+ is to the right): outer left 0; ' +
+        await expectAnnounced(page, 'Off by, in pixels (+ is to the right): outer left 0; ' +
             'umbra left 0; umbra right 0; outer right 0. Press Enter for a new try.');
         assert.equal(await page.$eval('#PredictionStatus', (status) => status.getAttribute('role')),
             'status');
@@ -81,7 +95,7 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
         // Again hides the shadow for a new try.
         await page.click('#CheckButton');
         await expectPicture(page, scene, 'again', { Predict: 'hidden' });
-        assert.match(await announced(page), /Marks placed: 0 of 4\.$/);
+        await expectAnnounced(page, /Marks placed: 0 of 4\.$/);
         assert.equal(await buttonName(page), 'Check the prediction');
         await closePage(page);
     });
@@ -118,12 +132,12 @@ test('from the keyboard: Space places, 1 to 4 pick, the arrows move, Enter check
     await page.keyboard.press('ArrowRight');
     const marks = edges.map((edge) => edge + 10);
     await expectPicture(page, scene, 'moved', { Predict: 'hidden', Marks: marks, Selected: 1 });
-    assert.match(await announced(page), /Mark 2 is at column 417\.$/);
+    await expectAnnounced(page, /Mark 2 is at column 417\.$/);
     // The line's button checks as Enter does.
     await page.click('#CheckButton');
     await expectPicture(page, scene, 'checked', { Predict: 'checked', Marks: marks,
         Selected: 1 });
-    assert.equal(await announced(page), 'Off by, in pixels (+ is to the right): outer left +10; ' +
+    await expectAnnounced(page, 'Off by, in pixels (+ is to the right): outer left +10; ' +
         'umbra left +10; umbra right +10; outer right +10. Press Enter for a new try.');
     // P leaves the mode: the diagram as before, the line gone, the keys back with the bar.
     await page.keyboard.press('p');
@@ -153,7 +167,7 @@ test('where the penumbras overlap, a tap places and a drag moves, and the result
         await expectPicture(page, [250, 100, 60], 'dragged',
             { Predict: 'hidden', Marks: [225, 400, 524, 699], Selected: 2 });
         await page.click('#CheckButton');
-        assert.equal(await announced(page), 'No umbra: the penumbras overlap, and the middle ' +
+        await expectAnnounced(page, 'No umbra: the penumbras overlap, and the middle ' +
             'marks are the edges of the overlap. Off by, in pixels (+ is to the right): outer ' +
             'left 0; overlap left 0; overlap right 0; outer right 0. Press Enter for a new try.');
         await closePage(page);
@@ -199,7 +213,8 @@ async function shrunkPicture(page, where) {
 
 test('on a phone and in a course page\'s frame the designed picture is shrunk to fit below the ' +
     'line, and the marks still land on their columns', async () => {
-    for (const viewport of [{ width: 375, height: 667 }, { width: 740, height: 420 }]) {
+    for (const screen of [{ width: 375, height: 667 }, { width: 740, height: 420 }]) {
+        const viewport = { ...screen, hasTouch: true, isMobile: false };
         const page = await openPage(address + '&predict=1', viewport);
         const where = `at ${viewport.width}x${viewport.height}`;
         // The designed view 505 pixels wide, the narrowest that shows the lamp and the shadow
@@ -211,20 +226,59 @@ test('on a phone and in a course page\'s frame the designed picture is shrunk to
         // The edges lie at 257, 297, 407 and 447 in a picture 505 pixels wide: marks clicked
         // there, on the shrunk picture, land on them.
         const columns = [257, 297, 407, 447];
-        for (const column of columns) {
-            await page.mouse.click(box.left + (column + 0.5) * box.width / size.width,
-                box.top + box.height / 2);
+        const x = (column) => box.left + (column + 0.5) * box.width / size.width;
+        for (const column of [257, 287, 407, 447]) {
+            await page.mouse.click(x(column), box.top + box.height / 2);
+        }
+        // A finger 8 CSS pixels beside the second mark, placed 10 short, picks it up and drags
+        // it onto its edge (to within a column, as a touch lands on whole CSS pixels).
+        await page.touchscreen.touchStart(x(287) + 8, box.top + box.height / 2);
+        await page.touchscreen.touchMove(x(297), box.top + box.height / 2);
+        await page.touchscreen.touchEnd();
+        const said = await expectAnnounced(page, /Mark 2 is at column \d+\.$/,
+            `${where}: the finger took a mark`);
+        const dragged = Number(/(\d+)\.$/.exec(said)[1]);
+        assert.ok(Math.abs(dragged - 297) <= 1, `${where}: the second mark at ${dragged}`);
+        await page.keyboard.press(String(2));
+        for (let step = dragged; step < 297; ++step) {
+            await page.keyboard.press('ArrowRight');
+        }
+        for (let step = dragged; step > 297; --step) {
+            await page.keyboard.press('ArrowLeft');
         }
         await page.keyboard.press('Enter');
-        assert.equal(await announced(page), 'Off by, in pixels (+ is to the right): outer left ' +
+        await expectAnnounced(page, 'Off by, in pixels (+ is to the right): outer left ' +
             '0; umbra left 0; umbra right 0; outer right 0. Press Enter for a new try.');
         // The result's line may take more rows than the task's; the picture keeps below it.
         const checked = await shrunkPicture(page, `${where}, checked`);
         await expectPicture(page, scene, `${where}, checked`,
-            { Predict: 'checked', Marks: columns }, checked.size);
+            { Predict: 'checked', Marks: columns, Selected: 1 }, checked.size);
         // Leaving the mode gives the area its own picture again, in the fit view it opens in.
         await page.keyboard.press('p');
         await expectPicture(page, scene, `${where}, after P`, { Fit: true, Labels: true });
         await closePage(page);
     }
 });
+
+test('a teacher\'s values on a phone: the shrunk picture is as large as their whole scene',
+    async () => {
+        // The shadow of 250/100/60 is 474 pixels wide and its lamp far down to the left: the
+        // designed view shows them whole from 731 by 537 pixels on.
+        const page = await openPage('#ds=250&dl=100&w2l=60&predict=1', { width: 375, height: 667 });
+        const { size } = await shrunkPicture(page, 'at 375x667');
+        assert.deepEqual(size, { width: 731, height: 537 });
+        await expectPicture(page, [250, 100, 60], 'the task', { Predict: 'hidden' }, size);
+        // Until the first mark, the picture follows the bars; then it keeps its size.
+        await page.$eval('#ScrollBarDl', (bar) => bar.focus());
+        await page.keyboard.press('End');
+        const moved = await shrunkPicture(page, 'Dl 300');
+        assert.ok(moved.size.width > 731 && moved.size.height > 537,
+            `a farther lamp needs more room: ${JSON.stringify(moved.size)}`);
+        await expectPicture(page, [250, 300, 60], 'Dl 300', { Predict: 'hidden' }, moved.size);
+        await page.$eval('#Diagram', (canvas) => canvas.focus());
+        await page.keyboard.press('Space');
+        await page.$eval('#ScrollBarDl', (bar) => bar.focus());
+        await page.keyboard.press('Home');
+        assert.deepEqual((await shrunkPicture(page, 'Dl 5, a mark placed')).size, moved.size);
+        await closePage(page);
+    });
