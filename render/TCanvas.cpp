@@ -73,6 +73,10 @@ void FillRows(TBitmap& bitmap, std::int64_t from, std::int64_t to, Pixel value) 
     Pixel* first = bitmap.Row(static_cast<int>(from));
     const auto count =
         static_cast<std::size_t>(to - from + 1) * static_cast<std::size_t>(bitmap.Width());
+    // A bitmap without columns has no memory to point at, which memset may not be given.
+    if (count == 0) {
+        return;
+    }
     if ((value & 0xFFu) * 0x01010101u == value) {
         std::memset(first, static_cast<int>(value & 0xFFu), count * sizeof(Pixel));
     } else {

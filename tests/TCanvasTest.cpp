@@ -190,6 +190,10 @@ TEST(TCanvasRectangle, AcrossWholeRows) {
             }
         }
     }
+    // Nor is a bitmap without columns written to.
+    TBitmap empty(0, 4);
+    TCanvas canvas(empty);
+    canvas.Rectangle(-1, -1, 5, 5);
 }
 
 TEST(TCanvasPolygon, FillsInsideAndOutlinesTheClosedPath) {
