@@ -2,8 +2,10 @@
 
 #include "DrawShadowDiagram.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace dimmerlin {
 
@@ -25,14 +27,51 @@ std::string Signed(int value) {
 
 void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Prediction& prediction,
                           const std::optional<PredictionResult>& result) {
+    struct MarkLabel {
+        int Mark;
+        int X;
+        std::string Text;
+        int Left = 0, Right = 0; // the text's columns, Left..Right-1
+        int Line = 0;            // under the pointer, in lines of text
+    };
+    std::vector<MarkLabel> labels;
     for (int mark = 0; mark < PredictedEdgeCount; ++mark) {
-        const std::optional<int> column = prediction.Mark(mark);
-        if (!column) {
-            continue;
+        if (const std::optional<int> column = prediction.Mark(mark)) {
+            std::string text = std::to_string(mark + 1);
+            if (result) {
+                text.append(": ").append(Signed(result->Offsets[static_cast<std::size_t>(mark)]));
+            }
+            const int left = *column - Canvas::TextWidth(text) / 2;
+            labels.push_back({mark, *column, text, left, left + Canvas::TextWidth(text)});
         }
-        const int x = *column;
+    }
+    // Marks close together would write their numbers over each other: from left to right, each
+    // takes the first line under the pointers where it keeps a gap to the texts already there.
+    std::vector<MarkLabel*> fromLeft;
+    for (MarkLabel& label : labels) {
+        fromLeft.push_back(&label);
+    }
+    std::stable_sort(fromLeft.begin(), fromLeft.end(),
+                     [](const MarkLabel* a, const MarkLabel* b) { return a->X < b->X; });
+    constexpr int Gap = 4;
+    std::vector<int> lineEnds; // the right end of the last text on each line
+    for (MarkLabel* label : fromLeft) {
+        std::size_t line = 0;
+        while (line < lineEnds.size() && lineEnds[line] + Gap > label->Left) {
+            ++line;
+        }
+        if (line == lineEnds.size()) {
+            lineEnds.push_back(label->Right);
+        } else {
+            lineEnds[line] = label->Right;
+        }
+        label->Line = static_cast<int>(line);
+    }
+
+    for (const MarkLabel& label : labels) {
+        const int x = label.X;
         const int base = BaseY(x);
-        const TColor color = mark == prediction.Selected() ? SelectedMarkColor : MarkColor;
+        const TColor color = label.Mark == prediction.Selected() ? SelectedMarkColor : MarkColor;
         canvas.Pen.Color = color;
         canvas.Brush.Color = color;
         canvas.Brush.Style = TBrushStyle::bsSolid;
@@ -42,13 +81,9 @@ void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Predic
                                            Point{x - PointerHalfWidth, base + 2 + PointerHeight},
                                            Point{x + PointerHalfWidth, base + 2 + PointerHeight}};
         canvas.Polygon(pointer);
-
-        std::string text = std::to_string(mark + 1);
-        if (result) {
-            text.append(": ").append(Signed(result->Offsets[static_cast<std::size_t>(mark)]));
-        }
         canvas.Font.Color = color;
-        canvas.TextOut(x - Canvas::TextWidth(text) / 2, base + 4 + PointerHeight, text);
+        canvas.TextOut(label.Left, base + 4 + PointerHeight + label.Line * Canvas::TextHeight(),
+                       label.Text);
     }
 }
 
