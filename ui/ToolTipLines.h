@@ -7,7 +7,8 @@ class QFontMetrics;
 namespace dimmerlin {
 
 // A tooltip's text in lines of readable length: its own line breaks kept, each line broken at
-// ordinary spaces (never at a no-break space, which keeps "40 %" together) so that no line is
+// ordinary spaces (never at a no-break space, which keeps "40 %" together, nor after a number,
+// which keeps "12000 Pixel" together) so that no line is
 // wider than ToolTipMaxCharacters average characters of the font, nor than `screenWidth` less a
 // margin, so that it stays on the screen. A single word wider than that stands on a line of its
 // own.

@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -481,6 +482,8 @@ TEST(ToolTipLinesTest, BreaksAtSpacesWithinTheScreen) {
         {QStringLiteral("a Halbschattenbreitenmessung b"), 40, 3},
         // No break at a no-break space.
         {QStringLiteral("sees 50\u00a0% of it"), 40, 4},
+        // Nor between a number and the word after it.
+        {QStringLiteral("je 12000 Pixel; -10 px"), 40, 3},
         // The text's own line breaks stay, and each line is broken on its own.
         {QStringLiteral("a\nHalbschattenbreitenmessung b"), 40, 3},
     };
@@ -497,8 +500,10 @@ TEST(ToolTipLinesTest, BreaksAtSpacesWithinTheScreen) {
         } else {
             EXPECT_GT(lines.size(), 1) << wrapped.toStdString();
         }
+        // A line may be wider only where it is one word, or a number with its word.
+        const QRegularExpression unbreakable(QStringLiteral("^[+\\-]?[0-9]+ \\S+$"));
         for (const QString& line : lines) {
-            if (line.contains(QLatin1Char(' '))) {
+            if (line.contains(QLatin1Char(' ')) && !unbreakable.match(line).hasMatch()) {
                 EXPECT_LE(metrics.horizontalAdvance(line), c.ScreenWidth - 32)
                     << line.toStdString();
             }
