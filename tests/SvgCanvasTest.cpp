@@ -116,5 +116,47 @@ TEST(SvgCanvas, RasterisedMatchesTheRasterCanvas) {
     EXPECT_TRUE(picture.Frames[0] == ours);
 }
 
+// A rectangle one pixel wide or high is all outline: the raster canvas draws it as a line in the
+// pen, and so must the SVG canvas, whose stroked rectangle of no width a renderer leaves out. A
+// background painted so in a picture one pixel wide or high would be missing.
+TEST(SvgCanvas, RectanglesOnePixelWideOrHighAreDrawnInThePen) {
+    struct RectangleCase {
+        const char* Name;
+        int X1, Y1, X2, Y2;
+        TBrushStyle Brush;
+    };
+    const RectangleCase cases[] = {
+        {"one column", 3, 2, 4, 17, TBrushStyle::bsSolid},
+        {"one row", 1, 5, 11, 6, TBrushStyle::bsSolid},
+        {"one pixel", 8, 8, 9, 9, TBrushStyle::bsSolid},
+        {"one column, clear brush", 10, 1, 11, 9, TBrushStyle::bsClear},
+        {"one row across the picture, corners swapped", 12, 19, -1, 18, TBrushStyle::bsSolid},
+    };
+    constexpr int Width = 12, Height = 20;
+    for (const RectangleCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto paint = [&](Canvas& canvas) {
+            canvas.Pen.Color = clWhite;
+            canvas.Brush = {clWhite, TBrushStyle::bsSolid};
+            canvas.Rectangle(0, 0, Width, Height);
+            canvas.Pen.Color = clRed;
+            canvas.Brush = {clBlue, c.Brush};
+            canvas.Rectangle(c.X1, c.Y1, c.X2, c.Y2);
+        };
+        TBitmap ours(Width, Height);
+        TCanvas raster(ours);
+        paint(raster);
+
+        ScratchFolder folder;
+        WriteFile(folder / "figure.svg", Drawn(Width, Height, paint));
+        const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
+                                    folder / "figure.png" + "' '" + folder / "figure.svg" + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const DecodedPicture picture = DecodePicture(folder / "figure.png");
+        ASSERT_EQ(picture.Frames.size(), 1u);
+        EXPECT_TRUE(picture.Frames[0] == ours);
+    }
+}
+
 } // namespace
 } // namespace dimmerlin

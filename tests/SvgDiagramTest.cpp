@@ -252,5 +252,35 @@ TEST(SvgPictureStyles, RasterisedMatchesTheRenderer) {
 INSTANTIATE_TEST_SUITE_P(Scenes, SvgPicture, testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A drawing area can shrink to one pixel in either direction: the saved picture is still ours,
+// white background included, pixel for pixel.
+TEST(SvgPictureStyles, OnePixelWideOrHighIsOurs) {
+    struct SizeCase {
+        const char* Name;
+        int Width, Height;
+        DiagramView View;
+    };
+    const SizeCase cases[] = {
+        {"fit, one column", 1, 120, DiagramView::Fit},
+        {"fit, one row", 160, 1, DiagramView::Fit},
+        {"designed, one row", 160, 1, DiagramView::Designed},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const SceneInputs inputs(150, 150, 50);
+        const PictureStyle style(c.View, true);
+        StringSink sink;
+        WriteDiagramPictureSvg(sink, c.Width, c.Height, inputs, style);
+        ScratchFolder folder;
+        WriteFile(folder / "picture.svg", sink.Bytes);
+        const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
+                                    folder / "picture.png" + "' '" + folder / "picture.svg" + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const DecodedPicture picture = DecodePicture(folder / "picture.png");
+        ASSERT_EQ(picture.Frames.size(), 1u);
+        EXPECT_TRUE(picture.Frames[0] == DrawDiagramPicture(c.Width, c.Height, inputs, style));
+    }
+}
+
 } // namespace
 } // namespace dimmerlin
