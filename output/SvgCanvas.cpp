@@ -98,6 +98,14 @@ void SvgCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (left > right || top > bottom) {
         return;
     }
+    // One pixel wide or high, the ring is every pixel; a stroked rect of no width or height
+    // would draw nothing, so the pixels are filled in the pen.
+    if (left == right || top == bottom) {
+        svg += "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) +
+               "\" width=\"" + std::to_string(right - left + 1) + "\" height=\"" +
+               std::to_string(bottom - top + 1) + "\" fill=\"" + Hex(Pen.Color) + "\"/>\n";
+        return;
+    }
     // The outline's pixels are the outer ring, so the stroke runs through their centres.
     svg += "<rect x=\"" + Half(2 * left + 1) + "\" y=\"" + Half(2 * top + 1) + "\" width=\"" +
            std::to_string(right - left) + "\" height=\"" + std::to_string(bottom - top) +
