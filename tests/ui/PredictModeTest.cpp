@@ -1,6 +1,8 @@
 #include "BitmapImage.h"
 #include "DrawShadowDiagram.h"
+#include "LampInset.h"
 #include "PredictionMarks.h"
+#include "ScreenPointMarker.h"
 #include "ShadowPredictor.h"
 #include "ShadowScene.h"
 #include "TCanvas.h"
@@ -179,6 +181,30 @@ TEST_F(PredictModeTest, TheDescriptionGivesNoMeasuresUntilTheCheck) {
     QApplication::processEvents();
     form->ScrollBarDs->setValue(150);
     EXPECT_EQ(description(), measures);
+}
+
+// The look back at the lamp tells how much of it a point sees, and so where the edges lie. Held
+// when predict mode starts (P pressed with the button down), it goes at once, and neither the
+// release, which predict mode takes, nor a bar moved brings it back.
+TEST_F(PredictModeTest, AnInsetHeldIntoPredictModeGoes) {
+    const auto* inset = form->findChild<LampInset*>();
+    const auto* marker = form->findChild<ScreenPointMarker*>();
+    ASSERT_NE(inset, nullptr);
+    ASSERT_NE(marker, nullptr);
+    QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, QPoint(412, 140));
+    ASSERT_TRUE(inset->isVisible());
+
+    form->PredictAction->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(form->Predicting());
+    EXPECT_FALSE(inset->isVisible());
+    EXPECT_FALSE(marker->isVisible());
+
+    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(412, 140));
+    form->ScrollBarW2l->setValue(80);
+    QApplication::processEvents();
+    EXPECT_FALSE(inset->isVisible());
+    EXPECT_FALSE(marker->isVisible());
 }
 
 TEST_F(PredictModeTest, WhereThePenumbrasOverlapTheMiddleMarksAreTheOverlapsEdges) {
