@@ -207,6 +207,39 @@ TEST_F(PredictModeTest, AnInsetHeldIntoPredictModeGoes) {
     EXPECT_FALSE(marker->isVisible());
 }
 
+// The axis lies at a fixed distance from the area's middle, so a resized window moves the edges
+// under the marks: the line says the same offsets as the picture's numbers, and stays inside
+// the drawing area.
+TEST_F(PredictModeTest, AResizedWindowKeepsTheLineTrue) {
+    SetScene(100, 50, 10); // edges 367, 407, 517, 557
+    form->PredictAction->trigger();
+    for (const int column : {367, 407, 517, 557}) {
+        Click(column);
+    }
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(Line().contains("outer left 0;")) << Line().toStdString();
+
+    for (const int widthChange : {100, -160}) {
+        SCOPED_TRACE(widthChange);
+        form->resize(form->width() + widthChange, form->height());
+        QApplication::processEvents();
+        const int width = form->PaintBox1->width();
+        const int shift = ComputeShadowScene(width, 100, 50, 10).AxisX -
+                          ComputeShadowScene(725, 100, 50, 10).AxisX;
+        ASSERT_NE(shift, 0);
+        EXPECT_EQ(DrawingArea(),
+                  Expected(100, 50, 10, ShadowShown::Shown, {367, 407, 517, 557}, true));
+        EXPECT_EQ(Line().toStdString(), form->Predictor()->Status().toStdString());
+        const QString offset =
+            (shift < 0 ? QStringLiteral("+") : QString()) + QString::number(-shift);
+        EXPECT_TRUE(Line().contains(QStringLiteral("outer left %1;").arg(offset)))
+            << Line().toStdString();
+        EXPECT_EQ(form->Predictor()->StatusLine()->accessibleDescription(), Line());
+        EXPECT_LE(form->Predictor()->StatusLine()->geometry().right(),
+                  form->PaintBox1->geometry().right());
+    }
+}
+
 TEST_F(PredictModeTest, WhereThePenumbrasOverlapTheMiddleMarksAreTheOverlapsEdges) {
     SetScene(250, 100, 60); // outer 225 and 699; the overlap from 400 to 524
     form->PredictAction->trigger();
