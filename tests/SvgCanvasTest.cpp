@@ -1,4 +1,5 @@
 #include "SvgCanvas.h"
+#include "CanvasTestSupport.h"
 #include "DecodedPicture.h"
 #include "OutputTestSupport.h"
 #include "TCanvas.h"
@@ -146,6 +147,46 @@ TEST(SvgCanvas, RectanglesOnePixelWideOrHighAreDrawnInThePen) {
         TBitmap ours(Width, Height);
         TCanvas raster(ours);
         paint(raster);
+
+        ScratchFolder folder;
+        WriteFile(folder / "figure.svg", Drawn(Width, Height, paint));
+        const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
+                                    folder / "figure.png" + "' '" + folder / "figure.svg" + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const DecodedPicture picture = DecodePicture(folder / "figure.png");
+        ASSERT_EQ(picture.Frames.size(), 1u);
+        EXPECT_TRUE(picture.Frames[0] == ours);
+    }
+}
+
+// Likewise an ellipse in a box one pixel wide or high is a line of outline pixels, which a
+// stroked ellipse or circle of no radius would leave out.
+TEST(SvgCanvas, EllipsesOnePixelWideOrHighAreDrawnInThePen) {
+    struct EllipseCase {
+        const char* Name;
+        int X1, Y1, X2, Y2;
+        TBrushStyle Brush;
+    };
+    const EllipseCase cases[] = {
+        {"one column", 3, 2, 4, 17, TBrushStyle::bsSolid},
+        {"one row, clear brush", 1, 5, 11, 6, TBrushStyle::bsClear},
+        {"one pixel", 8, 8, 9, 9, TBrushStyle::bsSolid},
+    };
+    constexpr int Width = 12, Height = 20;
+    for (const EllipseCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto paint = [&](Canvas& canvas) {
+            canvas.Pen.Color = clWhite;
+            canvas.Brush = {clWhite, TBrushStyle::bsSolid};
+            canvas.Rectangle(0, 0, Width, Height);
+            canvas.Pen.Color = clRed;
+            canvas.Brush = {clBlue, c.Brush};
+            canvas.Ellipse(c.X1, c.Y1, c.X2, c.Y2);
+        };
+        TBitmap ours(Width, Height);
+        TCanvas raster(ours);
+        paint(raster);
+        ASSERT_FALSE(PaintedPixels(ours).empty());
 
         ScratchFolder folder;
         WriteFile(folder / "figure.svg", Drawn(Width, Height, paint));
