@@ -130,6 +130,13 @@ void SvgCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (left == right || top == bottom) {
         return;
     }
+    // One pixel wide or high, every pixel is outline; a radius of 0 would draw nothing.
+    if (right - left == 1 || bottom - top == 1) {
+        svg += "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) +
+               "\" width=\"" + std::to_string(right - left) + "\" height=\"" +
+               std::to_string(bottom - top) + "\" fill=\"" + Hex(Pen.Color) + "\"/>\n";
+        return;
+    }
     // The outline's pixels lie between (box - 1) / 2 and box / 2 from the centre of the box's
     // pixels, so a stroke of radius (box - 1) / 2 covers them.
     const std::string centre =
