@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dimmerlin {
@@ -18,6 +19,24 @@ std::string Drawn(int width, int height, const std::function<void(Canvas&)>& pai
     SvgCanvas canvas(width, height);
     paint(canvas);
     return canvas.Finish();
+}
+
+// The SVG picture as librsvg renders it at 1x, decoded.
+TBitmap RasterisedByLibrsvg(const std::string& svg) {
+    ScratchFolder folder;
+    WriteFile(folder / "figure.svg", svg);
+    const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
+                                folder / "figure.png" + "' '" + folder / "figure.svg" + "'";
+    if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << command;
+        return {};
+    }
+    DecodedPicture picture = DecodePicture(folder / "figure.png");
+    if (picture.Frames.size() != 1) {
+        ADD_FAILURE() << picture.Frames.size() << " frames";
+        return {};
+    }
+    return std::move(picture.Frames[0]);
 }
 
 // The elements between the opening <svg> line and </svg>.
@@ -106,35 +125,36 @@ TEST(SvgCanvas, RasterisedMatchesTheRasterCanvas) {
     TCanvas raster(ours);
     paint(raster);
 
-    ScratchFolder folder;
-    WriteFile(folder / "figure.svg", Drawn(Width, Height, paint));
-    const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
-                                folder / "figure.png" + "' '" + folder / "figure.svg" + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const DecodedPicture picture = DecodePicture(folder / "figure.png");
-    ASSERT_EQ(picture.Frames.size(), 1u);
     // Rectangles and straight lines through pixel centres cover exactly our pixels.
-    EXPECT_TRUE(picture.Frames[0] == ours);
+    EXPECT_TRUE(RasterisedByLibrsvg(Drawn(Width, Height, paint)) == ours);
 }
 
-// A rectangle one pixel wide or high is all outline: the raster canvas draws it as a line in the
-// pen, and so must the SVG canvas, whose stroked rectangle of no width a renderer leaves out. A
-// background painted so in a picture one pixel wide or high would be missing.
-TEST(SvgCanvas, RectanglesOnePixelWideOrHighAreDrawnInThePen) {
-    struct RectangleCase {
+// A rectangle or an ellipse one pixel wide or high is all outline: the raster canvas draws it
+// as a line in the pen, and so must the SVG canvas, whose stroked rect of no width, or ellipse
+// of no radius, a renderer leaves out. A background painted so in a picture one pixel wide or
+// high would be missing.
+TEST(SvgCanvas, ShapesOnePixelWideOrHighAreDrawnInThePen) {
+    enum class Shape { Rectangle, Ellipse };
+    struct ShapeCase {
         const char* Name;
+        Shape Kind;
         int X1, Y1, X2, Y2;
         TBrushStyle Brush;
     };
-    const RectangleCase cases[] = {
-        {"one column", 3, 2, 4, 17, TBrushStyle::bsSolid},
-        {"one row", 1, 5, 11, 6, TBrushStyle::bsSolid},
-        {"one pixel", 8, 8, 9, 9, TBrushStyle::bsSolid},
-        {"one column, clear brush", 10, 1, 11, 9, TBrushStyle::bsClear},
-        {"one row across the picture, corners swapped", 12, 19, -1, 18, TBrushStyle::bsSolid},
+    const ShapeCase cases[] = {
+        {"rectangle, one column", Shape::Rectangle, 3, 2, 4, 17, TBrushStyle::bsSolid},
+        {"rectangle, one row", Shape::Rectangle, 1, 5, 11, 6, TBrushStyle::bsSolid},
+        {"rectangle, one pixel", Shape::Rectangle, 8, 8, 9, 9, TBrushStyle::bsSolid},
+        {"rectangle, one column, clear brush", Shape::Rectangle, 10, 1, 11, 9,
+         TBrushStyle::bsClear},
+        {"rectangle, one row across the picture, corners swapped", Shape::Rectangle, 12, 19, -1, 18,
+         TBrushStyle::bsSolid},
+        {"ellipse, one column", Shape::Ellipse, 3, 2, 4, 17, TBrushStyle::bsSolid},
+        {"ellipse, one row, clear brush", Shape::Ellipse, 1, 5, 11, 6, TBrushStyle::bsClear},
+        {"ellipse, one pixel", Shape::Ellipse, 8, 8, 9, 9, TBrushStyle::bsSolid},
     };
     constexpr int Width = 12, Height = 20;
-    for (const RectangleCase& c : cases) {
+    for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const auto paint = [&](Canvas& canvas) {
             canvas.Pen.Color = clWhite;
@@ -142,60 +162,17 @@ TEST(SvgCanvas, RectanglesOnePixelWideOrHighAreDrawnInThePen) {
             canvas.Rectangle(0, 0, Width, Height);
             canvas.Pen.Color = clRed;
             canvas.Brush = {clBlue, c.Brush};
-            canvas.Rectangle(c.X1, c.Y1, c.X2, c.Y2);
-        };
-        TBitmap ours(Width, Height);
-        TCanvas raster(ours);
-        paint(raster);
-
-        ScratchFolder folder;
-        WriteFile(folder / "figure.svg", Drawn(Width, Height, paint));
-        const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
-                                    folder / "figure.png" + "' '" + folder / "figure.svg" + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        const DecodedPicture picture = DecodePicture(folder / "figure.png");
-        ASSERT_EQ(picture.Frames.size(), 1u);
-        EXPECT_TRUE(picture.Frames[0] == ours);
-    }
-}
-
-// Likewise an ellipse in a box one pixel wide or high is a line of outline pixels, which a
-// stroked ellipse or circle of no radius would leave out.
-TEST(SvgCanvas, EllipsesOnePixelWideOrHighAreDrawnInThePen) {
-    struct EllipseCase {
-        const char* Name;
-        int X1, Y1, X2, Y2;
-        TBrushStyle Brush;
-    };
-    const EllipseCase cases[] = {
-        {"one column", 3, 2, 4, 17, TBrushStyle::bsSolid},
-        {"one row, clear brush", 1, 5, 11, 6, TBrushStyle::bsClear},
-        {"one pixel", 8, 8, 9, 9, TBrushStyle::bsSolid},
-    };
-    constexpr int Width = 12, Height = 20;
-    for (const EllipseCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const auto paint = [&](Canvas& canvas) {
-            canvas.Pen.Color = clWhite;
-            canvas.Brush = {clWhite, TBrushStyle::bsSolid};
-            canvas.Rectangle(0, 0, Width, Height);
-            canvas.Pen.Color = clRed;
-            canvas.Brush = {clBlue, c.Brush};
-            canvas.Ellipse(c.X1, c.Y1, c.X2, c.Y2);
+            if (c.Kind == Shape::Rectangle) {
+                canvas.Rectangle(c.X1, c.Y1, c.X2, c.Y2);
+            } else {
+                canvas.Ellipse(c.X1, c.Y1, c.X2, c.Y2);
+            }
         };
         TBitmap ours(Width, Height);
         TCanvas raster(ours);
         paint(raster);
         ASSERT_FALSE(PaintedPixels(ours).empty());
-
-        ScratchFolder folder;
-        WriteFile(folder / "figure.svg", Drawn(Width, Height, paint));
-        const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
-                                    folder / "figure.png" + "' '" + folder / "figure.svg" + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        const DecodedPicture picture = DecodePicture(folder / "figure.png");
-        ASSERT_EQ(picture.Frames.size(), 1u);
-        EXPECT_TRUE(picture.Frames[0] == ours);
+        EXPECT_TRUE(RasterisedByLibrsvg(Drawn(Width, Height, paint)) == ours);
     }
 }
 
