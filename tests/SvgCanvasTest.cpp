@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -71,6 +72,14 @@ TEST(SvgCanvas, TextIsEscapedAndSetOnItsBaseline) {
     }));
     EXPECT_EQ(body, "<text x=\"3\" y=\"16\" font-family=\"DejaVu Sans\" font-size=\"12\" "
                     "fill=\"#0000ff\" xml:space=\"preserve\">a&lt;b &amp; c&gt;d</text>\n");
+}
+
+// On the last rows of the coordinates the baseline lies below the largest int, and is written
+// there.
+TEST(SvgCanvas, TextOnTheLastRowsKeepsItsBaseline) {
+    const std::string body =
+        Body(Drawn(40, 40, [](Canvas& canvas) { canvas.TextOut(INT_MAX, INT_MAX - 1, "a"); }));
+    EXPECT_NE(body.find("<text x=\"2147483647\" y=\"2147483658\" "), std::string::npos) << body;
 }
 
 TEST(SvgCanvas, OutlinesRunThroughPixelCentres) {
