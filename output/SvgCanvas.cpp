@@ -252,7 +252,8 @@ void SvgCanvas::TextOut(int x, int y, std::string_view text) {
         }
     }
     // The text's left edge and baseline: x is the pen's start, y the top of the line.
-    svg += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + LabelFontAscent) +
+    svg += "<text x=\"" + std::to_string(x) + "\" y=\"" +
+           std::to_string(std::int64_t{y} + LabelFontAscent) +
            "\" font-family=\"DejaVu Sans\" font-size=\"12\" fill=\"" + Hex(Font.Color) + "\" " +
            "xml:space=\"preserve\">" + escaped + "</text>\n";
 }
