@@ -98,6 +98,14 @@ void SvgCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (left > right || top > bottom) {
         return;
     }
+    // One pixel wide or high, the ring is every pixel; a stroked rect of no width or height
+    // would draw nothing, so the pixels are filled in the pen.
+    if (left == right || top == bottom) {
+        svg += "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) +
+               "\" width=\"" + std::to_string(right - left + 1) + "\" height=\"" +
+               std::to_string(bottom - top + 1) + "\" fill=\"" + Hex(Pen.Color) + "\"/>\n";
+        return;
+    }
     // The outline's pixels are the outer ring, so the stroke runs through their centres.
     svg += "<rect x=\"" + Half(2 * left + 1) + "\" y=\"" + Half(2 * top + 1) + "\" width=\"" +
            std::to_string(right - left) + "\" height=\"" + std::to_string(bottom - top) +
@@ -120,6 +128,13 @@ void SvgCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const std::int64_t left = std::min(x1, x2), right = std::max(x1, x2);
     const std::int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
     if (left == right || top == bottom) {
+        return;
+    }
+    // One pixel wide or high, every pixel is outline; a radius of 0 would draw nothing.
+    if (right - left == 1 || bottom - top == 1) {
+        svg += "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) +
+               "\" width=\"" + std::to_string(right - left) + "\" height=\"" +
+               std::to_string(bottom - top) + "\" fill=\"" + Hex(Pen.Color) + "\"/>\n";
         return;
     }
     // The outline's pixels lie between (box - 1) / 2 and box / 2 from the centre of the box's
@@ -237,7 +252,8 @@ void SvgCanvas::TextOut(int x, int y, std::string_view text) {
         }
     }
     // The text's left edge and baseline: x is the pen's start, y the top of the line.
-    svg += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + LabelFontAscent) +
+    svg += "<text x=\"" + std::to_string(x) + "\" y=\"" +
+           std::to_string(std::int64_t{y} + LabelFontAscent) +
            "\" font-family=\"DejaVu Sans\" font-size=\"12\" fill=\"" + Hex(Font.Color) + "\" " +
            "xml:space=\"preserve\">" + escaped + "</text>\n";
 }

@@ -133,6 +133,9 @@ void PlaceRegion(Placer& placer, const LabelScene& scene, const std::string& tex
         return; // no width: nothing to name
     }
     const int width = LabelTextWidth(text) + 2 * Rim;
+    if (width > scene.Width) {
+        return; // no room in the picture, and no range to centre the box in
+    }
     const int height = LabelLineHeight() + 2 * Rim;
     const int middle = std::clamp((from + to) / 2, width / 2, scene.Width - width + width / 2);
     const int x = middle - width / 2;

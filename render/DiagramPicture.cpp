@@ -16,13 +16,16 @@ void PaintDiagramPicture(Canvas& canvas, const SceneInputs& scene, const Picture
 }
 
 void PaintOverView(Canvas& canvas, const SceneInputs& scene, const PictureStyle& style) {
-    if (style.Labels) {
-        PaintLabels(canvas,
-                    PlaceLabels(style.View, canvas.Width(), canvas.Height(), scene, style.Texts));
-    }
     // The graph's columns are the designed view's; under the fit view they would not be the
     // band's.
-    if (style.Profile && style.View == DiagramView::Designed) {
+    const bool profile = style.Profile && style.View == DiagramView::Designed;
+    if (style.Labels) {
+        // The graph covers the bottom of the picture, so the labels are placed above it.
+        const int height = profile && canvas.Height() > 0 ? LayoutProfileGraph(canvas.Height()).Top
+                                                          : canvas.Height();
+        PaintLabels(canvas, PlaceLabels(style.View, canvas.Width(), height, scene, style.Texts));
+    }
+    if (profile) {
         PaintProfileGraph(canvas, scene, style.ProfileTexts);
     }
 }

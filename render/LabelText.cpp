@@ -79,20 +79,27 @@ int LabelTextWidth(std::string_view text) {
 
 void DrawLabelText(TBitmap& bitmap, int x, int y, std::string_view text, TColor color) {
     const Pixel ink = PixelFromColor(color);
+    // In 64 bits, so that a line starting near the ends of int runs on past them, outside.
+    std::int64_t penX = x;
     for (std::size_t index = 0; index < text.size();) {
         const LabelGlyph& glyph = GlyphOf(NextCodePoint(text, index));
         const std::uint8_t* coverage = LabelCoverage + glyph.Offset;
         for (int row = 0; row < glyph.Height; ++row) {
+            const std::int64_t py = std::int64_t{y} + glyph.Top + row;
+            if (py < 0 || py >= bitmap.Height()) {
+                continue;
+            }
             for (int column = 0; column < glyph.Width; ++column) {
                 const unsigned cover = coverage[row * glyph.Width + column];
-                const int px = x + glyph.Left + column;
-                const int py = y + glyph.Top + row;
-                if (cover != 0 && bitmap.Contains(px, py)) {
-                    bitmap.SetPixel(px, py, Blend(bitmap.PixelAt(px, py), ink, cover));
+                const std::int64_t px = penX + glyph.Left + column;
+                if (cover != 0 && px >= 0 && px < bitmap.Width()) {
+                    const auto pixelX = static_cast<int>(px), pixelY = static_cast<int>(py);
+                    bitmap.SetPixel(pixelX, pixelY,
+                                    Blend(bitmap.PixelAt(pixelX, pixelY), ink, cover));
                 }
             }
         }
-        x += glyph.Advance;
+        penX += glyph.Advance;
     }
 }
 

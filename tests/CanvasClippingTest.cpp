@@ -1,3 +1,5 @@
+#include "CanvasTestSupport.h"
+#include "LabelText.h"
 #include "TCanvas.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,22 @@ TEST(CanvasClipping, ExtremeCoordinates) {
     EXPECT_EQ(bitmap.PixelAt(8, 8), PixelFromColor(clBlue));
     canvas.Ellipse(INT_MIN, 0, INT_MAX, 16);
     EXPECT_EQ(bitmap.PixelAt(0, 0), PixelFromColor(clRed));
+}
+
+// Text too is drawn at any 32-bit position: a glyph's pixels and the pen's advance beyond the
+// ends of int are simply outside the bitmap.
+TEST(CanvasClipping, TextAtExtremeCoordinates) {
+    TBitmap bitmap(16, 16);
+    TCanvas canvas(bitmap);
+    const Point places[] = {{INT_MAX - 2, 4}, {INT_MAX - 2, INT_MAX - 2}, {INT_MIN, INT_MIN},
+                            {INT_MIN + 1, 2}, {2, INT_MAX - 1},           {-4, INT_MIN + 1}};
+    for (const Point place : places) {
+        canvas.TextOut(place.X, place.Y, "jWj");
+    }
+    EXPECT_TRUE(PaintedPixels(bitmap).empty());
+    // Beside those, a line that begins left of the bitmap shows its end.
+    canvas.TextOut(-LabelTextWidth("jW"), 2, "jWj");
+    EXPECT_FALSE(PaintedPixels(bitmap).empty());
 }
 
 } // namespace

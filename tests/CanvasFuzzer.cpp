@@ -1,7 +1,7 @@
-// Feeds the canvas arbitrary drawing calls with arbitrary 32-bit coordinates on a small bitmap,
-// and the renderers of both views arbitrary sizes and scene parameters in range, under
-// AddressSanitizer and UndefinedBehaviorSanitizer: any out-of-bounds write, overflow or hang is a
-// finding.
+// Feeds the canvas arbitrary drawing calls, text among them, with arbitrary 32-bit coordinates on a
+// small bitmap, and the renderers of both views arbitrary sizes and scene parameters in range,
+// under AddressSanitizer and UndefinedBehaviorSanitizer: any out-of-bounds write, overflow or hang
+// is a finding.
 
 #include "DrawFitDiagram.h"
 #include "DrawShadowDiagram.h"
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         canvas.Pen.Color = input.Int() & 0xFFFFFF;
         canvas.Brush.Color = input.Int() & 0xFFFFFF;
         canvas.Brush.Style = operation & 0x80 ? TBrushStyle::bsClear : TBrushStyle::bsSolid;
-        switch (operation % 7) {
+        switch (operation % 8) {
         case 0:
             canvas.MoveTo(input.Int(), input.Int());
             break;
@@ -97,6 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 bottoms[index] = static_cast<int>(from + step);
             }
             canvas.PaintColumns({first, height, shades, bottoms});
+            break;
+        }
+        case 7: {
+            // Glyphs that reach left of the pen and below the baseline, and a malformed byte.
+            const int x = input.Int(), y = input.Int();
+            canvas.TextOut(x, y, "jW\xC3\xA9\xFFg");
             break;
         }
         }

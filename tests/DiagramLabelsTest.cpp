@@ -97,6 +97,29 @@ TEST(DiagramLabels, NeverCoverTheBandOrEachOther) {
     }
 }
 
+// A picture narrower than a label has no place for it; the others are still placed inside it.
+TEST(DiagramLabels, APictureNarrowerThanALabelLeavesItOut) {
+    struct NarrowCase {
+        DiagramView View;
+        int Width, Height;
+    };
+    const NarrowCase cases[] = {
+        {DiagramView::Designed, 40, 618},
+        {DiagramView::Designed, 1, 618},
+        {DiagramView::Fit, 30, 400},
+        {DiagramView::Fit, 0, 400},
+    };
+    const LabelTexts texts;
+    for (const NarrowCase& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << (c.View == DiagramView::Fit ? "fit " : "designed ") << c.Width);
+        for (const PlacedLabel& label :
+             PlaceLabels(c.View, c.Width, c.Height, SceneInputs(150, 150, 10), texts)) {
+            EXPECT_TRUE(label.X1 >= 0 && label.X2 <= c.Width) << label.Text;
+        }
+    }
+}
+
 // In the fit view of a scene with an umbra, every part is named, each once.
 TEST(DiagramLabels, TheFitViewNamesEveryPart) {
     const LabelTexts texts;

@@ -89,6 +89,36 @@ TEST(ProfileGraphTest, LeavesTheDiagramAboveTheStripAsItIs) {
     }
 }
 
+// The labels and the graph together: a label the graph would cover finds its place above it.
+// Here only the lamp is named, which often lies just above the graph's strip (and does at the
+// start values), so the lamp's name alone makes the difference between the two pictures.
+TEST(ProfileGraphTest, LabelsStayInSightAboveTheGraph) {
+    struct Scene {
+        int Ds, Dl, W2l;
+    };
+    for (const Scene scene : {Scene{150, 150, 50}, Scene{300, 5, 100}, Scene{50, 300, 100}}) {
+        SCOPED_TRACE(::testing::Message() << scene.Ds << " " << scene.Dl << " " << scene.W2l);
+        const SceneInputs inputs(scene.Ds, scene.Dl, scene.W2l);
+        PictureStyle graphOnly;
+        graphOnly.Profile = true;
+        PictureStyle named(DiagramView::Designed, true, LabelTexts{"Lamp", "", "", "", ""});
+        named.Profile = true;
+        const TBitmap plain = DrawDiagramPicture(725, 618, inputs, graphOnly);
+        const TBitmap labelled = DrawDiagramPicture(725, 618, inputs, named);
+        const int graphTop = LayoutProfileGraph(618).Top;
+        int changed = 0;
+        for (int y = 0; y < 618; ++y) {
+            for (int x = 0; x < 725; ++x) {
+                if (plain.PixelAt(x, y) != labelled.PixelAt(x, y)) {
+                    ++changed;
+                    ASSERT_LT(y, graphTop) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(changed, 0) << "the lamp is not named in sight";
+    }
+}
+
 TEST(ProfileGraphTest, LowPicturesKeepTheBandsHalf) {
     for (const int height : {1, 2, 7, 16, 100, 271, 272, 5000}) {
         const ProfileGraphLayout layout = LayoutProfileGraph(height);

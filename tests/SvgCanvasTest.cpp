@@ -1,13 +1,16 @@
 #include "SvgCanvas.h"
+#include "CanvasTestSupport.h"
 #include "DecodedPicture.h"
 #include "OutputTestSupport.h"
 #include "TCanvas.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dimmerlin {
@@ -17,6 +20,24 @@ std::string Drawn(int width, int height, const std::function<void(Canvas&)>& pai
     SvgCanvas canvas(width, height);
     paint(canvas);
     return canvas.Finish();
+}
+
+// The SVG picture as librsvg renders it at 1x, decoded.
+TBitmap RasterisedByLibrsvg(const std::string& svg) {
+    ScratchFolder folder;
+    WriteFile(folder / "figure.svg", svg);
+    const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
+                                folder / "figure.png" + "' '" + folder / "figure.svg" + "'";
+    if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << command;
+        return {};
+    }
+    DecodedPicture picture = DecodePicture(folder / "figure.png");
+    if (picture.Frames.size() != 1) {
+        ADD_FAILURE() << picture.Frames.size() << " frames";
+        return {};
+    }
+    return std::move(picture.Frames[0]);
 }
 
 // The elements between the opening <svg> line and </svg>.
@@ -51,6 +72,14 @@ TEST(SvgCanvas, TextIsEscapedAndSetOnItsBaseline) {
     }));
     EXPECT_EQ(body, "<text x=\"3\" y=\"16\" font-family=\"DejaVu Sans\" font-size=\"12\" "
                     "fill=\"#0000ff\" xml:space=\"preserve\">a&lt;b &amp; c&gt;d</text>\n");
+}
+
+// On the last rows of the coordinates the baseline lies below the largest int, and is written
+// there.
+TEST(SvgCanvas, TextOnTheLastRowsKeepsItsBaseline) {
+    const std::string body =
+        Body(Drawn(40, 40, [](Canvas& canvas) { canvas.TextOut(INT_MAX, INT_MAX - 1, "a"); }));
+    EXPECT_NE(body.find("<text x=\"2147483647\" y=\"2147483658\" "), std::string::npos) << body;
 }
 
 TEST(SvgCanvas, OutlinesRunThroughPixelCentres) {
@@ -105,15 +134,55 @@ TEST(SvgCanvas, RasterisedMatchesTheRasterCanvas) {
     TCanvas raster(ours);
     paint(raster);
 
-    ScratchFolder folder;
-    WriteFile(folder / "figure.svg", Drawn(Width, Height, paint));
-    const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
-                                folder / "figure.png" + "' '" + folder / "figure.svg" + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const DecodedPicture picture = DecodePicture(folder / "figure.png");
-    ASSERT_EQ(picture.Frames.size(), 1u);
     // Rectangles and straight lines through pixel centres cover exactly our pixels.
-    EXPECT_TRUE(picture.Frames[0] == ours);
+    EXPECT_TRUE(RasterisedByLibrsvg(Drawn(Width, Height, paint)) == ours);
+}
+
+// A rectangle or an ellipse one pixel wide or high is all outline: the raster canvas draws it
+// as a line in the pen, and so must the SVG canvas, whose stroked rect of no width, or ellipse
+// of no radius, a renderer leaves out. A background painted so in a picture one pixel wide or
+// high would be missing.
+TEST(SvgCanvas, ShapesOnePixelWideOrHighAreDrawnInThePen) {
+    enum class Shape { Rectangle, Ellipse };
+    struct ShapeCase {
+        const char* Name;
+        Shape Kind;
+        int X1, Y1, X2, Y2;
+        TBrushStyle Brush;
+    };
+    const ShapeCase cases[] = {
+        {"rectangle, one column", Shape::Rectangle, 3, 2, 4, 17, TBrushStyle::bsSolid},
+        {"rectangle, one row", Shape::Rectangle, 1, 5, 11, 6, TBrushStyle::bsSolid},
+        {"rectangle, one pixel", Shape::Rectangle, 8, 8, 9, 9, TBrushStyle::bsSolid},
+        {"rectangle, one column, clear brush", Shape::Rectangle, 10, 1, 11, 9,
+         TBrushStyle::bsClear},
+        {"rectangle, one row across the picture, corners swapped", Shape::Rectangle, 12, 19, -1, 18,
+         TBrushStyle::bsSolid},
+        {"ellipse, one column", Shape::Ellipse, 3, 2, 4, 17, TBrushStyle::bsSolid},
+        {"ellipse, one row, clear brush", Shape::Ellipse, 1, 5, 11, 6, TBrushStyle::bsClear},
+        {"ellipse, one pixel", Shape::Ellipse, 8, 8, 9, 9, TBrushStyle::bsSolid},
+    };
+    constexpr int Width = 12, Height = 20;
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto paint = [&](Canvas& canvas) {
+            canvas.Pen.Color = clWhite;
+            canvas.Brush = {clWhite, TBrushStyle::bsSolid};
+            canvas.Rectangle(0, 0, Width, Height);
+            canvas.Pen.Color = clRed;
+            canvas.Brush = {clBlue, c.Brush};
+            if (c.Kind == Shape::Rectangle) {
+                canvas.Rectangle(c.X1, c.Y1, c.X2, c.Y2);
+            } else {
+                canvas.Ellipse(c.X1, c.Y1, c.X2, c.Y2);
+            }
+        };
+        TBitmap ours(Width, Height);
+        TCanvas raster(ours);
+        paint(raster);
+        ASSERT_FALSE(PaintedPixels(ours).empty());
+        EXPECT_TRUE(RasterisedByLibrsvg(Drawn(Width, Height, paint)) == ours);
+    }
 }
 
 } // namespace

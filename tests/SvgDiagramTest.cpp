@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace dimmerlin {
 namespace {
@@ -108,6 +109,27 @@ bool NearFigure(const TBitmap& figures, int x, int y, Pixel untouched) {
     return false;
 }
 
+// The SVG picture of the style, as librsvg renders it at 1x, decoded; empty on a failure.
+TBitmap RasterisedPicture(int width, int height, const SceneInputs& inputs,
+                          const PictureStyle& style) {
+    StringSink sink;
+    WriteDiagramPictureSvg(sink, width, height, inputs, style);
+    ScratchFolder folder;
+    WriteFile(folder / "picture.svg", sink.Bytes);
+    const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
+                                folder / "picture.png" + "' '" + folder / "picture.svg" + "'";
+    if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << command;
+        return {};
+    }
+    DecodedPicture picture = DecodePicture(folder / "picture.png");
+    if (picture.Frames.size() != 1) {
+        ADD_FAILURE() << picture.Frames.size() << " frames";
+        return {};
+    }
+    return std::move(picture.Frames[0]);
+}
+
 class SvgPicture : public testing::TestWithParam<SvgCase> {};
 
 TEST_P(SvgPicture, HasTheDiagramsElementsInItsPixels) {
@@ -200,16 +222,7 @@ TEST(SvgPictureStyles, RasterisedMatchesTheRenderer) {
         SCOPED_TRACE(c.Name);
         const SceneInputs inputs(c.Ds, c.Dl, c.W2l);
         const PictureStyle style(c.View, c.Labels);
-        StringSink sink;
-        WriteDiagramPictureSvg(sink, c.Width, c.Height, inputs, style);
-        ScratchFolder folder;
-        WriteFile(folder / "picture.svg", sink.Bytes);
-        const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
-                                    folder / "picture.png" + "' '" + folder / "picture.svg" + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        const DecodedPicture picture = DecodePicture(folder / "picture.png");
-        ASSERT_EQ(picture.Frames.size(), 1u);
-        const TBitmap& theirs = picture.Frames[0];
+        const TBitmap theirs = RasterisedPicture(c.Width, c.Height, inputs, style);
         ASSERT_EQ(theirs.Width(), c.Width);
         ASSERT_EQ(theirs.Height(), c.Height);
 
@@ -251,6 +264,28 @@ TEST(SvgPictureStyles, RasterisedMatchesTheRenderer) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SvgPicture, testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A drawing area can shrink to one pixel in either direction: the saved picture is still ours,
+// white background included, pixel for pixel.
+TEST(SvgPictureStyles, OnePixelWideOrHighIsOurs) {
+    struct SizeCase {
+        const char* Name;
+        int Width, Height;
+        DiagramView View;
+    };
+    const SizeCase cases[] = {
+        {"fit, one column", 1, 120, DiagramView::Fit},
+        {"fit, one row", 160, 1, DiagramView::Fit},
+        {"designed, one row", 160, 1, DiagramView::Designed},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const SceneInputs inputs(150, 150, 50);
+        const PictureStyle style(c.View, true);
+        EXPECT_TRUE(RasterisedPicture(c.Width, c.Height, inputs, style) ==
+                    DrawDiagramPicture(c.Width, c.Height, inputs, style));
+    }
+}
 
 } // namespace
 } // namespace dimmerlin

@@ -95,6 +95,15 @@ QString ShadowExplainer::InLines(const QString& text) const {
 
 void ShadowExplainer::SetShadowHidden(bool hidden) {
     shadowHidden = hidden;
+    // A look back or a tooltip already shown would go on telling what a point sees, and follow
+    // the bars; predict mode takes the button's release and the pointer's moves, so they go now.
+    if (hidden) {
+        HideInset();
+        if (toolTipAt) {
+            QToolTip::hideText();
+            toolTipAt.reset();
+        }
+    }
     UpdateDescription();
 }
 

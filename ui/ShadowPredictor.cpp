@@ -176,6 +176,12 @@ bool ShadowPredictor::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+        // A new width moves the axis, and the edges with it: the result and the line follow,
+        // and the line keeps to the area.
+        Update();
+        return QObject::eventFilter(watched, event);
     case QEvent::ToolTip:
         // Until the check, the tooltip would tell where the hidden shadow lies.
         return !checked;

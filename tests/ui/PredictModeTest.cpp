@@ -1,6 +1,8 @@
 #include "BitmapImage.h"
 #include "DrawShadowDiagram.h"
+#include "LampInset.h"
 #include "PredictionMarks.h"
+#include "ScreenPointMarker.h"
 #include "ShadowPredictor.h"
 #include "ShadowScene.h"
 #include "TCanvas.h"
@@ -179,6 +181,63 @@ TEST_F(PredictModeTest, TheDescriptionGivesNoMeasuresUntilTheCheck) {
     QApplication::processEvents();
     form->ScrollBarDs->setValue(150);
     EXPECT_EQ(description(), measures);
+}
+
+// The look back at the lamp tells how much of it a point sees, and so where the edges lie. Held
+// when predict mode starts (P pressed with the button down), it goes at once, and neither the
+// release, which predict mode takes, nor a bar moved brings it back.
+TEST_F(PredictModeTest, AnInsetHeldIntoPredictModeGoes) {
+    const auto* inset = form->findChild<LampInset*>();
+    const auto* marker = form->findChild<ScreenPointMarker*>();
+    ASSERT_NE(inset, nullptr);
+    ASSERT_NE(marker, nullptr);
+    QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, QPoint(412, 140));
+    ASSERT_TRUE(inset->isVisible());
+
+    form->PredictAction->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(form->Predicting());
+    EXPECT_FALSE(inset->isVisible());
+    EXPECT_FALSE(marker->isVisible());
+
+    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(412, 140));
+    form->ScrollBarW2l->setValue(80);
+    QApplication::processEvents();
+    EXPECT_FALSE(inset->isVisible());
+    EXPECT_FALSE(marker->isVisible());
+}
+
+// The axis lies at a fixed distance from the area's middle, so a resized window moves the edges
+// under the marks: the line says the same offsets as the picture's numbers, and stays inside
+// the drawing area.
+TEST_F(PredictModeTest, AResizedWindowKeepsTheLineTrue) {
+    SetScene(100, 50, 10); // edges 367, 407, 517, 557
+    form->PredictAction->trigger();
+    for (const int column : {367, 407, 517, 557}) {
+        Click(column);
+    }
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(Line().contains("outer left 0;")) << Line().toStdString();
+
+    for (const int widthChange : {100, -160}) {
+        SCOPED_TRACE(widthChange);
+        form->resize(form->width() + widthChange, form->height());
+        QApplication::processEvents();
+        const int width = form->PaintBox1->width();
+        const int shift = ComputeShadowScene(width, 100, 50, 10).AxisX -
+                          ComputeShadowScene(725, 100, 50, 10).AxisX;
+        ASSERT_NE(shift, 0);
+        EXPECT_EQ(DrawingArea(),
+                  Expected(100, 50, 10, ShadowShown::Shown, {367, 407, 517, 557}, true));
+        EXPECT_EQ(Line().toStdString(), form->Predictor()->Status().toStdString());
+        const QString offset =
+            (shift < 0 ? QStringLiteral("+") : QString()) + QString::number(-shift);
+        EXPECT_TRUE(Line().contains(QStringLiteral("outer left %1;").arg(offset)))
+            << Line().toStdString();
+        EXPECT_EQ(form->Predictor()->StatusLine()->accessibleDescription(), Line());
+        EXPECT_LE(form->Predictor()->StatusLine()->geometry().right(),
+                  form->PaintBox1->geometry().right());
+    }
 }
 
 TEST_F(PredictModeTest, WhereThePenumbrasOverlapTheMiddleMarksAreTheOverlapsEdges) {
