@@ -58,8 +58,8 @@ void FillSpan(TBitmap& bitmap, std::int64_t y, std::int64_t from, std::int64_t t
         return;
     }
     Pixel* row = bitmap.Row(static_cast<int>(y));
-    // White and black, the commonest fills, have four equal bytes, which the C library's memset
-    // writes several times faster than a loop over words.
+    // White, the commonest fill, has four equal bytes (its alpha is opaque too), which the C
+    // library's memset writes several times faster than a loop over words.
     if ((value & 0xFFu) * 0x01010101u == value) {
         std::memset(row + from, static_cast<int>(value & 0xFFu),
                     static_cast<std::size_t>(to - from + 1) * sizeof(Pixel));
