@@ -88,7 +88,8 @@ TBitmap DrawLampInset(const LampView& view, const InsetNames& names) {
     if (!names.Lamp.empty()) {
         const int width = LabelTextWidth(names.Lamp);
         const int left = pointLamp ? centreX - width / 2 : toX(view.Lamp.From);
-        const int x = std::clamp(left, 3, LampInsetWidth - width - 3);
+        // A name wider than the picture starts at its left and is cut at the right.
+        const int x = std::clamp(left, 3, std::max(3, LampInsetWidth - width - 3));
         DrawLabelText(bitmap, x, nameTop, names.Lamp, LampLight);
         lampNameRight = x + width;
     }
@@ -99,7 +100,7 @@ TBitmap DrawLampInset(const LampView& view, const InsetNames& names) {
         const int width = LabelTextWidth(names.Plate);
         const int from = plateFrom;
         const int to = plateTo;
-        int x = std::clamp((from + to) / 2 - width / 2, 3, LampInsetWidth - width - 3);
+        int x = std::clamp((from + to) / 2 - width / 2, 3, std::max(3, LampInsetWidth - width - 3));
         if (x < lampNameRight + 6) {
             x = LampInsetWidth - width - 3;
         }

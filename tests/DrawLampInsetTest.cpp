@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace dimmerlin {
 namespace {
 
@@ -99,6 +101,17 @@ TEST(DrawLampInsetTest, NamesTheLampAndThePlate) {
         EXPECT_TRUE(DrawLampInset(outOfSight, {"Lamp", "Plate"}) ==
                     DrawLampInset(outOfSight, {"Lamp", ""}));
     }
+    // A name wider than the picture, as a long translation could be, starts at its left edge and
+    // is cut at the right.
+    const std::string longName(40, 'W');
+    const TBitmap wide = DrawLampInset(view, {longName, longName});
+    int atLeft = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 3; x < 10; ++x) {
+            atLeft += wide.PixelAt(x, y) != plain.PixelAt(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(atLeft, 5);
 }
 
 TEST(DrawLampInsetTest, PlateOnTheScreenFillsTheView) {
