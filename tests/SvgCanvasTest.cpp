@@ -1,16 +1,14 @@
 #include "SvgCanvas.h"
 #include "CanvasTestSupport.h"
-#include "DecodedPicture.h"
 #include "OutputTestSupport.h"
+#include "RasterisedSvg.h"
 #include "TCanvas.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace dimmerlin {
@@ -20,24 +18,6 @@ std::string Drawn(int width, int height, const std::function<void(Canvas&)>& pai
     SvgCanvas canvas(width, height);
     paint(canvas);
     return canvas.Finish();
-}
-
-// The SVG picture as librsvg renders it at 1x, decoded.
-TBitmap RasterisedByLibrsvg(const std::string& svg) {
-    ScratchFolder folder;
-    WriteFile(folder / "figure.svg", svg);
-    const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
-                                folder / "figure.png" + "' '" + folder / "figure.svg" + "'";
-    if (std::system(command.c_str()) != 0) {
-        ADD_FAILURE() << command;
-        return {};
-    }
-    DecodedPicture picture = DecodePicture(folder / "figure.png");
-    if (picture.Frames.size() != 1) {
-        ADD_FAILURE() << picture.Frames.size() << " frames";
-        return {};
-    }
-    return std::move(picture.Frames[0]);
 }
 
 // The elements between the opening <svg> line and </svg>.

@@ -1,9 +1,9 @@
 #include "SvgDiagram.h"
-#include "DecodedPicture.h"
 #include "DiagramLabels.h"
 #include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
 #include "OutputTestSupport.h"
+#include "RasterisedSvg.h"
 #include "SceneFigures.h"
 #include "ShadowScene.h"
 #include "TCanvas.h"
@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -114,20 +113,7 @@ TBitmap RasterisedPicture(int width, int height, const SceneInputs& inputs,
                           const PictureStyle& style) {
     StringSink sink;
     WriteDiagramPictureSvg(sink, width, height, inputs, style);
-    ScratchFolder folder;
-    WriteFile(folder / "picture.svg", sink.Bytes);
-    const std::string command = std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" +
-                                folder / "picture.png" + "' '" + folder / "picture.svg" + "'";
-    if (std::system(command.c_str()) != 0) {
-        ADD_FAILURE() << command;
-        return {};
-    }
-    DecodedPicture picture = DecodePicture(folder / "picture.png");
-    if (picture.Frames.size() != 1) {
-        ADD_FAILURE() << picture.Frames.size() << " frames";
-        return {};
-    }
-    return std::move(picture.Frames[0]);
+    return RasterisedByLibrsvg(sink.Bytes);
 }
 
 class SvgPicture : public testing::TestWithParam<SvgCase> {};
@@ -154,16 +140,7 @@ TEST_P(SvgPicture, HasTheDiagramsElementsInItsPixels) {
 // from ours takes a colour that an outline of ours has within one pixel.
 TEST_P(SvgPicture, RasterisedMatchesTheRenderer) {
     const SvgCase& c = GetParam();
-    ScratchFolder folder;
-    const std::string svgFile = folder / "diagram.svg";
-    const std::string pngFile = folder / "diagram.png";
-    WriteFile(svgFile, Svg(c));
-    const std::string command =
-        std::string(DIMMERLIN_RSVG_CONVERT) + " -o '" + pngFile + "' '" + svgFile + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const DecodedPicture picture = DecodePicture(pngFile);
-    ASSERT_EQ(picture.Frames.size(), 1u);
-    const TBitmap& theirs = picture.Frames[0];
+    const TBitmap theirs = RasterisedByLibrsvg(Svg(c));
     ASSERT_EQ(theirs.Width(), Width);
     ASSERT_EQ(theirs.Height(), Height);
 
