@@ -25,6 +25,14 @@ std::string Hex(TColor colour) {
     return text;
 }
 
+// The pixels left..right by top..bottom (inclusive), filled in `colour` without an outline.
+std::string FilledPixels(std::int64_t left, std::int64_t top, std::int64_t right,
+                         std::int64_t bottom, TColor colour) {
+    return "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) + "\" width=\"" +
+           std::to_string(right - left + 1) + "\" height=\"" + std::to_string(bottom - top + 1) +
+           "\" fill=\"" + Hex(colour) + "\"/>\n";
+}
+
 // Half of `twice`, written exactly: a whole number, or one ending in ".5", also when negative.
 std::string Half(std::int64_t twice) {
     if (twice % 2 == 0) {
@@ -101,9 +109,7 @@ void SvgCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     // One pixel wide or high, the ring is every pixel; a stroked rect of no width or height
     // would draw nothing, so the pixels are filled in the pen.
     if (left == right || top == bottom) {
-        svg += "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) +
-               "\" width=\"" + std::to_string(right - left + 1) + "\" height=\"" +
-               std::to_string(bottom - top + 1) + "\" fill=\"" + Hex(Pen.Color) + "\"/>\n";
+        svg += FilledPixels(left, top, right, bottom, Pen.Color);
         return;
     }
     // The outline's pixels are the outer ring, so the stroke runs through their centres.
@@ -132,9 +138,7 @@ void SvgCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
     // One pixel wide or high, every pixel is outline; a radius of 0 would draw nothing.
     if (right - left == 1 || bottom - top == 1) {
-        svg += "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) +
-               "\" width=\"" + std::to_string(right - left) + "\" height=\"" +
-               std::to_string(bottom - top) + "\" fill=\"" + Hex(Pen.Color) + "\"/>\n";
+        svg += FilledPixels(left, top, right - 1, bottom - 1, Pen.Color);
         return;
     }
     // The outline's pixels lie between (box - 1) / 2 and box / 2 from the centre of the box's
@@ -175,9 +179,7 @@ void SvgCanvas::PaintBackgroundAndBand(const ShadowScene& scene) {
         if (run.Top > run.Bottom || run.Colour == clWhite) {
             return;
         }
-        svg += "<rect x=\"" + std::to_string(run.Left) + "\" y=\"" + std::to_string(run.Top) +
-               "\" width=\"" + std::to_string(run.Right - run.Left + 1) + "\" height=\"" +
-               std::to_string(run.Bottom - run.Top + 1) + "\" fill=\"" + Hex(run.Colour) + "\"/>\n";
+        svg += FilledPixels(run.Left, run.Top, run.Right, run.Bottom, run.Colour);
     };
     Run run = columnRun(first);
     for (int i = first + 1; i <= last; ++i) {
@@ -205,9 +207,7 @@ void SvgCanvas::PaintColumns(const ColumnBand& band) {
         if (run.Top > run.Bottom) {
             return;
         }
-        svg += "<rect x=\"" + std::to_string(run.Left) + "\" y=\"" + std::to_string(run.Top) +
-               "\" width=\"" + std::to_string(run.Right - run.Left + 1) + "\" height=\"" +
-               std::to_string(run.Bottom - run.Top + 1) + "\" fill=\"" + Hex(run.Colour) + "\"/>\n";
+        svg += FilledPixels(run.Left, run.Top, run.Right, run.Bottom, run.Colour);
     };
     std::optional<Run> run;
     for (std::size_t index = 0; index < band.Shades.size(); ++index) {
