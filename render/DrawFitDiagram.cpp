@@ -29,7 +29,7 @@ void PaintBand(Canvas& canvas, const FitFrame& frame, const SceneInputs& scene) 
     const double zoom = frame.Zoom();
     int first = static_cast<int>(std::clamp(std::floor(frame.OriginX - outer * zoom) - 1, 0.0,
                                             static_cast<double>(canvas.Width())));
-    int last = static_cast<int>(
+    const int last = static_cast<int>(
         std::clamp(std::ceil(frame.OriginX + outer * zoom) + 1, -1.0, canvas.Width() - 1.0));
     std::vector<TColor> shades;
     std::vector<int> bottoms;
@@ -45,7 +45,6 @@ void PaintBand(Canvas& canvas, const FitFrame& frame, const SceneInputs& scene) 
                 first = column + 1;
                 continue;
             }
-            last = column - 1;
             break;
         }
         const RowSpan rows = FitBandRows(frame, column, scene);

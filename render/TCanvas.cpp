@@ -47,6 +47,21 @@ Int128 CeilDiv(Int128 numerator, Int128 denominator) {
     return -FloorDiv(-numerator, denominator);
 }
 
+// Sets `count` pixels from `first` on.
+void FillPixels(Pixel* first, std::size_t count, Pixel value) {
+    // A bitmap without columns has no memory to point at, which memset may not be given.
+    if (count == 0) {
+        return;
+    }
+    // White, the commonest fill, has four equal bytes (its alpha is opaque too), which the C
+    // library's memset writes several times faster than a loop over words.
+    if ((value & 0xFFu) * 0x01010101u == value) {
+        std::memset(first, static_cast<int>(value & 0xFFu), count * sizeof(Pixel));
+    } else {
+        std::fill(first, first + count, value);
+    }
+}
+
 // Sets the pixels from..to (inclusive) of row y, clipped to the bitmap.
 void FillSpan(TBitmap& bitmap, std::int64_t y, std::int64_t from, std::int64_t to, Pixel value) {
     if (y < 0 || y >= bitmap.Height()) {
@@ -57,31 +72,15 @@ void FillSpan(TBitmap& bitmap, std::int64_t y, std::int64_t from, std::int64_t t
     if (from > to) {
         return;
     }
-    Pixel* row = bitmap.Row(static_cast<int>(y));
-    // White, the commonest fill, has four equal bytes (its alpha is opaque too), which the C
-    // library's memset writes several times faster than a loop over words.
-    if ((value & 0xFFu) * 0x01010101u == value) {
-        std::memset(row + from, static_cast<int>(value & 0xFFu),
-                    static_cast<std::size_t>(to - from + 1) * sizeof(Pixel));
-        return;
-    }
-    std::fill(row + from, row + to + 1, value);
+    FillPixels(bitmap.Row(static_cast<int>(y)) + from, static_cast<std::size_t>(to - from + 1),
+               value);
 }
 
 // Sets every pixel of the rows from..to (inclusive), which lie in the bitmap.
 void FillRows(TBitmap& bitmap, std::int64_t from, std::int64_t to, Pixel value) {
-    Pixel* first = bitmap.Row(static_cast<int>(from));
-    const auto count =
-        static_cast<std::size_t>(to - from + 1) * static_cast<std::size_t>(bitmap.Width());
-    // A bitmap without columns has no memory to point at, which memset may not be given.
-    if (count == 0) {
-        return;
-    }
-    if ((value & 0xFFu) * 0x01010101u == value) {
-        std::memset(first, static_cast<int>(value & 0xFFu), count * sizeof(Pixel));
-    } else {
-        std::fill(first, first + count, value);
-    }
+    FillPixels(bitmap.Row(static_cast<int>(from)),
+               static_cast<std::size_t>(to - from + 1) * static_cast<std::size_t>(bitmap.Width()),
+               value);
 }
 
 // The segment from (x0, y0) to (x1, y1) without its end pixel. Along the major axis every
