@@ -6,12 +6,18 @@
 
 namespace dimmerlin {
 
-void WriteDiagramPictureSvg(ByteSink& sink, int Width, int Height, const SceneInputs& inputs,
-                            const PictureStyle& style) {
+void WritePaintedSvg(ByteSink& sink, int Width, int Height,
+                     const std::function<void(Canvas&)>& paint) {
     SvgCanvas canvas(Width, Height);
-    PaintDiagramPicture(canvas, inputs, style);
+    paint(canvas);
     const std::string svg = canvas.Finish();
     sink.Write(svg.data(), svg.size());
+}
+
+void WriteDiagramPictureSvg(ByteSink& sink, int Width, int Height, const SceneInputs& inputs,
+                            const PictureStyle& style) {
+    WritePaintedSvg(sink, Width, Height,
+                    [&](Canvas& canvas) { PaintDiagramPicture(canvas, inputs, style); });
 }
 
 } // namespace dimmerlin

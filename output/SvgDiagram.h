@@ -4,7 +4,14 @@
 #include "DiagramPicture.h"
 #include "SceneInputs.h"
 
+#include <functional>
+
 namespace dimmerlin {
+
+// Has `paint` draw on an SvgCanvas of Width by Height pixels and writes the finished document:
+// the one way any picture written over Canvas becomes an SVG file. Requires 0 <= Width, Height.
+void WritePaintedSvg(ByteSink& sink, int Width, int Height,
+                     const std::function<void(Canvas&)>& paint);
 
 // Writes the picture that DrawDiagramPicture paints as an SVG picture that prints sharp at any
 // size: the same figures in the same order, painted on an SvgCanvas. At 1x the bands' pixels are

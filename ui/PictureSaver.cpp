@@ -4,7 +4,7 @@
 #include "OutputFailureText.h"
 #include "OutputFile.h"
 #include "PngWriter.h"
-#include "SvgCanvas.h"
+#include "SvgDiagram.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +18,6 @@
 
 #include <exception>
 #include <stdexcept>
-#include <string>
 #include <utility>
 
 #include <cerrno>
@@ -150,10 +149,7 @@ void WritePicture(const QString& fileName, PictureFileFormat format, const Shown
     // A FIFO without a reader would otherwise hold the window until one comes.
     OutputFile file(QFile::encodeName(fileName).toStdString(), FifoReader::Required);
     if (format == PictureFileFormat::Svg) {
-        SvgCanvas canvas(shown.Width, shown.Height);
-        shown.Paint(canvas);
-        const std::string svg = canvas.Finish();
-        file.Write(svg.data(), svg.size());
+        WritePaintedSvg(file, shown.Width, shown.Height, shown.Paint);
     } else {
         WritePng(paint(), file);
     }

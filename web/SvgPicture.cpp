@@ -5,7 +5,6 @@
 #include "PageStyle.h"
 #include "PredictionMarks.h"
 #include "SceneInputs.h"
-#include "SvgCanvas.h"
 #include "SvgDiagram.h"
 
 #include <emscripten/emscripten.h>
@@ -59,10 +58,10 @@ EMSCRIPTEN_KEEPALIVE const char* WritePredictionSvg(int Width, int Height, int D
         return nullptr;
     }
     return WritePicture([&] {
-        SvgCanvas canvas(Width, Height);
-        PaintPredictionPicture(canvas, SceneInputs(Ds, Dl, W2l), PagePrediction(), Checked == 1);
-        const std::string text = canvas.Finish();
-        svg.Write(text.data(), text.size());
+        WritePaintedSvg(svg, Width, Height, [&](Canvas& canvas) {
+            PaintPredictionPicture(canvas, SceneInputs(Ds, Dl, W2l), PagePrediction(),
+                                   Checked == 1);
+        });
     });
 }
 
