@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ExactWidths.h"
+#include "LampView.h"
+#include "ShadowMeasures.h"
+#include "ShownPicture.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace dimmerlin {
+
+// The sentences that explain the shadow. Each front end has one translation of each, with its
+// numbers in this order; which sentence is said, and with which numbers, is chosen here alone.
+enum class SentenceId {
+    // The measures as drawn, in whole pixels. Hard shadow: umbra (a count that stands alone,
+    // in the language's plural form). Umbra and penumbras: umbra, penumbra, shadow. Penumbras
+    // meet: penumbra, shadow. Penumbras overlap: overlap, penumbra, shadow.
+    MeasuresHardShadow,
+    MeasuresUmbraAndPenumbras,
+    MeasuresPenumbrasMeet,
+    MeasuresPenumbrasOverlap,
+    // The widths by the formula in hundredths of a pixel, said with two decimals: overlap (or
+    // umbra), penumbra, shadow.
+    FormulaOverlap,
+    FormulaUmbra,
+    // Why the drawn widths and the formula's may differ.
+    WhyTheyDiffer,
+    // What a point of the screen sees; the penumbras' with the part seen in percent.
+    ColumnLit,
+    ColumnUmbra,
+    ColumnPenumbra,
+    ColumnBothPenumbras,
+    // The line under the look back at the lamp; the last with the part seen in percent.
+    InsetPointLampSeen,
+    InsetPointLampHidden,
+    InsetSeen,
+    // While a prediction hides the shadow: what the picture shows, and what to do.
+    ShadowHidden,
+};
+
+// One sentence to say: which, and its numbers (unused ones 0).
+struct Sentence {
+    SentenceId Id;
+    std::array<std::int64_t, 3> Numbers{};
+
+    friend constexpr bool operator==(const Sentence&, const Sentence&) = default;
+};
+
+Sentence MeasuresSentence(const ShadowMeasures& measures);
+Sentence FormulaSentence(const ExactShadowWidths& exact);
+Sentence ColumnSentence(const LampView& view);
+Sentence InsetCaption(const LampView& view);
+
+// The measures as drawn, by the formula, and why the two may differ, one sentence a line: the
+// tooltip away from the band, and the drawing area's description.
+std::vector<Sentence> SceneMeasures(const SceneInputs& scene, int Width);
+
+// The drawing area's description for screen readers: the scene's measures, or while the shadow
+// is hidden only what the picture shows.
+std::vector<Sentence> Description(const ShownPicture& shown);
+
+// The page's readout: the measures as drawn and by the formula; nothing in predict mode.
+std::vector<Sentence> Readout(const ShownPicture& shown);
+
+// The tooltip at (x, y) of the area: what the point of the screen sees, over a column of the
+// band or over the base line, and the scene's measures elsewhere; nothing while the shadow is
+// hidden.
+std::vector<Sentence> ToolTip(const ShownPicture& shown, int x, int y);
+
+// What the look back sees, as a screen reader hears it: the column's sentence and the inset's
+// line; nothing while there is no look back.
+std::vector<Sentence> LookBackSaid(const ShownPicture& shown);
+
+} // namespace dimmerlin
