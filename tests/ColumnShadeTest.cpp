@@ -1,4 +1,5 @@
 #include "ColumnShade.h"
+#include "DomainSweep.h"
 #include "ShadowScene.h"
 
 #include <gtest/gtest.h>
@@ -93,9 +94,13 @@ TEST(ColumnShade, PointLampCastsAHardShadow) {
 // are white, the umbra is black, no penumbra column is white or brighter than 254, and an overlap
 // column never exceeds the exact sum of its two contributions nor falls two levels below it.
 TEST(ColumnShade, PropertiesOverTheWholeDomain) {
+    const DomainSweep sweep;
     for (int ds = MinDs; ds <= MaxDs; ds += 3) {
         for (int dl = MinDl; dl <= MaxDl; dl += 5) {
             for (int w2l = MinW2l; w2l <= MaxW2l; w2l += 4) {
+                if (!sweep.Visits(ds, dl, w2l)) {
+                    continue;
+                }
                 const ShadowScene s = ComputeShadowScene(725, ds, dl, w2l);
                 ASSERT_EQ(ColumnShade(s.OuterLeftX, s), clWhite);
                 ASSERT_EQ(ColumnShade(s.OuterRightX, s), clWhite);
@@ -126,10 +131,14 @@ TEST(ColumnShade, PropertiesOverTheWholeDomain) {
 // The stepped form must give exactly ColumnShade's colours for any run of columns, starting and
 // ending anywhere: inside, outside or across the band.
 TEST(ColumnShades, EqualColumnShadeForAnyRunOfColumns) {
+    const DomainSweep sweep;
     std::vector<TColor> shades;
     for (int ds = MinDs; ds <= MaxDs; ds += 7) {
         for (int dl = MinDl; dl <= MaxDl; dl += 11) {
             for (int w2l = MinW2l; w2l <= MaxW2l; w2l += 9) {
+                if (!sweep.Visits(ds, dl, w2l)) {
+                    continue;
+                }
                 const ShadowScene s = ComputeShadowScene(725, ds, dl, w2l);
                 const int starts[] = {s.OuterLeftX - 3,
                                       s.OuterLeftX,
@@ -158,7 +167,12 @@ TEST(ColumnShades, EqualColumnShadeForAnyRunOfColumns) {
 // Where long double is the x87 extended format, the integer form must give exactly the levels of
 // the extended evaluation for every penumbra width and every column inside it.
 TEST(ColumnShade, IntegerFormMatchesExtendedPrecision) {
+    const DomainSweep sweep;
     for (int width = 2; width <= 16000; ++width) {
+        // The quick run takes every penumbra as wide as the designed picture, and a sample above.
+        if (width > 725 && !sweep.VisitsValue(width, 2, 16000)) {
+            continue;
+        }
         const long double denominator = width;
         for (int offset = 1; offset < width; ++offset) {
             // Left penumbra: the column lies `width - offset` columns inside from OuterLeftX.

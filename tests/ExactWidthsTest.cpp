@@ -1,4 +1,5 @@
 #include "ExactWidths.h"
+#include "DomainSweep.h"
 #include "ShadowMeasures.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +51,13 @@ TEST(ExactWidthsTest, TwoDecimals) {
 // hundredth, they add up as the shadow does, and the drawn widths lie within the two pixels
 // that truncating the two spreads can cost (the sentence the measures show).
 TEST(ExactWidthsTest, FollowTheFormulasOverTheWholeDomain) {
+    const DomainSweep sweep;
     for (int W2l = MinW2l; W2l <= MaxW2l; ++W2l) {
         for (int Ds = MinDs; Ds <= MaxDs; ++Ds) {
             for (int Dl = MinDl; Dl <= MaxDl; ++Dl) {
+                if (!sweep.Visits(Ds, Dl, W2l)) {
+                    continue;
+                }
                 const ExactShadowWidths exact = ExactWidthsOf(SceneInputs(Ds, Dl, W2l));
                 const double penumbra = 2.0 * W2l * Ds / Dl;
                 const double shadow = 50 + 2.0 * (W2l + 25) * Ds / Dl;

@@ -1,5 +1,6 @@
 #include "LampView.h"
 #include "ColumnShade.h"
+#include "DomainSweep.h"
 #include "ShadowScene.h"
 
 #include <gtest/gtest.h>
@@ -129,12 +130,17 @@ int Level(TColor colour) {
 // Between the exact edges and the whole-pixel edges both the exact fraction and ColumnShade's
 // untruncated level are linear in the column, so their difference is largest on the columns
 // next to those edges (the whole-pixel edge is the floor or the ceiling of the exact one); the
-// test checks all of those for every scene at the designed width.
+// test checks all of those for every scene at the designed width (a sample of them in the quick
+// run).
 TEST(LampViewTest, AgreesWithColumnShadeOverTheWholeDomain) {
     constexpr int Width = 725;
+    const DomainSweep sweep;
     for (int W2l = MinW2l; W2l <= MaxW2l; ++W2l) {
         for (int Ds = MinDs; Ds <= MaxDs; ++Ds) {
             for (int Dl = MinDl; Dl <= MaxDl; ++Dl) {
+                if (!sweep.Visits(Ds, Dl, W2l)) {
+                    continue;
+                }
                 const ShadowScene scene = ComputeShadowScene(Width, Ds, Dl, W2l);
                 const double outer = 25 + (W2l + 25.0) * Ds / Dl;
                 const double inner = 25 - (W2l - 25.0) * Ds / Dl;
@@ -145,13 +151,12 @@ TEST(LampViewTest, AgreesWithColumnShadeOverTheWholeDomain) {
                     // The whole-pixel edge is the exact one's floor or ceiling.
                     const int first = static_cast<int>(std::floor(edge)) - 1;
                     for (int i = first; i <= first + 3; ++i) {
-                        const LampView view =
-                            LookBackAtLamp(i, ComputeShadowScene(Width, Ds, Dl, W2l));
+                        const LampView view = LookBackAtLamp(i, scene);
                         const double seen = 255.0 * static_cast<double>(view.Seen.Numerator) /
                                             static_cast<double>(view.Seen.Denominator);
                         const int level = Level(ColumnShade(i, scene));
                         // Plain comparisons, and a gtest assertion only on a failure: this
-                        // loop runs some 150 million times.
+                        // loop runs some 150 million times in a whole sweep.
                         bool agrees = true;
                         if (penumbra == 0) {
                             double nearest = 1;

@@ -1,11 +1,9 @@
 #include "RasterisedSvg.h"
-#include "DecodedPicture.h"
 #include "OutputTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <utility>
 
 namespace dimmerlin {
 
@@ -18,12 +16,19 @@ TBitmap RasterisedByLibrsvg(const std::string& svg) {
         ADD_FAILURE() << command;
         return {};
     }
-    DecodedPicture picture = DecodePicture(folder / "figure.png");
-    if (picture.Frames.size() != 1) {
-        ADD_FAILURE() << picture.Frames.size() << " frames";
+    // Read by libpng in-process: starting Pillow for each picture cost more than the rest of
+    // the test. Opaque, as Pillow's RGB frames are.
+    TBitmap picture = DecodePng(ReadFile(folder / "figure.png"));
+    if (picture.Width() == 0) {
+        ADD_FAILURE() << "librsvg wrote no PNG that libpng reads";
         return {};
     }
-    return std::move(picture.Frames[0]);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            picture.SetPixel(x, y, picture.PixelAt(x, y) | 0xFF000000u);
+        }
+    }
+    return picture;
 }
 
 } // namespace dimmerlin

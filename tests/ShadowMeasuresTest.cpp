@@ -1,4 +1,5 @@
 #include "ShadowMeasures.h"
+#include "DomainSweep.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,13 @@ TEST(ShadowMeasuresTest, WorkedScenes) {
 // the two spreads to whole pixels: each penumbra within 2 of 2 W2l Ds / Dl, the shadow within 2
 // below 50 + 2 (W2l + 25) Ds / Dl, and the umbra and overlap what is left between them.
 TEST(ShadowMeasuresTest, FollowSimilarTrianglesOverTheWholeDomain) {
+    const DomainSweep sweep;
     for (int W2l = MinW2l; W2l <= MaxW2l; ++W2l) {
         for (int Ds = MinDs; Ds <= MaxDs; ++Ds) {
             for (int Dl = MinDl; Dl <= MaxDl; ++Dl) {
+                if (!sweep.Visits(Ds, Dl, W2l)) {
+                    continue;
+                }
                 const ShadowMeasures m = MeasureShadow(ComputeShadowScene(725, Ds, Dl, W2l));
                 const double penumbra = 2.0 * W2l * Ds / Dl;
                 const double shadow = 50 + 2.0 * (W2l + 25) * Ds / Dl;

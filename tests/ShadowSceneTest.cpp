@@ -1,5 +1,6 @@
 #include "ShadowScene.h"
 #include "Division.h"
+#include "DomainSweep.h"
 #include "SceneFigures.h"
 
 #include <gtest/gtest.h>
@@ -133,10 +134,14 @@ const char* BrokenInvariant(const ShadowScene& s) {
 
 // The invariants of the geometry over the whole input domain at several widths.
 TEST(SceneInvariants, HoldForEveryInputInRange) {
+    const DomainSweep sweep;
     for (const int width : {0, 1, 724, 725, 1920, 16384}) {
         for (int ds = MinDs; ds <= MaxDs; ++ds) {
             for (int dl = MinDl; dl <= MaxDl; ++dl) {
                 for (int w2l = MinW2l; w2l <= MaxW2l; ++w2l) {
+                    if (!sweep.Visits(ds, dl, w2l)) {
+                        continue;
+                    }
                     const char* broken =
                         BrokenInvariant(ComputeShadowScene(width, SceneInputs(ds, dl, w2l)));
                     if (broken) {
