@@ -22,7 +22,7 @@ public:
 constexpr int Width = 725, Height = 618;
 constexpr int FramesPerRun = 1 << 20;
 
-// One frame each, the lamp widening as in the README's animation; the painting is included.
+// One frame each, the lamp widening as in the teachers' animation; the painting is included.
 template <typename Encoder> void BM_AnimationFrame(benchmark::State& state) {
     CountingSink sink;
     Encoder encoder(sink, Width, Height, FramesPerRun, 10);

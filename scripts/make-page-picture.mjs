@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// Takes the README's screenshot of the browser page: the page as built by `make web`, opened
+// Takes the user's manual's screenshot of the browser page: the page as built by `make web`, opened
 // from disk in Debian's headless Chromium at the window's designed size.
 //   scripts/make-page-picture.mjs [PAGE] [OUTPUT-PNG]
 // Needs the page's test tools (make web-test-tools).

@@ -1,4 +1,4 @@
-// Debian's Chromium, headless, as the page's tests, its benchmark and the README's picture
+// Debian's Chromium, headless, as the page's tests, its benchmark and the manual's picture
 // script start it: on a machine with no display, no network and no account of ours, with a
 // profile of its own that goes when the browser is closed.
 import fs from 'node:fs';

@@ -101,7 +101,7 @@ test('under a strict Content-Security-Policy the page says what is wrong', async
                 'server forbids WebAssembly (script-src without \'wasm-unsafe-eval\').');
             assert.equal(await page.$('#NotStarted'), null);
         }],
-        // What the README asks a host to allow is enough.
+        // What the teachers' guide asks a host to allow is enough.
         ['allowed.html', "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; " +
             "style-src 'unsafe-inline'; img-src data:", async (page) => {
             await page.waitForSelector('#Diagram:not([aria-busy])');
