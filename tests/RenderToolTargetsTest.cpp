@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -60,13 +61,14 @@ void StartAsAShellWould() {
 }
 
 ToolRun RunTool(const std::vector<std::string>& arguments, StandardOutput standardOutput,
-                int givenOutput = -1, const std::function<void()>& inChild = {}) {
+                int givenOutput = -1, const std::function<void()>& inChild = {},
+                const std::string& tool = DIMMERLIN_RENDER_PATH) {
     int outputPipe[2];
     int errorPipe[2];
     if (pipe(outputPipe) != 0 || pipe(errorPipe) != 0) {
         return {};
     }
-    std::vector<char*> argv{const_cast<char*>(DIMMERLIN_RENDER_PATH)};
+    std::vector<char*> argv{const_cast<char*>(tool.c_str())};
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
@@ -404,6 +406,14 @@ TEST(RenderToolTargetsTest, AFileSizeLimitIsAWriteErrorOfOneLine) {
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{});
 }
 
+// Becomes nobody in the child, where the tests run as root.
+void BecomeNobodyIfRoot() {
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+        _exit(126);
+    }
+}
+
 // Run by another user than the file's owner, the tool once replaced a file of mode 444 (in a
 // folder that user may write to) and exited 0. Root, who may write any file, still replaces it.
 TEST(RenderToolTargetsTest, AProtectedFileIsRefusedToAnotherUser) {
@@ -415,13 +425,26 @@ TEST(RenderToolTargetsTest, AProtectedFileIsRefusedToAnotherUser) {
     std::vector<std::string> arguments = SmallPicture;
     arguments.insert(arguments.end(), {"-o", target});
     // Where the tests run as root, the tool runs as nobody; otherwise as the file's owner, who
-    // may not write a file of mode 444 either.
-    const ToolRun run = RunTool(arguments, StandardOutput::Pipe, -1, [] {
-        if (geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
-            _exit(126);
+    // may not write a file of mode 444 either. nobody may not enter the build tree when it lies
+    // in a home folder of mode 700, so it runs a copy of the tool in a folder of mode 755 (the
+    // tool needs no library of the build tree).
+    ScratchFolder toolFolder;
+    std::string tool = DIMMERLIN_RENDER_PATH;
+    if (geteuid() == 0) {
+        tool = toolFolder / "dimmerlin-render";
+        std::filesystem::copy_file(DIMMERLIN_RENDER_PATH, tool);
+        ASSERT_EQ(chmod(toolFolder.Path().c_str(), 0755), 0);
+        ASSERT_EQ(chmod(tool.c_str(), 0755), 0);
+        const ToolRun help =
+            RunTool({"--help"}, StandardOutput::Pipe, -1, BecomeNobodyIfRoot, tool);
+        ASSERT_NE(help.ExitCode, 126) << "cannot become nobody";
+        if (help.ExitCode != 0) {
+            GTEST_SKIP() << "nobody cannot run the tool copied to " << tool << " (exit "
+                         << help.ExitCode
+                         << "): " << (help.Error.empty() ? "it cannot start there" : help.Error);
         }
-    });
+    }
+    const ToolRun run = RunTool(arguments, StandardOutput::Pipe, -1, BecomeNobodyIfRoot, tool);
     ASSERT_NE(run.ExitCode, 126) << "cannot become nobody";
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_EQ(run.Error, "dimmerlin-render: cannot write " + target + ": Permission denied\n");
