@@ -7,7 +7,9 @@ import path from 'node:path';
 import test from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { designedViewport, closePage, expectPicture, openPage } from './pages.mjs';
+import {
+    designedViewport, closePage, expectPicture, openPage, timersSettled,
+} from './pages.mjs';
 import { LoadModule, WebBuild } from './reference.mjs';
 
 const { catalogues } = await import(pathToFileURL(path.join(WebBuild, 'scripts',
@@ -179,7 +181,8 @@ test('a finger shows the inset after a long press, walks it, and lifts it; a tap
         let column = start.outerLeftX + 5;
         await page.touchscreen.touchStart(area.left + column, baseY(column));
         await page.touchscreen.touchEnd();
-        await new Promise((resolve) => setTimeout(resolve, 700));
+        // Past the long press's timer, had the tap left it running.
+        await timersSettled(page);
         assert.equal(await insetShown(page), null, 'a tap');
 
         await page.touchscreen.touchStart(area.left + column, baseY(column));

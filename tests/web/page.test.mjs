@@ -274,8 +274,13 @@ test('screen readers hear each bar\'s name, range and value with its unit, and t
     'measures', async () => {
     const page = await openPage('#ds=40');
     await page.keyboard.press('PageDown');
-    // The live region speaks once the values have settled.
-    await page.waitForFunction(() => document.getElementById('ReadoutStatus').textContent !== '');
+    // As dimmerlin-render --report --ds 50 --dl 150 --w2l 50 gives them, and the window says them.
+    const measures = 'Widths in pixels: umbra 34; penumbras 33 each; whole shadow 100\nBy the ' +
+        'formula, in pixels: umbra 33.33; penumbras 33.33 each; whole shadow 100.00';
+    // The live region speaks once the values have settled: what the key brought, not what the
+    // page said at its start.
+    await page.waitForFunction((text) =>
+        document.getElementById('ReadoutStatus').textContent === text, {}, measures);
     const snapshot = await page.accessibility.snapshot({ interestingOnly: true });
     const nodes = [];
     const walk = (node) => {
@@ -306,9 +311,6 @@ test('screen readers hear each bar\'s name, range and value with its unit, and t
     ]);
     // The drawing area is a picture described by the shadow's measures, as the window's is, and
     // how to reach the inset from the keyboard.
-    // As dimmerlin-render --report --ds 50 --dl 150 --w2l 50 gives them, and the window says them.
-    const measures = 'Widths in pixels: umbra 34; penumbras 33 each; whole shadow 100\nBy the ' +
-        'formula, in pixels: umbra 33.33; penumbras 33.33 each; whole shadow 100.00';
     const images = nodes.filter((node) => node.role === 'image' || node.role === 'img')
         .map((node) => [node.name, node.description]);
     assert.deepEqual(images, [['Shadow diagram', measures.replace('\n', ' ') + ' Drawn edges are ' +
@@ -381,21 +383,35 @@ test('Ctrl+C copies the picture exactly as the canvas shows it', async () => {
     await page.close();
 });
 
-// The page as the screen shows it, with a function that reads the colour at a CSS pixel.
-async function screenColours(page) {
-    const png = await page.screenshot({ encoding: 'base64' });
-    const { width, data } = await page.evaluate(async (base64) => {
+// The part of the page in `box` as the screen shows it, with a function that reads the colour
+// at a CSS pixel of the page inside it. The screenshot's bytes come back as one base64 string.
+async function screenColours(page, box) {
+    const clip = { x: Math.floor(box.x), y: Math.floor(box.y) };
+    clip.width = Math.ceil(box.x + box.width) - clip.x;
+    clip.height = Math.ceil(box.y + box.height) - clip.y;
+    const png = await page.screenshot({ encoding: 'base64', clip, captureBeyondViewport: false,
+        optimizeForSpeed: true });
+    const { width, height, data } = await page.evaluate(async (base64) => {
         const picture = await createImageBitmap(await (await fetch(
             'data:image/png;base64,' + base64)).blob());
         const scratch = new OffscreenCanvas(picture.width, picture.height);
         const context = scratch.getContext('2d');
         context.drawImage(picture, 0, 0);
-        return { width: picture.width,
-            data: Array.from(context.getImageData(0, 0, picture.width, picture.height).data) };
+        const bytes = context.getImageData(0, 0, picture.width, picture.height).data;
+        let text = '';
+        for (let index = 0; index < bytes.length; index += 0x8000) {
+            text += String.fromCharCode.apply(null, bytes.subarray(index, index + 0x8000));
+        }
+        return { width: picture.width, height: picture.height, data: btoa(text) };
     }, png);
+    assert.deepEqual([width, height], [clip.width, clip.height], 'the screenshot\'s size');
+    const pixels = Buffer.from(data, 'base64');
     return (x, y) => {
-        const at = (Math.floor(y) * width + Math.floor(x)) * 4;
-        return data.slice(at, at + 3);
+        const [column, row] = [Math.floor(x) - clip.x, Math.floor(y) - clip.y];
+        assert.ok(column >= 0 && row >= 0 && column < width && row < height,
+            `(${x}, ${y}) lies outside the screenshot`);
+        const at = (row * width + column) * 4;
+        return [...pixels.subarray(at, at + 3)];
     };
 }
 
@@ -430,7 +446,7 @@ test('thumbs and arrows stand out at least 3:1 in every state, on targets of 24 
                 ['pressed', () => page.mouse.down()]];
             for (const [state, enter] of states) {
                 await enter();
-                const colour = await screenColours(page);
+                const colour = await screenColours(page, bar.bar);
                 const ratio = contrast(colour(...thumb), colour(...track));
                 assert.ok(ratio >= 3, `${id} thumb ${state}: ${ratio.toFixed(2)}`);
             }
@@ -442,7 +458,7 @@ test('thumbs and arrows stand out at least 3:1 in every state, on targets of 24 
                 for (const [state, enter] of [['at rest', async () => {}],
                     ['under the mouse', () => page.mouse.move(box.centerX, box.centerY)]]) {
                     await enter();
-                    const colour = await screenColours(page);
+                    const colour = await screenColours(page, bar.bar);
                     // The arrow's darkest pixel against its button's background at a corner.
                     let darkest = [255, 255, 255];
                     for (let dy = -6; dy <= 6; ++dy) {
@@ -472,8 +488,8 @@ test('the focus ring runs unbroken round the focused bar, over thumb and arrows 
         // The thumb at an end, where it meets the arrow, as well as in the middle.
         for (const hash of ['', '#ds=0', '#ds=300']) {
             const page = await openPage(hash);
-            const colour = await screenColours(page);
             const box = (await barGeometry(page, 'ScrollBarDs')).bar;
+            const colour = await screenColours(page, box);
             const ring = [0x1a, 0x5f, 0xb4];
             const broken = [];
             // The ring is 2 pixels wide, 2 pixels inside the bar's edge.

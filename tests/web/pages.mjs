@@ -48,6 +48,7 @@ export async function openPage(hash = '', viewport = designedViewport, languages
             return put.apply(this, parts);
         };
     });
+    await page.evaluateOnNewDocument(keepTimers);
     await page.setViewport(viewport);
     await page.goto(pageUrl + hash);
     await page.waitForSelector('#Diagram:not([aria-busy])');
@@ -55,6 +56,37 @@ export async function openPage(hash = '', viewport = designedViewport, languages
     await page.waitForFunction(() => document.getElementById('ReadoutText').textContent !== '' ||
         document.getElementById('PredictionText').textContent !== '');
     return page;
+}
+
+// Runs in the page: keeps count of its timers due within a few seconds (a tooltip's rest, a long
+// press, a readout settling) that have neither run nor been cleared.
+function keepTimers() {
+    const pending = new Set();
+    const set = window.setTimeout;
+    const clear = window.clearTimeout;
+    window.setTimeout = (handler, delay = 0, ...parts) => {
+        if (typeof handler !== 'function' || delay > 5000) {
+            return set(handler, delay, ...parts);
+        }
+        const id = set((...given) => {
+            pending.delete(id);
+            handler(...given);
+        }, delay, ...parts);
+        pending.add(id);
+        return id;
+    };
+    window.clearTimeout = (id) => {
+        pending.delete(id);
+        clear(id);
+    };
+    window.pendingTimers = () => pending.size;
+}
+
+// Waits until every timer that the page has set has run or been cleared: after that, what did
+// not happen will not happen without another event. A test of something that must not appear
+// waits for this, not for a guessed time.
+export async function timersSettled(page) {
+    await page.waitForFunction(() => window.pendingTimers() === 0);
 }
 
 export async function closePage(page) {

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 
 import {
-    closePage, designedViewport, expectPicture, focusedId, openPage,
+    closePage, designedViewport, expectPicture, focusedId, openPage, timersSettled,
 } from './pages.mjs';
 
 // At these values the designed view's edges lie at columns 367, 407, 517 and 557.
@@ -68,7 +68,8 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
         const box = await page.$eval('#Diagram', (canvas) =>
             canvas.getBoundingClientRect().toJSON());
         await page.mouse.move(box.x + 462, box.y + 150);
-        await new Promise((resolve) => setTimeout(resolve, 1000));
+        // Past the tooltip's rest, had it started one.
+        await timersSettled(page);
         assert.equal(await page.$eval('#ToolTip', (tip) => tip.hidden), true);
 
         // Marks on the true edges, by clicks: still hidden before the check.

@@ -11,19 +11,39 @@ import test from 'node:test';
 import { browser, closePage, openPage, pageUrl } from './pages.mjs';
 import { NativePixels, PictureDifference } from './reference.mjs';
 
-// Lets the page download into a folder of its own, and waits for the file `name` there.
+// Lets the page download into a folder of its own, and waits for the file `name` there: for the
+// browser to report the download complete, as the file may exist before all of it is written.
 async function downloads(page) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dimmerlin-downloads-'));
     const session = await page.createCDPSession();
-    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    const names = new Map();
+    const completed = [];
+    let arrived = () => {};
+    session.on('Browser.downloadWillBegin', ({ guid, suggestedFilename }) => {
+        names.set(guid, suggestedFilename);
+    });
+    session.on('Browser.downloadProgress', ({ guid, state }) => {
+        if (state !== 'inProgress') {
+            completed.push({ name: names.get(guid), state });
+            arrived();
+        }
+    });
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder,
+        eventsEnabled: true });
     return {
         async file(name) {
-            const where = path.join(folder, name);
-            for (let wait = 0; wait < 100 && !fs.existsSync(where); ++wait) {
-                await new Promise((resolve) => setTimeout(resolve, 100));
+            if (completed.length === 0) {
+                let timer;
+                await Promise.race([new Promise((resolve) => {
+                    arrived = resolve;
+                }), new Promise((resolve) => {
+                    timer = setTimeout(resolve, 30000);
+                })]);
+                clearTimeout(timer);
             }
-            assert.ok(fs.existsSync(where), `${name} was downloaded`);
-            return fs.readFileSync(where);
+            const download = completed.shift();
+            assert.deepEqual(download, { name, state: 'completed' }, `${name} was downloaded`);
+            return fs.readFileSync(path.join(folder, name));
         },
         removeFile: (name) => fs.rmSync(path.join(folder, name)),
         names: () => fs.readdirSync(folder).filter((name) => !name.endsWith('.crdownload')),
