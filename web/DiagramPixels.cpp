@@ -4,6 +4,7 @@
 
 #include "DiagramPicture.h"
 #include "PagePrediction.h"
+#include "PageScene.h"
 #include "PageStyle.h"
 #include "PredictionMarks.h"
 #include "TCanvas.h"
@@ -18,7 +19,7 @@ namespace {
 
 using namespace dimmerlin;
 
-// The bitmap of the last redraw, alive until the next DrawDiagram or FreeDiagram so that
+// The bitmap of the last redraw, alive until the next DrawPicture or FreeDiagram so that
 // JavaScript can read its pixels in between. A redraw at the same size paints over it whole
 // instead of allocating a new one; its address then stays the same too.
 TBitmap diagram;
@@ -49,32 +50,27 @@ template <typename Paint> int PaintDiagram(int Width, int Height, Paint paint) {
 
 extern "C" {
 
-// Paints the diagram for a drawing area of Width by Height pixels: the fit view when Fit is 1,
-// the designed view when it is 0, with the parts named when Labels is 1 and, in the designed
-// view, the brightness profile along the bottom when Profile is 1. Returns 1 when its pixels are
-// ready at DiagramBits, and 0 for values out of range or when memory runs out.
-EMSCRIPTEN_KEEPALIVE int DrawDiagram(int Width, int Height, int Ds, int Dl, int W2l, int Fit,
-                                     int Labels, int Profile) {
-    if (Width < 0 || Height < 0 || !SceneInputs::InRange(Ds, Dl, W2l)) {
+// Paints the picture of the scene's block for its drawing area: the fit view or the designed
+// one, with the parts named and, in the designed view, the brightness profile along the bottom
+// where the scene asks for them; or, in predict mode, the designed view without the band and the
+// rays until checked, and the marks of PagePrediction over it, each with its offset once
+// checked. Returns 1 when its pixels are ready at DiagramBits, and 0 for values out of range or
+// when memory runs out.
+EMSCRIPTEN_KEEPALIVE int DrawPicture() {
+    const PageScene& scene = ThePageScene();
+    if (!InRange(scene)) {
         diagram = TBitmap();
         return 0;
     }
-    return PaintDiagram(Width, Height, [&](TBitmap& bitmap) {
-        DrawDiagramPictureInto(bitmap, SceneInputs(Ds, Dl, W2l), PageStyle(Fit, Labels, Profile));
-    });
-}
-
-// Paints the designed view in predict mode, as DrawDiagram does: without the band and the rays
-// until Checked is 1, and the marks of PagePrediction over it, each with its offset once checked.
-EMSCRIPTEN_KEEPALIVE int DrawPrediction(int Width, int Height, int Ds, int Dl, int W2l,
-                                        int Checked) {
-    if (Width < 0 || Height < 0 || !SceneInputs::InRange(Ds, Dl, W2l)) {
-        diagram = TBitmap();
-        return 0;
-    }
-    return PaintDiagram(Width, Height, [&](TBitmap& bitmap) {
-        TCanvas canvas(bitmap);
-        PaintPredictionPicture(canvas, SceneInputs(Ds, Dl, W2l), PagePrediction(), Checked == 1);
+    return PaintDiagram(scene.Width, scene.Height, [&](TBitmap& bitmap) {
+        const PagePredict predict = PredictOf(scene);
+        if (predict == PagePredict::Off) {
+            DrawDiagramPictureInto(bitmap, InputsOf(scene), PageStyle(scene));
+        } else {
+            TCanvas canvas(bitmap);
+            PaintPredictionPicture(canvas, InputsOf(scene), PagePrediction(),
+                                   predict == PagePredict::Checked);
+        }
     });
 }
 
@@ -84,31 +80,31 @@ EMSCRIPTEN_KEEPALIVE int ProfileGraphTop(int Height) {
     return Height < 1 ? 0 : LayoutProfileGraph(Height).Top;
 }
 
-// The address of the last redraw's Width * Height * 4 bytes, valid until the next DrawDiagram
+// The address of the last redraw's Width * Height * 4 bytes, valid until the next DrawPicture
 // or FreeDiagram.
 EMSCRIPTEN_KEEPALIVE std::uintptr_t DiagramBits() {
     return reinterpret_cast<std::uintptr_t>(diagram.Bits());
 }
 
-// Frees the pixels of the last redraw; the next DrawDiagram allocates them again.
+// Frees the pixels of the last redraw; the next DrawPicture allocates them again.
 EMSCRIPTEN_KEEPALIVE void FreeDiagram() {
     diagram = TBitmap();
 }
 
-// The labels' words, UTF-8, for every later DrawDiagram.
+// The labels' words, UTF-8, for every later picture.
 EMSCRIPTEN_KEEPALIVE void SetLabelTexts(const char* Lamp, const char* Plate, const char* Screen,
                                         const char* Umbra, const char* Penumbra) {
     SetPageLabelTexts(LabelTexts{Lamp, Plate, Screen, Umbra, Penumbra});
 }
 
-// The profile graph's words, UTF-8, for every later DrawDiagram and WriteSvg.
+// The profile graph's words, UTF-8, for every later picture.
 EMSCRIPTEN_KEEPALIVE void SetProfileTexts(const char* Title, const char* Penumbra,
                                           const char* Umbra, const char* Overlap) {
     SetPageProfileTexts(ProfileGraphTexts{Title, Penumbra, Umbra, Overlap});
 }
 
 // The scene inputs' table, the one the window and the tool use, so that the page need not type
-// the ranges again. SceneInputCount() rows, in the order DrawDiagram takes them (ds, dl, w2l).
+// the ranges again. SceneInputCount() rows (ds, dl, w2l).
 EMSCRIPTEN_KEEPALIVE int SceneInputCount() {
     return static_cast<int>(SceneInputTable.size());
 }

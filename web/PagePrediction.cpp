@@ -1,10 +1,12 @@
 // The page's predict mode keeps its marks here, in the model's Prediction, so that placing,
 // picking up and checking them follow the window's rules exactly; JavaScript asks and reads the
-// answers as a few whole numbers.
+// answers in named blocks.
 
 #include "PagePrediction.h"
 
 #include "Canvas.h"
+#include "PageAnswers.h"
+#include "PageScene.h"
 #include "PredictionMarks.h"
 #include "SceneFigures.h"
 #include "ShadowScene.h"
@@ -23,8 +25,10 @@ using namespace dimmerlin;
 
 Prediction prediction;
 
-// The last answer, read by JavaScript straight after the call that wrote it.
-std::int32_t answer[PredictedEdgeCount + 2];
+// The last answers, read by JavaScript straight after the call that wrote them.
+PageMarks marksAnswer;
+PageCheck checkAnswer;
+PageArea areaAnswer;
 
 constexpr std::int32_t NoMark = INT32_MIN;
 
@@ -118,55 +122,59 @@ EMSCRIPTEN_KEEPALIVE int MarkNear(int Column, int Reach) {
     return OrNone(prediction.MarkNear(Column, Reach));
 }
 
-// The marks: four columns (INT32_MIN for one not placed), then the selected mark.
-EMSCRIPTEN_KEEPALIVE const std::int32_t* PredictionMarks() {
+// The marks, each a column or none, and the selected mark.
+EMSCRIPTEN_KEEPALIVE const PageMarks* PredictionMarks() {
     for (int mark = 0; mark < PredictedEdgeCount; ++mark) {
-        answer[mark] = prediction.Mark(mark).value_or(NoMark);
+        marksAnswer.Marks[static_cast<std::size_t>(mark)] = prediction.Mark(mark).value_or(NoMark);
     }
-    answer[PredictedEdgeCount] = prediction.Selected();
-    return answer;
+    marksAnswer.Selected = prediction.Selected();
+    return &marksAnswer;
 }
 
-// How far each mark lies from its edge in the designed view of a drawing area Width pixels wide,
-// then 1 where the middle two are the overlap's edges: null for values out of range or before
-// all four marks are placed.
-EMSCRIPTEN_KEEPALIVE const std::int32_t* CheckMarks(int Width, int Ds, int Dl, int W2l) {
-    if (Width < MinWidth || !SceneInputs::InRange(Ds, Dl, W2l) || !prediction.Complete()) {
+// How far each mark lies from its edge in the designed view of the scene's area, and whether the
+// middle two are the overlap's edges: null for values out of range or before all four marks are
+// placed.
+EMSCRIPTEN_KEEPALIVE const PageCheck* CheckMarks() {
+    const PageScene& scene = ThePageScene();
+    if (scene.Width < MinWidth || !InRange(scene) || !prediction.Complete()) {
         return nullptr;
     }
     const PredictionResult result =
-        CheckPrediction(prediction, TargetsOf(ComputeShadowScene(Width, Ds, Dl, W2l)));
+        CheckPrediction(prediction, TargetsOf(ComputeShadowScene(scene.Width, InputsOf(scene))));
     for (int mark = 0; mark < PredictedEdgeCount; ++mark) {
-        answer[mark] = result.Offsets[static_cast<std::size_t>(mark)];
+        checkAnswer.Offsets[static_cast<std::size_t>(mark)] =
+            result.Offsets[static_cast<std::size_t>(mark)];
     }
-    answer[PredictedEdgeCount] = result.Overlap ? 1 : 0;
-    return answer;
+    checkAnswer.Overlap = result.Overlap ? 1 : 0;
+    return &checkAnswer;
 }
 
-// The axis's column in the designed view, where the keys place the first mark from; INT32_MIN
-// for values out of range.
-EMSCRIPTEN_KEEPALIVE int AxisColumn(int Width, int Ds, int Dl, int W2l) {
-    if (Width < MinWidth || !SceneInputs::InRange(Ds, Dl, W2l)) {
+// The axis's column in the designed view of the scene's area, where the keys place the first
+// mark from; INT32_MIN for values out of range.
+EMSCRIPTEN_KEEPALIVE int AxisColumn() {
+    const PageScene& scene = ThePageScene();
+    if (scene.Width < MinWidth || !InRange(scene)) {
         return NoMark;
     }
-    return ComputeShadowScene(Width, Ds, Dl, W2l).AxisX;
+    return ComputeShadowScene(scene.Width, InputsOf(scene)).AxisX;
 }
 
 // The smallest drawing area, at least MinWidth by MinHeight, whose designed view shows the whole
-// scene of Ds, Dl and W2l (the lamp, the plate, the rays, the band, and the numbers of marks at
-// its ends) SceneMargin pixels clear of its left, right and lower edges: width, then height.
-// A wider area moves the scene right by half the difference and down by an eighth, so the width
-// is searched first and the height follows it. A scene that needs more than twice the designed
-// area in either direction (a lamp far away, a shadow thousands of columns wide) gets that much:
-// a picture shrunk further would show nothing. Null for values out of range.
-EMSCRIPTEN_KEEPALIVE const std::int32_t* WholeSceneArea(int Ds, int Dl, int W2l, int MinWidth,
-                                                        int MinHeight) {
-    if (!SceneInputs::InRange(Ds, Dl, W2l) || MinWidth < 0 || MinHeight < 0) {
+// scene of the scene's inputs (the lamp, the plate, the rays, the band, and the numbers of marks
+// at its ends) SceneMargin pixels clear of its left, right and lower edges. A wider area moves
+// the scene right by half the difference and down by an eighth, so the width is searched first
+// and the height follows it. A scene that needs more than twice the designed area in either
+// direction (a lamp far away, a shadow thousands of columns wide) gets that much: a picture
+// shrunk further would show nothing. Null for values out of range; the scene's own area is not
+// read.
+EMSCRIPTEN_KEEPALIVE const PageArea* WholeSceneArea(int MinWidth, int MinHeight) {
+    const PageScene& scene = ThePageScene();
+    if (!SceneInputs::InRange(scene.Ds, scene.Dl, scene.W2l) || MinWidth < 0 || MinHeight < 0) {
         return nullptr;
     }
     constexpr int WidestArea = 2 * 725;
     constexpr int TallestArea = 2 * 618;
-    const SceneInputs inputs(Ds, Dl, W2l);
+    const SceneInputs inputs = InputsOf(scene);
     int width = std::min(MinWidth, WidestArea);
     SceneExtent extent = ExtentOf(ComputeShadowScene(width, inputs));
     while (width < WidestArea &&
@@ -174,8 +182,8 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* WholeSceneArea(int Ds, int Dl, int W2l,
         ++width;
         extent = ExtentOf(ComputeShadowScene(width, inputs));
     }
-    answer[0] = width;
-    answer[1] = std::max(MinHeight, std::min(extent.Bottom + 1 + SceneMargin, TallestArea));
-    return answer;
+    areaAnswer = {width,
+                  std::max(MinHeight, std::min(extent.Bottom + 1 + SceneMargin, TallestArea))};
+    return &areaAnswer;
 }
 }

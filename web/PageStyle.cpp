@@ -11,10 +11,10 @@ ProfileGraphTexts profileTexts;
 
 } // namespace
 
-PictureStyle PageStyle(int Fit, int Labels, int Profile) {
-    PictureStyle style(Fit == 1 ? DiagramView::Fit : DiagramView::Designed, Labels == 1,
+PictureStyle PageStyle(const PageScene& scene) {
+    PictureStyle style(scene.Fit == 1 ? DiagramView::Fit : DiagramView::Designed, scene.Labels == 1,
                        labelTexts);
-    style.Profile = Profile == 1;
+    style.Profile = scene.Profile == 1;
     style.ProfileTexts = profileTexts;
     return style;
 }

@@ -1,59 +1,132 @@
-// What the page asks of the model inside the WebAssembly module, as plain JavaScript values. A
-// scene is { width, height, ds, dl, w2l, fit }: the drawing area's size, the three bars'
-// positions, and whether it shows the fit view.
+// What the page asks of the model inside the WebAssembly module, as plain JavaScript values. The
+// page hands the module one scene, the block of web/PageScene.h, { width, height, ds, dl, w2l,
+// fit, labels, profile, predict }: the drawing area's size, the three bars' positions, the view
+// shown (the fit view or the designed one), the labels, the profile graph, and predict mode
+// ('off', 'hidden' or 'checked'). Each call writes it into the module's block by the fields'
+// names, and each answer is read from its block by name (ModuleLayout.mjs, made from the module
+// at build time, holds where each field lies).
+import { blocks, enumerations } from './ModuleLayout.mjs';
 
-// In the order of ShadowCase and ColumnZone in model/.
-const shadowCases = ['hardShadow', 'umbraAndPenumbras', 'penumbrasMeet', 'penumbrasOverlap'];
-const columnZones = ['lit', 'leftPenumbra', 'rightPenumbra', 'bothPenumbras', 'umbra'];
+const noColumn = -0x80000000;
 
-function numbers(module, address, count) {
-    return new Int32Array(module.HEAPU8.buffer, address, count);
+// A block's fields as [name, index of its first number, count, how to read it].
+function fieldsOf(block) {
+    return block.fields.map(({ name, offset, count, kind, enumeration }) => ({
+        name, index: offset / 4, count, kind, names: enumeration && enumerations[enumeration],
+    }));
 }
 
-// The shadow's measures in whole pixels as the designed view draws them, with the shape it takes;
-// and the widths by the formula in hundredths of a pixel (exact).
-export function measureScene(module, { width, ds, dl, w2l }) {
-    const address = module._MeasureScene(width, ds, dl, w2l);
+const sceneFields = fieldsOf(blocks.scene);
+const answerFields = Object.fromEntries(Object.entries(blocks).map(([name, block]) =>
+    [name, fieldsOf(block)]));
+
+// The module's memory as whole numbers; made anew when the memory has grown, which leaves old
+// views empty.
+let numbersView = null;
+function numbers(module) {
+    if (!numbersView || numbersView.buffer !== module.HEAPU8.buffer) {
+        numbersView = new Int32Array(module.HEAPU8.buffer);
+    }
+    return numbersView;
+}
+
+function numberOf(field, value) {
+    if (field.names) {
+        const index = field.names.indexOf(value);
+        if (index < 0) {
+            throw new RangeError(`the scene's ${field.name} is not one of ${field.names}`);
+        }
+        return index;
+    }
+    if (typeof value === 'boolean') {
+        return value ? 1 : 0;
+    }
+    if (!Number.isInteger(value)) {
+        throw new RangeError(`the scene's ${field.name} is not a whole number: ${value}`);
+    }
+    return value;
+}
+
+// Writes `scene` into the module's scene block; every field must be given.
+export function writeScene(module, scene) {
+    const memory = numbers(module);
+    const base = module._PageSceneBlock() / 4;
+    for (const field of sceneFields) {
+        memory[base + field.index] = numberOf(field, scene[field.name]);
+    }
+}
+
+function valueOf(field, number) {
+    if (field.names) {
+        return field.names[number];
+    }
+    if (field.kind === 'flag') {
+        return number === 1;
+    }
+    if (field.kind === 'column') {
+        return number === noColumn ? null : number;
+    }
+    return number;
+}
+
+// The answer block `name` at `address`, as an object of its fields; null for no address.
+function readAnswer(module, name, address) {
     if (!address) {
+        return null;
+    }
+    const memory = numbers(module);
+    const base = address / 4;
+    const answer = {};
+    for (const field of answerFields[name]) {
+        const start = base + field.index;
+        answer[field.name] = field.count === 1 ? valueOf(field, memory[start])
+            : Array.from(memory.subarray(start, start + field.count),
+                (number) => valueOf(field, number));
+    }
+    return answer;
+}
+
+function orThrow(answer) {
+    if (!answer) {
         throw new RangeError('a scene out of range');
     }
-    const [shape, umbra, overlap, penumbra, shadow, , , exactUmbra, exactPenumbra, exactShadow,
-        exactOverlap] = numbers(module, address, 11);
-    return {
-        shadowCase: shadowCases[shape], umbra, overlap, penumbra, shadow,
-        exact: { umbra: exactUmbra, penumbra: exactPenumbra, shadow: exactShadow,
-            overlap: exactOverlap },
-    };
+    return answer;
+}
+
+// The shadow's measures in whole pixels as the designed view draws them, with the shape it takes
+// (shadowCase); and the widths by the formula in hundredths of a pixel (exactUmbra,
+// exactPenumbra, exactShadow, exactOverlap).
+export function measureScene(module, scene) {
+    writeScene(module, scene);
+    return orThrow(readAnswer(module, 'measures', module._MeasureScene()));
 }
 
 // The column of the screen that a pointer at (x, y) of the drawing area points at: over the
 // shadow band or near the base line; null elsewhere.
-export function pointedColumn(module, { width, height, ds, dl, w2l, fit }, x, y) {
-    const column = module._PointedColumnAt(width, height, ds, dl, w2l, fit ? 1 : 0, x, y);
-    return column === -0x80000000 ? null : column;
+export function pointedColumn(module, scene, x, y) {
+    writeScene(module, scene);
+    const column = module._PointedColumnAt(x, y);
+    return column === noColumn ? null : column;
 }
 
-// What the screen's point under `column` sees of the lamp, and the base line's row there.
-export function lookBack(module, { width, height, ds, dl, w2l, fit }, column) {
-    const address = module._LookBack(width, height, ds, dl, w2l, fit ? 1 : 0, column);
-    if (!address) {
-        throw new RangeError('a scene out of range');
-    }
-    const [zone, percent, pointLamp, seen, baseRow] = numbers(module, address, 5);
-    return { zone: columnZones[zone], percent, pointLamp: pointLamp === 1, seen: seen === 1,
-        baseRow };
+// What the screen's point under `column` sees of the lamp (zone, percent, pointLamp, seen), and
+// the base line's row there (baseRow).
+export function lookBack(module, scene, column) {
+    writeScene(module, scene);
+    return orThrow(readAnswer(module, 'lookBack', module._LookBack(column)));
 }
 
 // Where the keyboard's look back starts: the middle of the left penumbra, or of the area.
-export function startColumn(module, { width, height, ds, dl, w2l, fit }) {
-    return module._StartColumn(width, height, ds, dl, w2l, fit ? 1 : 0);
+export function startColumn(module, scene) {
+    writeScene(module, scene);
+    return module._StartColumn();
 }
 
 // The inset's picture of that view, as a copy, since the module reuses its memory; null when the
 // module has no memory for it.
-export function insetPicture(module, { width, height, ds, dl, w2l, fit }, column, insetWidth,
-    insetHeight) {
-    const address = module._DrawInset(width, height, ds, dl, w2l, fit ? 1 : 0, column);
+export function insetPicture(module, scene, column, insetWidth, insetHeight) {
+    writeScene(module, scene);
+    const address = module._DrawInset(column);
     if (!address) {
         return null;
     }
@@ -61,17 +134,13 @@ export function insetPicture(module, { width, height, ds, dl, w2l, fit }, column
     return new ImageData(new Uint8ClampedArray(bytes.buffer), insetWidth, insetHeight);
 }
 
-// Has the module paint the picture of `scene` in `style` into its bitmap, at the scene's size:
-// the diagram with the labels and the profile graph where `style` asks for them, or, in predict
-// mode (`predict` 'hidden' or 'checked'), the designed view with the marks over it and the
-// shadow shown only once checked. False when the module has no memory for it.
-export function drawPicture(module, { width, height, ds, dl, w2l, fit }, style) {
-    if (style.predict) {
-        return module._DrawPrediction(width, height, ds, dl, w2l,
-            style.predict === 'checked' ? 1 : 0) === 1;
-    }
-    return module._DrawDiagram(width, height, ds, dl, w2l, fit ? 1 : 0, style.labels ? 1 : 0,
-        style.profile ? 1 : 0) === 1;
+// Has the module paint the picture of `scene` into its bitmap, at the scene's size: the diagram
+// with the labels and the profile graph where the scene asks for them, or, in predict mode, the
+// designed view with the marks over it and the shadow shown only once checked. False when the
+// module has no memory for it.
+export function drawPicture(module, scene) {
+    writeScene(module, scene);
+    return module._DrawPicture() === 1;
 }
 
 // The labels' words for every later picture.
@@ -87,15 +156,12 @@ export function setProfileTexts(module, { title, penumbra, umbra, overlap }) {
 }
 
 // The smallest drawing area, at least `least` ({ width, height }) and at most twice the designed
-// one, whose designed view shows the whole scene of `values` ({ ds, dl, w2l }): the lamp, the
-// plate, the rays, the band and the numbers of marks at its ends.
-export function wholeSceneArea(module, { ds, dl, w2l }, least) {
-    const address = module._WholeSceneArea(ds, dl, w2l, least.width, least.height);
-    if (!address) {
-        throw new RangeError('a scene out of range');
-    }
-    const [width, height] = numbers(module, address, 2);
-    return { width, height };
+// one, whose designed view shows the whole scene of `scene`'s inputs: the lamp, the plate, the
+// rays, the band and the numbers of marks at its ends.
+export function wholeSceneArea(module, scene, least) {
+    writeScene(module, scene);
+    return orThrow(readAnswer(module, 'area', module._WholeSceneArea(least.width,
+        least.height)));
 }
 
 // The first row of the profile graph in a picture `height` rows high.
@@ -103,14 +169,11 @@ export function profileGraphTop(module, height) {
     return module._ProfileGraphTop(height);
 }
 
-// The SVG picture of what drawPicture paints with the same arguments, as text; null when the
-// module has no memory for it.
-export function svgPicture(module, { width, height, ds, dl, w2l, fit }, style) {
-    const address = style.predict
-        ? module._WritePredictionSvg(width, height, ds, dl, w2l,
-            style.predict === 'checked' ? 1 : 0)
-        : module._WriteSvg(width, height, ds, dl, w2l, fit ? 1 : 0, style.labels ? 1 : 0,
-            style.profile ? 1 : 0);
+// The SVG picture of what drawPicture paints of the same scene, as text; null when the module
+// has no memory for it.
+export function svgPicture(module, scene) {
+    writeScene(module, scene);
+    const address = module._WriteSvg();
     if (!address) {
         return null;
     }
@@ -130,23 +193,19 @@ export const prediction = {
     select: (module, mark) => module._SelectMark(mark),
     // The placed mark within `reach` columns of `column` that a press there picks up, or null.
     markNear: (module, column, reach) => orNull(module._MarkNear(column, reach)),
-    state(module) {
-        const answer = numbers(module, module._PredictionMarks(), 5);
-        return { marks: Array.from(answer.subarray(0, 4), (mark) =>
-            (mark === -0x80000000 ? null : mark)), selected: answer[4] };
-    },
-    // How many pixels each mark lies right of its edge in the designed view of `scene`, and
-    // whether the middle two are the overlap's edges; null before all four are placed.
-    check(module, { width, ds, dl, w2l }) {
-        const address = module._CheckMarks(width, ds, dl, w2l);
-        if (!address) {
-            return null;
-        }
-        const answer = numbers(module, address, 5);
-        return { offsets: Array.from(answer.subarray(0, 4)), overlap: answer[4] === 1 };
+    state: (module) => readAnswer(module, 'marks', module._PredictionMarks()),
+    // How many pixels each mark lies right of its edge in the designed view of `scene`
+    // (offsets), and whether the middle two are the overlap's edges (overlap); null before all
+    // four are placed.
+    check(module, scene) {
+        writeScene(module, scene);
+        return readAnswer(module, 'check', module._CheckMarks());
     },
     // The column of the designed view's axis.
-    axis: (module, { width, ds, dl, w2l }) => module._AxisColumn(width, ds, dl, w2l),
+    axis(module, scene) {
+        writeScene(module, scene);
+        return module._AxisColumn();
+    },
 };
 
 function orNull(index) {

@@ -22,14 +22,14 @@ export function measuresText(measures, texts) {
 // The widths by the formula, with two decimals in the language's own notation: "By the formula,
 // in pixels: umbra 0.00; penumbras 100.00 each; whole shadow 200.00".
 export function formulaText(measures, texts) {
-    const { exact } = measures;
     const decimals = (hundredths) => texts.decimals(hundredths / 100, 2);
-    if (exact.overlap > 0) {
-        return texts.text('formulaOverlap', decimals(exact.overlap), decimals(exact.penumbra),
-            decimals(exact.shadow));
+    const { exactUmbra, exactPenumbra, exactShadow, exactOverlap } = measures;
+    if (exactOverlap > 0) {
+        return texts.text('formulaOverlap', decimals(exactOverlap), decimals(exactPenumbra),
+            decimals(exactShadow));
     }
-    return texts.text('formulaUmbra', decimals(exact.umbra), decimals(exact.penumbra),
-        decimals(exact.shadow));
+    return texts.text('formulaUmbra', decimals(exactUmbra), decimals(exactPenumbra),
+        decimals(exactShadow));
 }
 
 // The measures as drawn, by the formula, and why the two may differ, one per line: the tooltip

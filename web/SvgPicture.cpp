@@ -2,6 +2,7 @@
 
 #include "ByteSink.h"
 #include "PagePrediction.h"
+#include "PageScene.h"
 #include "PageStyle.h"
 #include "PredictionMarks.h"
 #include "SceneInputs.h"
@@ -16,7 +17,7 @@ namespace {
 
 using namespace dimmerlin;
 
-// The last picture's text, alive until the next WriteSvg, WritePredictionSvg or FreeSvg.
+// The last picture's text, alive until the next WriteSvg or FreeSvg.
 StringSink svg;
 
 // Has `write()` write the picture into `svg`: the address of its text, or null when memory runs
@@ -36,31 +37,24 @@ template <typename Write> const char* WritePicture(Write write) {
 
 extern "C" {
 
-// Writes the SVG picture that DrawDiagram paints with the same arguments and returns the address
-// of its UTF-8 text, SvgLength bytes long; null for values out of range or when memory runs out.
-EMSCRIPTEN_KEEPALIVE const char* WriteSvg(int Width, int Height, int Ds, int Dl, int W2l, int Fit,
-                                          int Labels, int Profile) {
-    if (Width < 0 || Height < 0 || !SceneInputs::InRange(Ds, Dl, W2l)) {
+// Writes the SVG picture that DrawPicture paints of the scene's block and returns the address of
+// its UTF-8 text, SvgLength bytes long; null for values out of range or when memory runs out.
+EMSCRIPTEN_KEEPALIVE const char* WriteSvg() {
+    const PageScene& scene = ThePageScene();
+    if (!InRange(scene)) {
         svg.Bytes = std::string();
         return nullptr;
     }
     return WritePicture([&] {
-        WriteDiagramPictureSvg(svg, Width, Height, SceneInputs(Ds, Dl, W2l),
-                               PageStyle(Fit, Labels, Profile));
-    });
-}
-
-// The same for the picture that DrawPrediction paints with the same arguments.
-EMSCRIPTEN_KEEPALIVE const char* WritePredictionSvg(int Width, int Height, int Ds, int Dl, int W2l,
-                                                    int Checked) {
-    if (Width < 0 || Height < 0 || !SceneInputs::InRange(Ds, Dl, W2l)) {
-        svg.Bytes = std::string();
-        return nullptr;
-    }
-    return WritePicture([&] {
-        WritePaintedSvg(svg, Width, Height, [&](Canvas& canvas) {
-            PaintPredictionPicture(canvas, SceneInputs(Ds, Dl, W2l), PagePrediction(),
-                                   Checked == 1);
+        const PagePredict predict = PredictOf(scene);
+        if (predict == PagePredict::Off) {
+            WriteDiagramPictureSvg(svg, scene.Width, scene.Height, InputsOf(scene),
+                                   PageStyle(scene));
+            return;
+        }
+        WritePaintedSvg(svg, scene.Width, scene.Height, [&](Canvas& canvas) {
+            PaintPredictionPicture(canvas, InputsOf(scene), PagePrediction(),
+                                   predict == PagePredict::Checked);
         });
     });
 }

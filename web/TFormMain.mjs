@@ -141,9 +141,8 @@ export class TFormMain {
             this.#placePicture();
         }
         const scene = this.#scene();
-        const style = this.#pictureStyle();
         if (!this.paintBox1.paint(this.#module, (width, height) => drawPicture(this.#module,
-            { ...scene, width, height }, style))) {
+            { ...scene, width, height }))) {
             this.showFailure(this.#texts.text('noMemory', this.paintBox1.width,
                 this.paintBox1.height));
             return;
@@ -168,10 +167,11 @@ export class TFormMain {
         canvas.hidden = message !== '';
     }
 
+    // The scene shown, as the module takes it (SceneModel.mjs).
     #scene() {
-        return { width: this.paintBox1.width, height: this.paintBox1.height,
-            ds: this.scrollBarDs.position, dl: this.scrollBarDl.position,
-            w2l: this.scrollBarW2l.position, fit: this.#fitShown() };
+        return { width: this.paintBox1.width, height: this.paintBox1.height, ...this.#values(),
+            fit: this.#fitShown(), labels: this.#labels ?? this.#fitShown(),
+            profile: this.#profile, predict: this.predictor.shown || 'off' };
     }
 
     #values() {
@@ -209,13 +209,6 @@ export class TFormMain {
     // whose columns they use.
     #fitShown() {
         return this.#fit && !this.#profile && !this.predictor.active;
-    }
-
-    // How the module paints the picture shown, besides its view: the labels, the graph, and in
-    // predict mode whether the shadow is hidden or checked.
-    #pictureStyle() {
-        return { labels: this.#labels ?? this.#fitShown(), profile: this.#profile,
-            predict: this.predictor.shown };
     }
 
     // The style, by the address's keys; `fit` is the view returned to.
@@ -323,7 +316,7 @@ export class TFormMain {
     #placePicture() {
         if (this.predictor.active) {
             if (this.#module && !this.predictor.marked) {
-                this.#predictionArea = wholeSceneArea(this.#module, this.#values(),
+                this.#predictionArea = wholeSceneArea(this.#module, this.#scene(),
                     startSceneArea);
             }
             const top = byId('Prediction').offsetHeight + 2 * lineMargin;
@@ -417,7 +410,7 @@ export class TFormMain {
             });
             return;
         }
-        const svg = svgPicture(this.#module, this.#scene(), this.#pictureStyle());
+        const svg = svgPicture(this.#module, this.#scene());
         if (svg === null) {
             this.#notice.show(texts.text('saveFailed', name, texts.text('noMemoryShort')));
             return;

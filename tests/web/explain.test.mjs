@@ -16,9 +16,17 @@ const { catalogues } = await import(pathToFileURL(path.join(WebBuild, 'scripts',
     'PageTexts.mjs')).href);
 const english = catalogues.en.texts;
 const module = await LoadModule();
+const { lookBack, measureScene, startColumn, writeScene } = await import(pathToFileURL(
+    path.join(WebBuild, 'scripts', 'SceneModel.mjs')).href);
 
 // The drawing area of the designed window, and where it lies on the page.
 const area = { left: 50, top: 0, width: 725, height: 618 };
+
+// The designed view of that area, as the page hands it to the module.
+function designedScene(ds, dl, w2l) {
+    return { width: area.width, height: area.height, ds, dl, w2l, fit: false, labels: false,
+        profile: false, predict: 'off' };
+}
 
 function fill(text, ...values) {
     return values.reduce((filled, value, index) => filled.replace(`%${index + 1}`, value), text);
@@ -27,30 +35,30 @@ function fill(text, ...values) {
 // What the model says of a scene: its measures as drawn and by the formula, and where the shadow
 // begins.
 function measures(ds, dl, w2l) {
-    const numbers = new Int32Array(module.HEAPU8.buffer, module._MeasureScene(area.width, ds, dl,
-        w2l), 11);
-    const [shape, umbra, overlap, penumbra, shadow] = numbers;
-    const [exactUmbra, exactPenumbra, exactShadow, exactOverlap] =
-        Array.from(numbers.slice(7), (hundredths) => (hundredths / 100).toFixed(2));
-    const drawn = [
-        english.measuresHardShadow[umbra === 1 ? 0 : 1].replace('%n', umbra),
-        fill(english.measuresUmbraAndPenumbras, umbra, penumbra, shadow),
-        fill(english.measuresPenumbrasMeet, penumbra, shadow),
-        fill(english.measuresPenumbrasOverlap, overlap, penumbra, shadow),
-    ][shape];
-    const formula = numbers[10] > 0
+    const scene = designedScene(ds, dl, w2l);
+    const measured = measureScene(module, scene);
+    const { shadowCase, umbra, overlap, penumbra, shadow } = measured;
+    const [exactUmbra, exactPenumbra, exactShadow, exactOverlap] = [measured.exactUmbra,
+        measured.exactPenumbra, measured.exactShadow, measured.exactOverlap].map((hundredths) =>
+        (hundredths / 100).toFixed(2));
+    const drawn = {
+        hardShadow: english.measuresHardShadow[umbra === 1 ? 0 : 1].replace('%n', umbra),
+        umbraAndPenumbras: fill(english.measuresUmbraAndPenumbras, umbra, penumbra, shadow),
+        penumbrasMeet: fill(english.measuresPenumbrasMeet, penumbra, shadow),
+        penumbrasOverlap: fill(english.measuresPenumbrasOverlap, overlap, penumbra, shadow),
+    }[shadowCase];
+    const formula = measured.exactOverlap > 0
         ? fill(english.formulaOverlap, exactOverlap, exactPenumbra, exactShadow)
         : fill(english.formulaUmbra, exactUmbra, exactPenumbra, exactShadow);
     // The middle of the left penumbra, where the keyboard's look back starts.
-    const middle = module._StartColumn(area.width, area.height, ds, dl, w2l, 0);
+    const middle = startColumn(module, scene);
     return { readout: drawn + '\n' + formula,
         toolTip: [drawn, formula, english.whyTheyDiffer].join('\n'), penumbra,
         outerLeftX: middle - Math.floor(penumbra / 2), middle };
 }
 
 function seenPercent(ds, dl, w2l, column) {
-    return new Int32Array(module.HEAPU8.buffer, module._LookBack(area.width, area.height, ds, dl,
-        w2l, 0, column), 2)[1];
+    return lookBack(module, designedScene(ds, dl, w2l), column).percent;
 }
 
 function baseY(x) {
@@ -136,7 +144,8 @@ async function insetShown(page) {
 
 // DrawLampInset's picture of the view from `column`, as the module paints it.
 function insetPixels(ds, dl, w2l, column) {
-    const address = module._DrawInset(area.width, area.height, ds, dl, w2l, 0, column);
+    writeScene(module, designedScene(ds, dl, w2l));
+    const address = module._DrawInset(column);
     return Array.from(module.HEAPU8.subarray(address, address + 160 * 56 * 4));
 }
 
@@ -245,11 +254,10 @@ test('in the fit view of a course frame the explanations follow the fit view\'s 
         const frame = { width: 740, height: 420 };
         const drawing = { width: 640, height: 370 };
         const page = await openPage('', frame);
-        const fitView = (column) => new Int32Array(module.HEAPU8.buffer, module._LookBack(
-            drawing.width, drawing.height, 150, 150, 50, 1, column), 5);
-        const middle = module._StartColumn(drawing.width, drawing.height, 150, 150, 50, 1);
-        const [zone, percent, , , baseRow] = fitView(middle);
-        assert.equal(zone, 1, 'the start column lies in the left penumbra');
+        const fitScene = { ...designedScene(150, 150, 50), ...drawing, fit: true, labels: true };
+        const middle = startColumn(module, fitScene);
+        const { zone, percent, baseRow } = lookBack(module, fitScene, middle);
+        assert.equal(zone, 'leftPenumbra', 'the start column lies in the left penumbra');
         await page.mouse.move(area.left + middle, baseRow);
         await page.waitForFunction((text) => document.getElementById('ToolTip').textContent ===
             text, {}, fill(english.columnPenumbra, percent));

@@ -1,29 +1,36 @@
 // The WebAssembly module under Node.js paints exactly the native renderer's pixels.
 import assert from 'node:assert/strict';
+import path from 'node:path';
 import test from 'node:test';
+import { pathToFileURL } from 'node:url';
 
-import { LoadModule, NativePixels, PictureDifference } from './reference.mjs';
+import { LoadModule, NativePixels, PictureDifference, WebBuild } from './reference.mjs';
 
 const module = await LoadModule();
+const { drawPicture, prediction, writeScene } = await import(pathToFileURL(path.join(WebBuild,
+    'scripts', 'SceneModel.mjs')).href);
+
+// The scene the page hands the module, from a test's case.
+function sceneOf({ Width, Height, Ds, Dl, W2l, Fit = false, Labels = false, Profile = false,
+    Predict = 'off' }) {
+    return { width: Width, height: Height, ds: Ds, dl: Dl, w2l: W2l, fit: Fit, labels: Labels,
+        profile: Profile, predict: Predict };
+}
 
 // The pixels the module paints, as bytes of its memory; the view is taken after the call, since
 // drawing may grow the memory.
-function DrawnPixels({ Width, Height, Ds, Dl, W2l, Fit = false, Labels = false, Profile = false,
-    Predict, Marks = [], Selected }) {
+function DrawnPixels(c) {
+    const { Width, Height, Predict, Marks = [], Selected } = c;
     if (Predict) {
-        module._ClearPrediction();
+        prediction.clear(module);
         for (const column of Marks) {
-            module._PlaceNextMark(column);
+            prediction.placeNext(module, column);
         }
         if (Selected !== undefined) {
-            module._SelectMark(Selected);
+            prediction.select(module, Selected);
         }
-        assert.equal(module._DrawPrediction(Width, Height, Ds, Dl, W2l,
-            Predict === 'checked' ? 1 : 0), 1);
-    } else {
-        assert.equal(module._DrawDiagram(Width, Height, Ds, Dl, W2l, Fit ? 1 : 0, Labels ? 1 : 0,
-            Profile ? 1 : 0), 1);
     }
+    assert.equal(drawPicture(module, sceneOf(c)), true);
     const bits = module._DiagramBits();
     return module.HEAPU8.slice(bits, bits + Width * Height * 4);
 }
@@ -105,7 +112,7 @@ test('values out of range paint nothing', () => {
         [725, 618, 150, 301, 50], [725, 618, 150, 150, -1], [725, 618, 150, 150, 101],
         [-1, 618, 150, 150, 50], [725, -1, 150, 150, 50],
     ]) {
-        assert.equal(module._DrawDiagram(width, height, ds, dl, w2l), 0,
+        assert.equal(drawPicture(module, sceneOf(Case(width, height, ds, dl, w2l))), false,
             `${width} by ${height}, Ds ${ds}, Dl ${dl}, W2l ${w2l}`);
     }
 });
@@ -113,7 +120,7 @@ test('values out of range paint nothing', () => {
 test('a picture too large for the memory fails, and the next one succeeds', () => {
     // 20,000 by 20,000 pixels need more than the module's 1 GiB; the failure is caught inside
     // the module instead of ending it.
-    assert.equal(module._DrawDiagram(20000, 20000, 150, 150, 50), 0);
+    assert.equal(drawPicture(module, sceneOf(Case(20000, 20000, 150, 150, 50))), false);
     const initial = Case(725, 618, 150, 150, 50);
     assert.equal(PictureDifference(ModulePixels(initial), NativePixels([initial])[0], 725), '');
 });
@@ -143,45 +150,61 @@ test('a failed redraw between two of one size leaves the next one whole', () => 
     const extreme = Case(725, 618, 300, 5, 100);
     const [initialPixels, extremePixels] = NativePixels([initial, extreme]);
     assert.equal(PictureDifference(DrawnPixels(initial), initialPixels, 725), '');
-    assert.equal(module._DrawDiagram(20000, 20000, 150, 150, 50), 0);
+    assert.equal(drawPicture(module, sceneOf(Case(20000, 20000, 150, 150, 50))), false);
     assert.equal(module._DiagramBits(), 0);
-    assert.equal(module._DrawDiagram(725, 618, 150, 150, 101), 0);
+    assert.equal(drawPicture(module, sceneOf(Case(725, 618, 150, 150, 101))), false);
     assert.equal(PictureDifference(DrawnPixels(extreme), extremePixels, 725), '');
     module._FreeDiagram();
 });
 
 test('the marks follow the window\'s rules, and the check measures them against the edges', () => {
-    module._ClearPrediction();
+    prediction.clear(module);
     const state = () => {
-        const address = module._PredictionMarks();
-        return Array.from(new Int32Array(module.HEAPU8.buffer, address, 5));
+        const { marks, selected } = prediction.state(module);
+        return [...marks, selected];
     };
-    const none = -0x80000000;
-    assert.equal(module._CheckMarks(725, 100, 50, 10), 0, 'no check before four marks');
-    assert.deepEqual([367, 407, 517].map((column) => module._PlaceNextMark(column)), [0, 1, 2]);
-    assert.deepEqual(state(), [367, 407, 517, none, 2]);
+    const check = (width, ds, dl, w2l) => prediction.check(module,
+        sceneOf({ ...Case(width, 618, ds, dl, w2l), Predict: 'checked' }));
+    assert.equal(check(725, 100, 50, 10), null, 'no check before four marks');
+    assert.deepEqual([367, 407, 517].map((column) => prediction.placeNext(module, column)),
+        [0, 1, 2]);
+    assert.deepEqual(state(), [367, 407, 517, null, 2]);
     // A press within the reach of a mark picks it up.
-    assert.equal(module._MarkNear(410, 6), 1);
-    assert.equal(module._MarkNear(450, 6), -1);
-    module._MoveMark(3, 600);
-    module._SelectMark(3);
-    assert.deepEqual(state(), [367, 407, 517, none, 2], 'an unplaced mark neither moves nor is ' +
+    assert.equal(prediction.markNear(module, 410, 6), 1);
+    assert.equal(prediction.markNear(module, 450, 6), null);
+    prediction.move(module, 3, 600);
+    prediction.select(module, 3);
+    assert.deepEqual(state(), [367, 407, 517, null, 2], 'an unplaced mark neither moves nor is ' +
         'selected');
-    assert.equal(module._PlaceNextMark(547), 3);
-    assert.equal(module._PlaceNextMark(560), -1, 'four marks at most');
-    const check = (width, ds, dl, w2l) => {
-        const address = module._CheckMarks(width, ds, dl, w2l);
-        return address && Array.from(new Int32Array(module.HEAPU8.buffer, address, 5));
-    };
-    assert.deepEqual(check(725, 100, 50, 10), [0, 0, 0, -10, 0]);
-    assert.equal(check(725, 100, 4, 10), 0, 'values out of range');
+    assert.equal(prediction.placeNext(module, 547), 3);
+    assert.equal(prediction.placeNext(module, 560), null, 'four marks at most');
+    assert.deepEqual(check(725, 100, 50, 10), { offsets: [0, 0, 0, -10], overlap: false });
+    assert.equal(check(725, 100, 4, 10), null, 'values out of range');
     // Where the penumbras overlap, the middle targets are the overlap's edges (400 and 524).
-    module._ClearPrediction();
+    prediction.clear(module);
     for (const column of [225, 410, 514, 699]) {
-        module._PlaceNextMark(column);
+        prediction.placeNext(module, column);
     }
-    assert.deepEqual(check(725, 250, 100, 60), [0, 10, -10, 0, 1]);
-    assert.equal(module._AxisColumn(725, 100, 50, 10), 462);
-    module._ClearPrediction();
-    assert.deepEqual(state(), [none, none, none, none, 0]);
+    assert.deepEqual(check(725, 250, 100, 60), { offsets: [0, 10, -10, 0], overlap: true });
+    assert.equal(prediction.axis(module, sceneOf(Case(725, 618, 100, 50, 10))), 462);
+    prediction.clear(module);
+    assert.deepEqual(state(), [null, null, null, null, 0]);
 });
+
+// The page hands the module one scene, written by the fields' names; a scene that lacks a field
+// or holds a value the block cannot would draw something else than asked, so it is refused.
+test('a scene without one of the block\'s fields, or with a value it cannot hold, is refused',
+    () => {
+        const initial = sceneOf(Case(725, 618, 150, 150, 50));
+        for (const [name, scene] of [
+            ['without w2l', { ...initial, w2l: undefined }],
+            ['without predict mode', { ...initial, predict: undefined }],
+            ['predict mode by a name the module has not', { ...initial, predict: 'shown' }],
+            ['a width with a fraction', { ...initial, width: 725.5 }],
+            ['Ds as text', { ...initial, ds: '150' }],
+        ]) {
+            assert.throws(() => writeScene(module, scene), RangeError, name);
+        }
+        assert.equal(drawPicture(module, initial), true);
+        module._FreeDiagram();
+    });

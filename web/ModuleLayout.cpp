@@ -1,0 +1,131 @@
+// The layout of the blocks that the page and the module share, and the names of the
+// enumerations their fields hold, as JSON text: web/make-module-layout.mjs writes the page's copy
+// from it at build time, so that the page's JavaScript names what the C++ declares and never
+// counts positions or copies an enumeration's order.
+
+#include "LampView.h"
+#include "PageAnswers.h"
+#include "PageScene.h"
+#include "ShadowMeasures.h"
+
+#include <emscripten/emscripten.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace dimmerlin;
+
+// Each enumerator's name in the page; a value past the last one has none. The switches name
+// every enumerator, so that one added in C++ without a name here stops the build.
+constexpr std::string_view NameOf(ShadowCase value) {
+    switch (value) {
+    case ShadowCase::HardShadow:
+        return "hardShadow";
+    case ShadowCase::UmbraAndPenumbras:
+        return "umbraAndPenumbras";
+    case ShadowCase::PenumbrasMeet:
+        return "penumbrasMeet";
+    case ShadowCase::PenumbrasOverlap:
+        return "penumbrasOverlap";
+    }
+    return {};
+}
+
+constexpr std::string_view NameOf(ColumnZone value) {
+    switch (value) {
+    case ColumnZone::Lit:
+        return "lit";
+    case ColumnZone::LeftPenumbra:
+        return "leftPenumbra";
+    case ColumnZone::RightPenumbra:
+        return "rightPenumbra";
+    case ColumnZone::BothPenumbras:
+        return "bothPenumbras";
+    case ColumnZone::Umbra:
+        return "umbra";
+    }
+    return {};
+}
+
+constexpr std::string_view NameOf(PagePredict value) {
+    switch (value) {
+    case PagePredict::Off:
+        return "off";
+    case PagePredict::Hidden:
+        return "hidden";
+    case PagePredict::Checked:
+        return "checked";
+    }
+    return {};
+}
+
+std::string Quoted(std::string_view text) {
+    return '"' + std::string(text) + '"';
+}
+
+constexpr std::string_view KindName(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Number:
+        return "number";
+    case FieldKind::Flag:
+        return "flag";
+    case FieldKind::Column:
+        return "column";
+    case FieldKind::Enumeration:
+        return "enumeration";
+    }
+    return {};
+}
+
+// "name": {"size": bytes, "fields": [...]}
+template <typename Block>
+std::string BlockLayout(std::string_view name, std::span<const BlockField> fields) {
+    std::string text =
+        Quoted(name) + ":{\"size\":" + std::to_string(sizeof(Block)) + ",\"fields\":[";
+    for (const BlockField& field : fields) {
+        text += (&field == fields.data() ? "{" : ",{") + std::string("\"name\":") +
+                Quoted(field.Name) + ",\"offset\":" + std::to_string(field.Offset) +
+                ",\"count\":" + std::to_string(field.Count) +
+                ",\"kind\":" + Quoted(KindName(field.Kind));
+        if (field.Kind == FieldKind::Enumeration) {
+            text += ",\"enumeration\":" + Quoted(field.Enumeration);
+        }
+        text += "}";
+    }
+    return text + "]}";
+}
+
+// "Name": ["first", ...], in the enumerators' order.
+template <typename Enumeration> std::string EnumerationNames(std::string_view name) {
+    std::string text = Quoted(name) + ":[";
+    for (int value = 0; !NameOf(static_cast<Enumeration>(value)).empty(); ++value) {
+        text += (value == 0 ? "" : ",") + Quoted(NameOf(static_cast<Enumeration>(value)));
+    }
+    return text + "]";
+}
+
+std::string LayoutText() {
+    return "{\"blocks\":{" + BlockLayout<PageScene>("scene", PageSceneFields) + "," +
+           BlockLayout<PageMeasures>("measures", PageMeasuresFields) + "," +
+           BlockLayout<PageLookBack>("lookBack", PageLookBackFields) + "," +
+           BlockLayout<PageMarks>("marks", PageMarksFields) + "," +
+           BlockLayout<PageCheck>("check", PageCheckFields) + "," +
+           BlockLayout<PageArea>("area", PageAreaFields) + "},\"enumerations\":{" +
+           EnumerationNames<ShadowCase>("ShadowCase") + "," +
+           EnumerationNames<ColumnZone>("ColumnZone") + "," +
+           EnumerationNames<PagePredict>("PagePredict") + "}}";
+}
+
+} // namespace
+
+extern "C" {
+
+// The layout as UTF-8 JSON text ended by a 0 byte, valid for the module's lifetime.
+EMSCRIPTEN_KEEPALIVE const char* ModuleLayout() {
+    static const std::string layout = LayoutText();
+    return layout.c_str();
+}
+}

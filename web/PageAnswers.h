@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ModuleBlock.h"
+#include "Prediction.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace dimmerlin {
+
+// The module's answers, each a block of whole numbers that JavaScript reads by name
+// (SceneModel.mjs) straight after the call that wrote it.
+
+// The shadow's measures as the designed view draws them, in pixels, and by the formula, in
+// hundredths of a pixel.
+struct PageMeasures {
+    std::int32_t Case; // ShadowCase
+    std::int32_t Umbra;
+    std::int32_t Overlap;
+    std::int32_t Penumbra;
+    std::int32_t Shadow;
+    std::int32_t ExactUmbra;
+    std::int32_t ExactPenumbra;
+    std::int32_t ExactShadow;
+    std::int32_t ExactOverlap;
+};
+
+inline constexpr BlockField PageMeasuresFields[] = {
+    {"shadowCase", offsetof(PageMeasures, Case), 1, FieldKind::Enumeration, "ShadowCase"},
+    {"umbra", offsetof(PageMeasures, Umbra)},
+    {"overlap", offsetof(PageMeasures, Overlap)},
+    {"penumbra", offsetof(PageMeasures, Penumbra)},
+    {"shadow", offsetof(PageMeasures, Shadow)},
+    {"exactUmbra", offsetof(PageMeasures, ExactUmbra)},
+    {"exactPenumbra", offsetof(PageMeasures, ExactPenumbra)},
+    {"exactShadow", offsetof(PageMeasures, ExactShadow)},
+    {"exactOverlap", offsetof(PageMeasures, ExactOverlap)},
+};
+static_assert(CoversBlock<PageMeasures>(PageMeasuresFields));
+
+// The view back at the lamp from one point of the screen, and the base line's row there.
+struct PageLookBack {
+    std::int32_t Zone;    // ColumnZone
+    std::int32_t Percent; // the part seen, as the window says it
+    std::int32_t PointLamp;
+    std::int32_t Seen; // any of the lamp
+    std::int32_t BaseRow;
+};
+
+inline constexpr BlockField PageLookBackFields[] = {
+    {"zone", offsetof(PageLookBack, Zone), 1, FieldKind::Enumeration, "ColumnZone"},
+    {"percent", offsetof(PageLookBack, Percent)},
+    {"pointLamp", offsetof(PageLookBack, PointLamp), 1, FieldKind::Flag},
+    {"seen", offsetof(PageLookBack, Seen), 1, FieldKind::Flag},
+    {"baseRow", offsetof(PageLookBack, BaseRow)},
+};
+static_assert(CoversBlock<PageLookBack>(PageLookBackFields));
+
+// Predict mode's marks, each a column or none, and the mark the keys move.
+struct PageMarks {
+    std::array<std::int32_t, PredictedEdgeCount> Marks;
+    std::int32_t Selected;
+};
+
+inline constexpr BlockField PageMarksFields[] = {
+    {"marks", offsetof(PageMarks, Marks), PredictedEdgeCount, FieldKind::Column},
+    {"selected", offsetof(PageMarks, Selected)},
+};
+static_assert(CoversBlock<PageMarks>(PageMarksFields));
+
+// How many pixels each mark lies right of its edge, and whether the middle two are the
+// overlap's edges.
+struct PageCheck {
+    std::array<std::int32_t, PredictedEdgeCount> Offsets;
+    std::int32_t Overlap;
+};
+
+inline constexpr BlockField PageCheckFields[] = {
+    {"offsets", offsetof(PageCheck, Offsets), PredictedEdgeCount},
+    {"overlap", offsetof(PageCheck, Overlap), 1, FieldKind::Flag},
+};
+static_assert(CoversBlock<PageCheck>(PageCheckFields));
+
+// A drawing area's size.
+struct PageArea {
+    std::int32_t Width;
+    std::int32_t Height;
+};
+
+inline constexpr BlockField PageAreaFields[] = {
+    {"width", offsetof(PageArea, Width)},
+    {"height", offsetof(PageArea, Height)},
+};
+static_assert(CoversBlock<PageArea>(PageAreaFields));
+
+} // namespace dimmerlin

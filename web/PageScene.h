@@ -1,0 +1,54 @@
+#pragma once
+
+#include "DiagramPicture.h"
+#include "ModuleBlock.h"
+#include "SceneInputs.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace dimmerlin {
+
+// What predict mode shows of the shadow.
+enum class PagePredict { Off, Hidden, Checked };
+
+// The scene the page shows, in one block of the module's memory that JavaScript fills by name
+// (SceneModel.mjs) before it asks for a picture or an explanation, so that no call takes the
+// scene's values one by one. A new input is a field here and a row in its table.
+struct PageScene {
+    std::int32_t Width; // the drawing area, in pixels
+    std::int32_t Height;
+    std::int32_t Ds; // the three inputs
+    std::int32_t Dl;
+    std::int32_t W2l;
+    std::int32_t Fit;     // the fit view rather than the designed one
+    std::int32_t Labels;  // the parts named
+    std::int32_t Profile; // the brightness graph under the designed view
+    std::int32_t Predict; // PagePredict: predict mode shows the designed view, with the marks
+};
+
+inline constexpr BlockField PageSceneFields[] = {
+    {"width", offsetof(PageScene, Width)},
+    {"height", offsetof(PageScene, Height)},
+    {"ds", offsetof(PageScene, Ds)},
+    {"dl", offsetof(PageScene, Dl)},
+    {"w2l", offsetof(PageScene, W2l)},
+    {"fit", offsetof(PageScene, Fit), 1, FieldKind::Flag},
+    {"labels", offsetof(PageScene, Labels), 1, FieldKind::Flag},
+    {"profile", offsetof(PageScene, Profile), 1, FieldKind::Flag},
+    {"predict", offsetof(PageScene, Predict), 1, FieldKind::Enumeration, "PagePredict"},
+};
+static_assert(CoversBlock<PageScene>(PageSceneFields));
+
+// The block JavaScript last filled.
+const PageScene& ThePageScene();
+
+// Whether the scene's area has no negative size and its inputs lie in their ranges.
+bool InRange(const PageScene& scene);
+
+// The scene's inputs; only for a scene InRange.
+SceneInputs InputsOf(const PageScene& scene);
+
+PagePredict PredictOf(const PageScene& scene);
+
+} // namespace dimmerlin
