@@ -99,7 +99,10 @@ test('Ctrl+S and the PNG button save exactly the canvas\'s pixels, named with th
 
 test('Ctrl+Shift+S and the SVG button save the tools\' SVG of the picture', async (t) => {
     if (!process.env.DIMMERLIN_RENDER) {
-        t.skip('no dimmerlin-render in this build');
+        // Under continuous integration a check that cannot run fails, as run-web-test does.
+        assert.ok(['', '0', 'false', 'no'].includes(process.env.CI ?? ''),
+            'no dimmerlin-render in this build, under CI');
+        t.skip('SKIPPED, not run: no dimmerlin-render in this build');
         return;
     }
     const page = await openPage('#ds=200&dl=40&w2l=70&fit=0', { width: 640, height: 420 });
