@@ -37,7 +37,8 @@ check: build-tested
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L '^(unit|window)$$'
 
 # Every test twice: the Release build as shipped, and the libraries under AddressSanitizer and
-# UndefinedBehaviorSanitizer (with clang, so that the canvas fuzzer can run too).
+# UndefinedBehaviorSanitizer (with clang, so that the canvas fuzzer can run too); there the window
+# alone is built once more with Qt, and its start is tested under both sanitizers.
 test:
 	$(MAKE) --no-print-directory test-release
 	$(MAKE) --no-print-directory test-sanitize
@@ -50,7 +51,7 @@ test-sanitize:
 	@scripts/install-deps run test
 	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DDIMMERLIN_WERROR=ON -DDIMMERLIN_SANITIZE=ON -DDIMMERLIN_FUZZ=ON \
-		-DDIMMERLIN_QT=OFF -DDIMMERLIN_BENCH=OFF
+		-DDIMMERLIN_QT=OFF -DDIMMERLIN_BENCH=OFF -DDIMMERLIN_SANITIZED_WINDOW=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -39,11 +39,11 @@ public:
     // Paints with DrawShadowDiagram unless given another painter.
     explicit TFormMain(DiagramPainter diagramPainter = nullptr);
 
-    TPanel* Panel1;
-    TScrollBar* ScrollBarDs;
-    TScrollBar* ScrollBarDl;
-    TPaintBox* PaintBox1;
-    TScrollBar* ScrollBarW2l;
+    TPanel* Panel1 = nullptr;
+    TScrollBar* ScrollBarDs = nullptr;
+    TScrollBar* ScrollBarDl = nullptr;
+    TPaintBox* PaintBox1 = nullptr;
+    TScrollBar* ScrollBarW2l = nullptr;
 
     void PaintBox1Paint(QObject* Sender);
     void ScrollBarDsChange(QObject* Sender);
@@ -66,13 +66,13 @@ public:
     ShadowPredictor* Predictor() const { return predictor; }
 
     // The drawing area's context menu, in this order; other parts of the program may add theirs.
-    QAction* FitAction;
-    QAction* LabelsAction;
-    QAction* ProfileAction;
-    QAction* PredictAction;
-    QAction* CheckAction; // check the marks, or after a check start again
-    QAction* CopyAction;
-    QAction* SaveAction;
+    QAction* FitAction = nullptr;
+    QAction* LabelsAction = nullptr;
+    QAction* ProfileAction = nullptr;
+    QAction* PredictAction = nullptr;
+    QAction* CheckAction = nullptr; // check the marks, or after a check start again
+    QAction* CopyAction = nullptr;
+    QAction* SaveAction = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,14 +88,16 @@ private:
     TBitmap PaintDiagram() const;
     void CopyDiagram();
 
-    QWidget* client;
+    // Set before the constructor's body runs: the scroll area's own bars pass their events
+    // through eventFilter from the start, and setFont sends them some before the client exists.
+    QWidget* client = nullptr;
     DiagramPainter painter;
     bool fitView = false;
     std::optional<bool> labelsChoice;
     bool profileShown = false;
-    FailureReporter* failures;
-    ShadowExplainer* explainer;
-    ShadowPredictor* predictor;
+    FailureReporter* failures = nullptr;
+    ShadowExplainer* explainer = nullptr;
+    ShadowPredictor* predictor = nullptr;
 };
 
 // The one window of the program, while it runs.
