@@ -52,6 +52,19 @@ QString Quoted(const QString& value) {
     return QLatin1Char('\'') + value + QLatin1Char('\'');
 }
 
+// A variable's value as it may go into one line on a terminal.
+QString Printable(const QString& value) {
+    return QString(value).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")),
+                                  QStringLiteral("?"));
+}
+
+// Read as Qt reads a factor (surrounding blanks allowed); NaN fails both comparisons.
+bool UsableScaleFactor(QStringView text) {
+    bool isNumber = false;
+    const double factor = text.trimmed().toDouble(&isNumber);
+    return isNumber && factor >= SmallestScaleFactor && factor <= LargestScaleFactor;
+}
+
 } // namespace
 
 DisplayEnvironment CurrentDisplayEnvironment(int argc, const char* const* argv) {
@@ -80,22 +93,36 @@ bool NamesADisplay(const DisplayEnvironment& environment) {
 }
 
 QString ScaleFactorFailureMessage(const QByteArray& value) {
-    const QByteArray trimmed = value.trimmed();
-    if (trimmed.isEmpty()) {
-        return {};
-    }
-    // Read as Qt reads it; NaN fails both comparisons.
-    bool isNumber = false;
-    const double factor = trimmed.toDouble(&isNumber);
-    if (isNumber && factor >= SmallestScaleFactor && factor <= LargestScaleFactor) {
+    const QString text = QString::fromLocal8Bit(value);
+    if (text.trimmed().isEmpty() || UsableScaleFactor(text)) {
         return {};
     }
     return QStringLiteral("dimmerlin: QT_SCALE_FACTOR '%1' is not a scale the window can be "
                           "shown at; give a number from %2 to %3, or unset it")
-        .arg(QString::fromLocal8Bit(value).replace(
-            QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")), QStringLiteral("?")))
+        .arg(Printable(text))
         .arg(SmallestScaleFactor)
         .arg(LargestScaleFactor);
+}
+
+QString ScreenScaleFactorsFailureMessage(const QByteArray& value) {
+    const QString text = QString::fromLocal8Bit(value);
+    for (const QStringView entry : QStringView(text).split(QLatin1Char(';'))) {
+        if (entry.trimmed().isEmpty()) {
+            continue;
+        }
+        // A screen's name may hold '=' itself; Qt takes the factor after the last one.
+        const QStringView factor = entry.mid(entry.lastIndexOf(QLatin1Char('=')) + 1);
+        if (!UsableScaleFactor(factor)) {
+            return QStringLiteral("dimmerlin: QT_SCREEN_SCALE_FACTORS '%1' has the factor '%2', "
+                                  "which is not a scale the window can be shown at; give "
+                                  "numbers from %3 to %4 (as '1.5;2' or 'DP-1=1.5;HDMI-1=2'), "
+                                  "or unset it")
+                .arg(Printable(text), Printable(factor.toString()))
+                .arg(SmallestScaleFactor)
+                .arg(LargestScaleFactor);
+        }
+    }
+    return {};
 }
 
 QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,

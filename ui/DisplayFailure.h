@@ -33,6 +33,11 @@ inline constexpr double LargestScaleFactor = 8;
 // unset, empty or usable.
 QString ScaleFactorFailureMessage(const QByteArray& value);
 
+// The same for QT_SCREEN_SCALE_FACTORS, read as Qt reads it: factors separated by ';', each
+// plain (for the screens in order) or as screen-name=factor. Empty when it is unset, empty, or
+// every factor in it is usable; Qt passes over the empty entries that a trailing ';' leaves.
+QString ScreenScaleFactorsFailureMessage(const QByteArray& value);
+
 // The one line (without its newline) that says why the window could not open and what to try,
 // from everything Qt said while it failed to start its platform and its fatal message.
 QString DisplayFailureMessage(const QString& qtMessages, const QString& fatal,

@@ -11,10 +11,13 @@
 int main(int argc, char** argv) {
     const dimmerlin::DisplayEnvironment displays = dimmerlin::CurrentDisplayEnvironment(argc, argv);
     // Qt would start with no window to see, or one larger than any screen, and say nothing.
-    if (const QString scale = dimmerlin::ScaleFactorFailureMessage(qgetenv("QT_SCALE_FACTOR"));
-        !scale.isEmpty()) {
-        std::fprintf(stderr, "%s\n", scale.toLocal8Bit().constData());
-        return 1;
+    for (const QString& scale :
+         {dimmerlin::ScaleFactorFailureMessage(qgetenv("QT_SCALE_FACTOR")),
+          dimmerlin::ScreenScaleFactorsFailureMessage(qgetenv("QT_SCREEN_SCALE_FACTORS"))}) {
+        if (!scale.isEmpty()) {
+            std::fprintf(stderr, "%s\n", scale.toLocal8Bit().constData());
+            return 1;
+        }
     }
 #if defined(Q_OS_LINUX)
     // Qt aborts with several lines of diagnostics when nothing names a display; one line that

@@ -149,5 +149,34 @@ TEST(DisplayFailureTest, ScaleFactorsTheWindowCanUse) {
     }
 }
 
+// The screens' own factors left no window (100, 1e9) or one of 300 by 1 pixels (0.01), and said
+// nothing; Qt passes over a factor that is not a positive number. Each list names the factor it
+// must be refused for, plain or after a screen's name.
+TEST(DisplayFailureTest, AScreenScaleFactorWithoutAUsableWindow) {
+    const std::vector<std::pair<const char*, const char*>> lists = {
+        {"100", "100"},      {"1e9", "1e9"},
+        {"0.01", "0.01"},    {"0", "0"},
+        {"-2", "-2"},        {"nan", "nan"},
+        {"two", "two"},      {"1.5;100", "100"},
+        {"DP-1=1e9", "1e9"}, {"eDP-1=2;HDMI-1=0.01", "0.01"},
+        {"DP-1=", ""},       {"2;;1.5x", "1.5x"},
+    };
+    for (const auto& [list, factor] : lists) {
+        SCOPED_TRACE(list);
+        ExpectOneLine(
+            RunProgram({{"QT_QPA_PLATFORM", "offscreen"}, {"QT_SCREEN_SCALE_FACTORS", list}}),
+            QStringLiteral("dimmerlin: QT_SCREEN_SCALE_FACTORS '%1' has the factor '%2', ")
+                .arg(list, factor),
+            "from 0.5 to 8");
+    }
+}
+
+TEST(DisplayFailureTest, ScreenScaleFactorsTheWindowCanUse) {
+    for (const char* list :
+         {"0.5", "2", "1.5;2", " 1.5 ; 8 ", "2;", "DP-1=1.5;HDMI-1=2", "odd=name=1.25", ""}) {
+        EXPECT_TRUE(ScreenScaleFactorsFailureMessage(list).isEmpty()) << list;
+    }
+}
+
 } // namespace
 } // namespace dimmerlin
