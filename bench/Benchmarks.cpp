@@ -172,8 +172,8 @@ void BM_DrawPrediction(benchmark::State& state, bool checked) {
     const ShadowScene scene = ComputeShadowScene(Width, Initial);
     const PredictionTargets targets = TargetsOf(scene);
     Prediction prediction;
-    for (const int column : targets.Columns) {
-        prediction.PlaceNext(column + 10);
+    for (const int position : targets.Positions) {
+        prediction.PlaceNext(position + 10);
     }
     TBitmap bitmap = TBitmap::Uninitialized(Width, Height);
     for (auto _ : state) {

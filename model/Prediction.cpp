@@ -1,23 +1,43 @@
 #include "Prediction.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace dimmerlin {
+
+namespace {
+
+int Saturated(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+int PositionOfColumn(const ShadowScene& scene, int column) {
+    return Saturated(static_cast<long long>(column) - scene.AxisX);
+}
+
+int ColumnOfPosition(const ShadowScene& scene, int position) {
+    return Saturated(static_cast<long long>(scene.AxisX) + position);
+}
 
 PredictionTargets TargetsOf(const ShadowScene& scene) {
     // Where the penumbras overlap, UmbraRightX lies left of UmbraLeftX: the overlap runs from
     // the right penumbra's inner edge to the left penumbra's.
     const bool overlap = scene.UmbraLeftX > scene.UmbraRightX;
-    return {{scene.OuterLeftX, overlap ? scene.UmbraRightX : scene.UmbraLeftX,
-             overlap ? scene.UmbraLeftX : scene.UmbraRightX, scene.OuterRightX},
+    const auto position = [&scene](int column) { return PositionOfColumn(scene, column); };
+    return {{position(scene.OuterLeftX), position(overlap ? scene.UmbraRightX : scene.UmbraLeftX),
+             position(overlap ? scene.UmbraLeftX : scene.UmbraRightX), position(scene.OuterRightX)},
             overlap};
 }
 
-std::optional<int> Prediction::PlaceNext(int column) {
+std::optional<int> Prediction::PlaceNext(int position) {
     for (int mark = 0; mark < PredictedEdgeCount; ++mark) {
         auto& slot = marks[static_cast<std::size_t>(mark)];
         if (!slot) {
-            slot = column;
+            slot = position;
             selected = mark;
             return mark;
         }
@@ -25,8 +45,8 @@ std::optional<int> Prediction::PlaceNext(int column) {
     return std::nullopt;
 }
 
-void Prediction::Move(int mark, int column) {
-    marks[static_cast<std::size_t>(mark)] = column;
+void Prediction::Move(int mark, int position) {
+    marks[static_cast<std::size_t>(mark)] = position;
     selected = mark;
 }
 
@@ -44,7 +64,7 @@ int Prediction::PlacedCount() const {
     return count;
 }
 
-std::optional<int> Prediction::MarkNear(int column, int reach) const {
+std::optional<int> Prediction::MarkNear(int position, int reach) const {
     std::optional<int> nearest;
     long long nearestDistance = 0;
     for (int mark = 0; mark < PredictedEdgeCount; ++mark) {
@@ -52,7 +72,7 @@ std::optional<int> Prediction::MarkNear(int column, int reach) const {
         if (!slot) {
             continue;
         }
-        const long long distance = std::llabs(static_cast<long long>(*slot) - column);
+        const long long distance = std::llabs(static_cast<long long>(*slot) - position);
         if (distance <= reach && (!nearest || distance <= nearestDistance)) {
             nearest = mark;
             nearestDistance = distance;
@@ -70,7 +90,7 @@ PredictionResult CheckPrediction(const Prediction& prediction, const PredictionT
     PredictionResult result{{}, targets.Overlap};
     for (int mark = 0; mark < PredictedEdgeCount; ++mark) {
         const auto index = static_cast<std::size_t>(mark);
-        result.Offsets[index] = *prediction.Mark(mark) - targets.Columns[index];
+        result.Offsets[index] = *prediction.Mark(mark) - targets.Positions[index];
     }
     return result;
 }

@@ -8,30 +8,41 @@
 namespace dimmerlin {
 
 // The four edges of the shadow that a student predicts, left to right: the outer edge of the
-// left penumbra, the umbra's left and right edges, the outer edge of the right penumbra. Where
-// the penumbras overlap there is no umbra, and the middle two are the overlap's edges.
+// left penumbra, the inner edges of the two penumbras (the umbra's edges), the outer edge of the
+// right penumbra. Where the penumbras overlap there is no umbra, and the middle two are the
+// overlap's edges.
 inline constexpr int PredictedEdgeCount = 4;
 
-// The true columns of the four edges, as the picture draws them, left to right.
+// Marks and edges are kept as lateral positions on the screen line, in pixels from the common
+// axis of lamp and plate (negative to its left): the scene's own coordinate. A wider drawing
+// area moves the axis and the whole scene with it, so a mark kept as a column of the picture
+// would land on another part of the screen at another width; one kept from the axis stays on
+// the same point of the screen, and is checked against the same edge, at every size. The two
+// conversions saturate at the ends of int, where a position given from outside would overflow.
+int PositionOfColumn(const ShadowScene& scene, int column);
+int ColumnOfPosition(const ShadowScene& scene, int position);
+
+// The true positions of the four edges, as the picture draws them, left to right.
 struct PredictionTargets {
-    std::array<int, PredictedEdgeCount> Columns;
+    std::array<int, PredictedEdgeCount> Positions;
     bool Overlap; // the middle two are the edges of the penumbras' overlap, not of an umbra
 
     friend constexpr bool operator==(const PredictionTargets&, const PredictionTargets&) = default;
 };
 
+// The same at every drawing width: the edges lie at fixed distances from the axis.
 PredictionTargets TargetsOf(const ShadowScene& scene);
 
-// A student's marks on the screen line: up to four columns, one for each edge in order, and
+// A student's marks on the screen line: up to four positions, one for each edge in order, and
 // the mark that keys move.
 class Prediction {
 public:
-    // Places the first mark not yet placed at `column` and selects it. Returns its index, or
+    // Places the first mark not yet placed at `position` and selects it. Returns its index, or
     // nothing when all four are placed already.
-    std::optional<int> PlaceNext(int column);
+    std::optional<int> PlaceNext(int position);
 
     // Moves a placed mark and selects it. Precondition: 0 <= mark < 4, and the mark is placed.
-    void Move(int mark, int column);
+    void Move(int mark, int position);
 
     // Selects a placed mark; an unplaced one is ignored.
     void Select(int mark);
@@ -41,9 +52,9 @@ public:
     int PlacedCount() const;
     bool Complete() const { return PlacedCount() == PredictedEdgeCount; }
 
-    // The placed mark nearest to `column`, if one lies within `reach` columns: the one that a
+    // The placed mark nearest to `position`, if one lies within `reach` pixels: the one that a
     // press there picks up to drag. Of two at the same distance, the later one, drawn on top.
-    std::optional<int> MarkNear(int column, int reach) const;
+    std::optional<int> MarkNear(int position, int reach) const;
 
     // No marks: a new try.
     void Clear();
@@ -53,7 +64,7 @@ private:
     int selected = 0;
 };
 
-// How far each mark lay from its edge, in pixels: the mark's column minus the edge's, so a
+// How far each mark lay from its edge, in pixels: the mark's position minus the edge's, so a
 // negative offset is a mark left of its edge.
 struct PredictionResult {
     std::array<int, PredictedEdgeCount> Offsets;

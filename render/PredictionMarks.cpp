@@ -36,13 +36,14 @@ void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Predic
     };
     std::vector<MarkLabel> labels;
     for (int mark = 0; mark < PredictedEdgeCount; ++mark) {
-        if (const std::optional<int> column = prediction.Mark(mark)) {
+        if (const std::optional<int> position = prediction.Mark(mark)) {
             std::string text = std::to_string(mark + 1);
             if (result) {
                 text.append(": ").append(Signed(result->Offsets[static_cast<std::size_t>(mark)]));
             }
-            const int left = *column - Canvas::TextWidth(text) / 2;
-            labels.push_back({mark, *column, text, left, left + Canvas::TextWidth(text)});
+            const int column = ColumnOfPosition(scene, *position);
+            const int left = column - Canvas::TextWidth(text) / 2;
+            labels.push_back({mark, column, text, left, left + Canvas::TextWidth(text)});
         }
     }
     // Marks close together would write their numbers over each other: from left to right, each

@@ -15,7 +15,7 @@ int TextLines(const std::vector<int>& columns, bool checked) {
     const ShadowScene scene = ComputeShadowScene(725, inputs);
     Prediction prediction;
     for (const int column : columns) {
-        prediction.PlaceNext(column);
+        prediction.PlaceNext(PositionOfColumn(scene, column));
     }
     std::optional<PredictionResult> result;
     if (checked) {

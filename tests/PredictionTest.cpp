@@ -2,22 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace dimmerlin {
 namespace {
 
 TEST(PredictionTest, TargetsAreTheDrawnEdgesOrTheOverlapsEdges) {
     struct TargetCase {
         int Ds, Dl, W2l;
-        PredictionTargets Expected;
+        PredictionTargets Expected; // from the axis, at column 462 in a picture 725 wide
     };
     const TargetCase cases[] = {
         // The penumbras just meet: both middle edges on the one black column.
-        {150, 150, 50, {{362, 462, 462, 562}, false}},
-        {100, 50, 10, {{367, 407, 517, 557}, false}},
+        {150, 150, 50, {{-100, 0, 0, 100}, false}},
+        {100, 50, 10, {{-95, -55, 55, 95}, false}},
         // A point lamp: the outer edges are the umbra's.
-        {150, 150, 0, {{412, 412, 512, 512}, false}},
+        {150, 150, 0, {{-50, -50, 50, 50}, false}},
         // No umbra: the overlap runs from UmbraRightX -4013 to UmbraLeftX 4937.
-        {300, 5, 100, {{-7063, -4013, 4937, 7987}, true}},
+        {300, 5, 100, {{-7525, -4475, 4475, 7525}, true}},
     };
     for (const TargetCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.Ds << " " << c.Dl << " " << c.W2l);
@@ -25,29 +27,62 @@ TEST(PredictionTest, TargetsAreTheDrawnEdgesOrTheOverlapsEdges) {
     }
 }
 
+// The designed view is laid out from the drawing area's width, so a resize (a tablet turned, a
+// browser zoomed, a window widened) moves the scene under the marks. Kept from the axis, the
+// same marks are checked against the same edges at every width, and stand on the same point of
+// the screen in every picture.
+TEST(PredictionTest, TheSameMarksGiveTheSameErrorsAtEveryWidth) {
+    const SceneInputs inputs(100, 150, 20); // edges at -55, -28, 28 and 55 from the axis
+    // Placed at columns 250, 300, 400 and 450 of a drawing area 825 wide, whose axis is at 512.
+    const ShadowScene placedIn = ComputeShadowScene(825, inputs);
+    Prediction prediction;
+    for (const int column : {250, 300, 400, 450}) {
+        prediction.PlaceNext(PositionOfColumn(placedIn, column));
+    }
+    const PredictionResult expected{{-207, -184, -140, -117}, false};
+    for (const int width : {0, 1, 600, 725, 825, 826, 1400, 100'000}) {
+        SCOPED_TRACE(width);
+        const ShadowScene scene = ComputeShadowScene(width, inputs);
+        EXPECT_EQ(CheckPrediction(prediction, TargetsOf(scene)), expected);
+        // The first mark stands 262 pixels left of the axis in every picture.
+        EXPECT_EQ(ColumnOfPosition(scene, *prediction.Mark(0)), scene.AxisX - 262);
+    }
+}
+
+// A position handed in from outside (the page's module) may be anything: the conversions stop at
+// the ends of int rather than overflow.
+TEST(PredictionTest, PositionsAndColumnsSaturate) {
+    const ShadowScene scene = ComputeShadowScene(725, SceneInputs());
+    EXPECT_EQ(ColumnOfPosition(scene, INT_MAX), INT_MAX);
+    EXPECT_EQ(ColumnOfPosition(scene, INT_MIN), INT_MIN + 462);
+    EXPECT_EQ(PositionOfColumn(scene, INT_MIN), INT_MIN);
+    EXPECT_EQ(PositionOfColumn(scene, 462), 0);
+}
+
 TEST(PredictionTest, MarksArePlacedInOrderMovedAndChecked) {
+    // Positions from the axis: the start values' edges lie at -100, 0, 0 and 100.
     Prediction prediction;
     EXPECT_EQ(prediction.PlacedCount(), 0);
-    EXPECT_EQ(prediction.PlaceNext(372), 0);
-    EXPECT_EQ(prediction.PlaceNext(452), 1);
+    EXPECT_EQ(prediction.PlaceNext(-90), 0);
+    EXPECT_EQ(prediction.PlaceNext(-10), 1);
     EXPECT_EQ(prediction.Selected(), 1);
     EXPECT_FALSE(prediction.Complete());
-    EXPECT_EQ(prediction.PlaceNext(462), 2);
-    EXPECT_EQ(prediction.PlaceNext(560), 3);
+    EXPECT_EQ(prediction.PlaceNext(0), 2);
+    EXPECT_EQ(prediction.PlaceNext(98), 3);
     EXPECT_TRUE(prediction.Complete());
-    EXPECT_EQ(prediction.PlaceNext(600), std::nullopt);
-    EXPECT_EQ(prediction.Mark(3), 560);
+    EXPECT_EQ(prediction.PlaceNext(138), std::nullopt);
+    EXPECT_EQ(prediction.Mark(3), 98);
 
     // A press picks up the nearest mark within reach; the later of two equally near.
-    EXPECT_EQ(prediction.MarkNear(455, 4), 1);
-    EXPECT_EQ(prediction.MarkNear(457, 5), 2);
-    EXPECT_EQ(prediction.MarkNear(400, 5), std::nullopt);
-    prediction.Move(3, 572);
+    EXPECT_EQ(prediction.MarkNear(-7, 4), 1);
+    EXPECT_EQ(prediction.MarkNear(-5, 5), 2);
+    EXPECT_EQ(prediction.MarkNear(-62, 5), std::nullopt);
+    prediction.Move(3, 110);
     EXPECT_EQ(prediction.Selected(), 3);
     prediction.Select(0);
     EXPECT_EQ(prediction.Selected(), 0);
 
-    // Against the start values' edges 362, 462, 462, 562: each mark's column minus its edge's.
+    // Each mark's position minus its edge's.
     const PredictionTargets start = TargetsOf(ComputeShadowScene(725, 150, 150, 50));
     EXPECT_EQ(CheckPrediction(prediction, start), (PredictionResult{{10, -10, 0, 10}, false}));
 

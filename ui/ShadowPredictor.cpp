@@ -19,7 +19,8 @@ namespace {
 
 // How close to a mark a press picks it up to drag, in the diagram's pixels.
 constexpr int DragReach = 6;
-// Where Space places a mark: this far right of the last one, the first left of the axis.
+// Where Space places a mark: this far right of the last one, the first this far left of the
+// axis.
 constexpr int KeyPlacementStep = 20;
 constexpr int FirstKeyPlacement = 100;
 constexpr int LineMargin = 6;
@@ -82,9 +83,7 @@ QString ShadowPredictor::Status() const {
         return {};
     }
     if (checked) {
-        const ShownView shown = readInputs();
-        const PredictionResult result =
-            CheckPrediction(prediction, TargetsOf(ComputeShadowScene(shown.Width, shown.Scene)));
+        const PredictionResult result = CheckPrediction(prediction, TargetsOf(Scene()));
         const auto& off = result.Offsets;
         if (result.Overlap) {
             return tr("No umbra: the penumbras overlap, and the middle marks are the edges of the "
@@ -107,9 +106,10 @@ QString ShadowPredictor::Status() const {
                   "move it, Enter to check. Marks placed: %1 of 4.")
                    .arg(prediction.PlacedCount());
     }
-    if (const std::optional<int> column = prediction.Mark(prediction.Selected())) {
-        text += QLatin1Char(' ') +
-                tr("Mark %1 is at column %2.").arg(prediction.Selected() + 1).arg(*column);
+    if (const std::optional<int> position = prediction.Mark(prediction.Selected())) {
+        text += QLatin1Char(' ') + tr("Mark %1 is at column %2.")
+                                       .arg(prediction.Selected() + 1)
+                                       .arg(ColumnOfPosition(Scene(), *position));
     }
     return text;
 }
@@ -138,8 +138,19 @@ void ShadowPredictor::Update() {
     emit Changed();
 }
 
-int ShadowPredictor::ClampedColumn(int column) const {
-    return std::clamp(column, 0, std::max(readInputs().Width - 1, 0));
+ShadowScene ShadowPredictor::Scene() const {
+    const ShownView shown = readInputs();
+    return ComputeShadowScene(shown.Width, shown.Scene);
+}
+
+int ShadowPredictor::ClampedPosition(int position) const {
+    const ShadowScene scene = Scene();
+    return std::clamp(position, PositionOfColumn(scene, 0),
+                      PositionOfColumn(scene, std::max(readInputs().Width - 1, 0)));
+}
+
+int ShadowPredictor::PointedPosition(QPointF pointer) const {
+    return ClampedPosition(PositionOfColumn(Scene(), diagram->DiagramPoint(pointer).x()));
 }
 
 bool ShadowPredictor::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -153,17 +164,15 @@ bool ShadowPredictor::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
     const int selected = prediction.Selected();
     if (key == Qt::Key_Space) {
         const std::optional<int> last = prediction.Mark(selected);
-        const ShownView shown = readInputs();
-        const int axis = ComputeShadowScene(shown.Width, shown.Scene).AxisX;
-        const int column = last && prediction.PlacedCount() > 0 ? *last + KeyPlacementStep
-                                                                : axis - FirstKeyPlacement;
-        prediction.PlaceNext(ClampedColumn(column));
+        const int position =
+            last && prediction.PlacedCount() > 0 ? *last + KeyPlacementStep : -FirstKeyPlacement;
+        prediction.PlaceNext(ClampedPosition(position));
     } else if (key >= Qt::Key_1 && key <= Qt::Key_4) {
         prediction.Select(key - Qt::Key_1);
     } else if ((key == Qt::Key_Left || key == Qt::Key_Right) && prediction.Mark(selected)) {
         const int step = (modifiers & Qt::ShiftModifier) ? 10 : 1;
-        prediction.Move(selected, ClampedColumn(*prediction.Mark(selected) +
-                                                (key == Qt::Key_Left ? -step : step)));
+        prediction.Move(selected, ClampedPosition(*prediction.Mark(selected) +
+                                                  (key == Qt::Key_Left ? -step : step)));
     } else {
         return false;
     }
@@ -178,8 +187,8 @@ bool ShadowPredictor::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Resize:
     case QEvent::Move:
-        // A new width moves the axis, and the edges with it: the result and the line follow,
-        // and the line keeps to the area.
+        // A new width moves the axis, and the scene with it; the marks, kept from the axis,
+        // move along, so the result stays, but the line keeps to the area and says the columns.
         Update();
         return QObject::eventFilter(watched, event);
     case QEvent::ToolTip:
@@ -191,12 +200,12 @@ bool ShadowPredictor::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() != Qt::LeftButton || checked) {
             return true;
         }
-        const int column = ClampedColumn(diagram->DiagramPoint(mouse->position()).x());
-        dragged = prediction.MarkNear(column, DragReach);
+        const int position = PointedPosition(mouse->position());
+        dragged = prediction.MarkNear(position, DragReach);
         if (dragged) {
-            prediction.Move(*dragged, column);
+            prediction.Move(*dragged, position);
         } else {
-            dragged = prediction.PlaceNext(column);
+            dragged = prediction.PlaceNext(position);
         }
         Update();
         return true;
@@ -204,7 +213,7 @@ bool ShadowPredictor::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (dragged && (mouse->buttons() & Qt::LeftButton)) {
-            prediction.Move(*dragged, ClampedColumn(diagram->DiagramPoint(mouse->position()).x()));
+            prediction.Move(*dragged, PointedPosition(mouse->position()));
             Update();
         }
         return true;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QPointF>
 
 #include <functional>
 #include <optional>
@@ -53,7 +54,8 @@ public:
 
     const QLabel* StatusLine() const { return status; }
 
-    // A bar moved or the area was resized: the result and the line follow.
+    // A bar moved or the area was resized: the result and the line follow. The marks keep their
+    // positions on the screen line, and move with the scene.
     void SceneChanged() {
         if (active) {
             Update();
@@ -70,7 +72,10 @@ protected:
 private:
     void Update();
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
-    int ClampedColumn(int column) const;
+    ShadowScene Scene() const;
+    // A position on the screen line within the picture's columns.
+    int ClampedPosition(int position) const;
+    int PointedPosition(QPointF pointer) const;
 
     TPaintBox* diagram;
     InputsReader readInputs;

@@ -1,6 +1,8 @@
 // The page's predict mode keeps its marks here, in the model's Prediction, so that placing,
 // picking up and checking them follow the window's rules exactly; JavaScript asks and reads the
-// answers in named blocks.
+// answers in named blocks. The model keeps the marks as positions on the screen line from the
+// axis, so that they stay on the same point of the screen whatever the picture's width; here
+// they are given and read as columns of the designed view of the scene block's area.
 
 #include "PagePrediction.h"
 
@@ -34,6 +36,15 @@ constexpr std::int32_t NoMark = INT32_MIN;
 
 int OrNone(const std::optional<int>& mark) {
     return mark ? *mark : -1;
+}
+
+// The designed view of the scene block, or nothing for values out of range.
+std::optional<ShadowScene> DesignedScene() {
+    const PageScene& scene = ThePageScene();
+    if (scene.Width < MinWidth || !InRange(scene)) {
+        return std::nullopt;
+    }
+    return ComputeShadowScene(scene.Width, InputsOf(scene));
 }
 
 // How far the figures keep from the edges of a picture that shows the whole scene.
@@ -100,15 +111,18 @@ EMSCRIPTEN_KEEPALIVE void ClearPrediction() {
 }
 
 // Places the first mark not yet placed at Column and selects it: its index, or -1 when all four
-// are placed.
+// are placed or the scene is out of range.
 EMSCRIPTEN_KEEPALIVE int PlaceNextMark(int Column) {
-    return OrNone(prediction.PlaceNext(Column));
+    const std::optional<ShadowScene> scene = DesignedScene();
+    return scene ? OrNone(prediction.PlaceNext(PositionOfColumn(*scene, Column))) : -1;
 }
 
-// Moves a placed mark to Column and selects it; any other mark is ignored.
+// Moves a placed mark to Column and selects it; any other mark, or a scene out of range, is
+// ignored.
 EMSCRIPTEN_KEEPALIVE void MoveMark(int Mark, int Column) {
-    if (Mark >= 0 && Mark < PredictedEdgeCount && prediction.Mark(Mark)) {
-        prediction.Move(Mark, Column);
+    const std::optional<ShadowScene> scene = DesignedScene();
+    if (scene && Mark >= 0 && Mark < PredictedEdgeCount && prediction.Mark(Mark)) {
+        prediction.Move(Mark, PositionOfColumn(*scene, Column));
     }
 }
 
@@ -119,21 +133,26 @@ EMSCRIPTEN_KEEPALIVE void SelectMark(int Mark) {
 
 // The placed mark that a press at Column picks up, within Reach columns; -1 for none.
 EMSCRIPTEN_KEEPALIVE int MarkNear(int Column, int Reach) {
-    return OrNone(prediction.MarkNear(Column, Reach));
+    const std::optional<ShadowScene> scene = DesignedScene();
+    return scene ? OrNone(prediction.MarkNear(PositionOfColumn(*scene, Column), Reach)) : -1;
 }
 
-// The marks, each a column or none, and the selected mark.
+// The marks, each a column or none, and the selected mark; every mark none for a scene out of
+// range.
 EMSCRIPTEN_KEEPALIVE const PageMarks* PredictionMarks() {
+    const std::optional<ShadowScene> scene = DesignedScene();
     for (int mark = 0; mark < PredictedEdgeCount; ++mark) {
-        marksAnswer.Marks[static_cast<std::size_t>(mark)] = prediction.Mark(mark).value_or(NoMark);
+        const std::optional<int> position = prediction.Mark(mark);
+        marksAnswer.Marks[static_cast<std::size_t>(mark)] =
+            scene && position ? ColumnOfPosition(*scene, *position) : NoMark;
     }
     marksAnswer.Selected = prediction.Selected();
     return &marksAnswer;
 }
 
-// How far each mark lies from its edge in the designed view of the scene's area, and whether the
-// middle two are the overlap's edges: null for values out of range or before all four marks are
-// placed.
+// How far each mark lies from its edge (the same in the designed view of every area), and whether
+// the middle two are the overlap's edges: null for values out of range or before all four marks
+// are placed.
 EMSCRIPTEN_KEEPALIVE const PageCheck* CheckMarks() {
     const PageScene& scene = ThePageScene();
     if (scene.Width < MinWidth || !InRange(scene) || !prediction.Complete()) {

@@ -183,20 +183,33 @@ export function svgPicture(module, scene) {
     return text;
 }
 
-// The student's marks of predict mode, kept by the module: `marks` holds four columns, null for
-// a mark not yet placed, and `selected` the mark that the keys move.
+// The student's marks of predict mode, kept by the module as positions on the screen line from
+// the axis, so that they stay on the same point of the screen whatever the picture's width, and
+// handed in and out as columns of the designed view of `scene`: `marks` holds four columns, null
+// for a mark not yet placed, and `selected` the mark that the keys move.
 export const prediction = {
     clear: (module) => module._ClearPrediction(),
     // Places the first mark not yet placed; its index, or null when all four are placed.
-    placeNext: (module, column) => orNull(module._PlaceNextMark(column)),
-    move: (module, mark, column) => module._MoveMark(mark, column),
+    placeNext(module, scene, column) {
+        writeScene(module, scene);
+        return orNull(module._PlaceNextMark(column));
+    },
+    move(module, scene, mark, column) {
+        writeScene(module, scene);
+        module._MoveMark(mark, column);
+    },
     select: (module, mark) => module._SelectMark(mark),
     // The placed mark within `reach` columns of `column` that a press there picks up, or null.
-    markNear: (module, column, reach) => orNull(module._MarkNear(column, reach)),
-    state: (module) => readAnswer(module, 'marks', module._PredictionMarks()),
-    // How many pixels each mark lies right of its edge in the designed view of `scene`
-    // (offsets), and whether the middle two are the overlap's edges (overlap); null before all
-    // four are placed.
+    markNear(module, scene, column, reach) {
+        writeScene(module, scene);
+        return orNull(module._MarkNear(column, reach));
+    },
+    state(module, scene) {
+        writeScene(module, scene);
+        return readAnswer(module, 'marks', module._PredictionMarks());
+    },
+    // How many pixels each mark lies right of its edge (offsets), the same at every width, and
+    // whether the middle two are the overlap's edges (overlap); null before all four are placed.
     check(module, scene) {
         writeScene(module, scene);
         return readAnswer(module, 'check', module._CheckMarks());

@@ -92,7 +92,7 @@ export class ShadowPredictor {
     // Whether a mark is placed in this try.
     get marked() {
         return this.#active && this.#module !== null &&
-            prediction.state(this.#module).marks.some((mark) => mark !== null);
+            this.#state().marks.some((mark) => mark !== null);
     }
 
     // What the picture shows of the prediction: '' outside predict mode, else 'hidden' until the
@@ -132,7 +132,7 @@ export class ShadowPredictor {
         if (this.#checked) {
             this.#checked = false;
             prediction.clear(this.#module);
-        } else if (prediction.state(this.#module).marks.every((mark) => mark !== null)) {
+        } else if (this.#state().marks.every((mark) => mark !== null)) {
             this.#checked = true;
         } else {
             return;
@@ -159,7 +159,7 @@ export class ShadowPredictor {
             return texts.text(result.overlap ? 'predictResultOverlap' : 'predictResult',
                 ...offsets);
         }
-        const { marks, selected } = prediction.state(this.#module);
+        const { marks, selected } = this.#state();
         const placed = marks.filter((mark) => mark !== null).length;
         let text = placed === marks.length ? texts.text('predictComplete')
             : texts.text('predictStart', placed);
@@ -180,10 +180,15 @@ export class ShadowPredictor {
         if (!this.#active || !this.#module) {
             return;
         }
-        const complete = prediction.state(this.#module).marks.every((mark) => mark !== null);
+        const complete = this.#state().marks.every((mark) => mark !== null);
         this.#button.disabled = !this.#checked && !complete;
         this.#buttonLabel.textContent = this.#texts.text(this.#checked ? 'againButton'
             : 'checkButton');
+    }
+
+    // The marks as columns of the picture shown now, and the selected mark.
+    #state() {
+        return prediction.state(this.#module, this.#readScene());
     }
 
     #clampedColumn(column) {
@@ -213,14 +218,15 @@ export class ShadowPredictor {
             // without the browser's own handling of the press (a text selection, a scroll).
             event.preventDefault();
             canvas.focus({ preventScroll: true });
+            const scene = this.#readScene();
             const column = this.#column(event);
             const reach = Math.ceil((event.pointerType === 'touch' ? touchDragReach : dragReach) *
                 this.#scale());
-            let mark = prediction.markNear(this.#module, column, reach);
+            let mark = prediction.markNear(this.#module, scene, column, reach);
             if (mark !== null) {
-                prediction.move(this.#module, mark, column);
+                prediction.move(this.#module, scene, mark, column);
             } else {
-                mark = prediction.placeNext(this.#module, column);
+                mark = prediction.placeNext(this.#module, scene, column);
             }
             if (mark !== null) {
                 this.#dragged = { pointerId: event.pointerId, mark };
@@ -230,7 +236,8 @@ export class ShadowPredictor {
         });
         canvas.addEventListener('pointermove', (event) => {
             if (this.#dragged?.pointerId === event.pointerId) {
-                prediction.move(this.#module, this.#dragged.mark, this.#column(event));
+                prediction.move(this.#module, this.#readScene(), this.#dragged.mark,
+                    this.#column(event));
                 this.#update();
             }
         });
@@ -265,19 +272,20 @@ export class ShadowPredictor {
                 return;
             }
             const module = this.#module;
-            const { marks, selected } = prediction.state(module);
+            const scene = this.#readScene();
+            const { marks, selected } = prediction.state(module, scene);
             if (event.key === ' ') {
                 const placed = marks.some((mark) => mark !== null);
                 const column = placed && marks[selected] !== null
                     ? marks[selected] + keyPlacementStep
-                    : prediction.axis(module, this.#readScene()) - firstKeyPlacement;
-                prediction.placeNext(module, this.#clampedColumn(column));
+                    : prediction.axis(module, scene) - firstKeyPlacement;
+                prediction.placeNext(module, scene, this.#clampedColumn(column));
             } else if (markKey(event) !== null) {
                 prediction.select(module, markKey(event));
             } else if ((event.key === 'ArrowLeft' || event.key === 'ArrowRight') &&
                 marks[selected] !== null) {
                 const step = event.shiftKey ? 10 : 1;
-                prediction.move(module, selected, this.#clampedColumn(marks[selected] +
+                prediction.move(module, scene, selected, this.#clampedColumn(marks[selected] +
                     (event.key === 'ArrowLeft' ? -step : step)));
             } else {
                 return;

@@ -52,11 +52,11 @@ protected:
         TBitmap bitmap =
             TBitmap::Uninitialized(form->PaintBox1->width(), form->PaintBox1->height());
         DrawShadowDiagramInto(bitmap, SceneInputs(ds, dl, w2l), shadow);
+        const ShadowScene scene = ComputeShadowScene(bitmap.Width(), ds, dl, w2l);
         Prediction prediction;
         for (const int column : columns) {
-            prediction.PlaceNext(column);
+            prediction.PlaceNext(PositionOfColumn(scene, column));
         }
-        const ShadowScene scene = ComputeShadowScene(bitmap.Width(), ds, dl, w2l);
         std::optional<PredictionResult> result;
         if (checked) {
             result = CheckPrediction(prediction, TargetsOf(scene));
@@ -207,36 +207,51 @@ TEST_F(PredictModeTest, AnInsetHeldIntoPredictModeGoes) {
     EXPECT_FALSE(marker->isVisible());
 }
 
-// The axis lies at a fixed distance from the area's middle, so a resized window moves the edges
-// under the marks: the line says the same offsets as the picture's numbers, and stays inside
-// the drawing area.
-TEST_F(PredictModeTest, AResizedWindowKeepsTheLineTrue) {
-    SetScene(100, 50, 10); // edges 367, 407, 517, 557
-    form->PredictAction->trigger();
-    for (const int column : {367, 407, 517, 557}) {
-        Click(column);
-    }
-    Key(Qt::Key_Return);
-    ASSERT_TRUE(Line().contains("outer left 0;")) << Line().toStdString();
-
-    for (const int widthChange : {100, -160}) {
+// The designed view is laid out from the area's width, so a resize moves the scene. The marks
+// move with it, before the check and after: the same marks give the same errors at every size,
+// the line says the same as the picture's numbers, and it stays inside the drawing area.
+TEST_F(PredictModeTest, AResizeMovesTheMarksWithTheScene) {
+    SetScene(100, 50, 10); // edges 367, 407, 517, 557 at 725 wide: 95 and 55 from the axis
+    const QSize designed = form->size();
+    ASSERT_EQ(form->PaintBox1->width(), 725);
+    for (const int widthChange : {100, -160, 1}) {
         SCOPED_TRACE(widthChange);
+        form->resize(designed);
+        QApplication::processEvents();
+        form->PredictAction->setChecked(true);
+        for (const int column : {367, 407, 510, 557}) {
+            Click(column);
+        }
         form->resize(form->width() + widthChange, form->height());
         QApplication::processEvents();
         const int width = form->PaintBox1->width();
+        ASSERT_EQ(width, 725 + widthChange);
         const int shift = ComputeShadowScene(width, 100, 50, 10).AxisX -
                           ComputeShadowScene(725, 100, 50, 10).AxisX;
-        ASSERT_NE(shift, 0);
-        EXPECT_EQ(DrawingArea(),
-                  Expected(100, 50, 10, ShadowShown::Shown, {367, 407, 517, 557}, true));
-        EXPECT_EQ(Line().toStdString(), form->Predictor()->Status().toStdString());
-        const QString offset =
-            (shift < 0 ? QStringLiteral("+") : QString()) + QString::number(-shift);
-        EXPECT_TRUE(Line().contains(QStringLiteral("outer left %1;").arg(offset)))
+        std::vector<int> moved;
+        for (const int column : {367, 407, 510, 557}) {
+            moved.push_back(column + shift);
+        }
+        EXPECT_EQ(DrawingArea(), Expected(100, 50, 10, ShadowShown::Hidden, moved, false));
+        EXPECT_TRUE(Line().endsWith(QStringLiteral("Mark 4 is at column %1.").arg(557 + shift)))
             << Line().toStdString();
+
+        Key(Qt::Key_Return);
+        EXPECT_EQ(Line().toStdString(),
+                  "Off by, in pixels (+ is to the right): outer left 0; umbra left 0; umbra "
+                  "right -7; outer right 0. Press Enter for a new try.");
+        EXPECT_EQ(DrawingArea(), Expected(100, 50, 10, ShadowShown::Shown, moved, true));
+
+        // And back after the check: the marks where they were placed, the errors the same.
+        form->resize(designed);
+        QApplication::processEvents();
+        EXPECT_EQ(DrawingArea(),
+                  Expected(100, 50, 10, ShadowShown::Shown, {367, 407, 510, 557}, true));
+        EXPECT_TRUE(Line().contains("umbra right -7;")) << Line().toStdString();
         EXPECT_EQ(form->Predictor()->StatusLine()->accessibleDescription(), Line());
         EXPECT_LE(form->Predictor()->StatusLine()->geometry().right(),
                   form->PaintBox1->geometry().right());
+        form->PredictAction->setChecked(false);
     }
 }
 
@@ -252,7 +267,7 @@ TEST_F(PredictModeTest, WhereThePenumbrasOverlapTheMiddleMarksAreTheOverlapsEdge
     QTest::mouseMove(form->PaintBox1, QPoint(524, 300));
     QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(524, 300));
     QApplication::processEvents();
-    EXPECT_EQ(form->Predictor()->Marks().Mark(2), 524);
+    EXPECT_EQ(form->Predictor()->Marks().Mark(2), 524 - 462) << "kept from the axis";
     Key(Qt::Key_Return);
     EXPECT_EQ(Line().toStdString(),
               "No umbra: the penumbras overlap, and the middle marks are the edges of the "

@@ -35,12 +35,12 @@ int main() {
                 // As the window's predict mode paints it.
                 DrawShadowDiagramInto(bitmap, inputs,
                                       predict == 2 ? ShadowShown::Shown : ShadowShown::Hidden);
+                const ShadowScene scene = ComputeShadowScene(width, inputs);
                 Prediction prediction;
                 for (int mark = 0; mark < read - 10; ++mark) {
-                    prediction.PlaceNext(marks[mark]);
+                    prediction.PlaceNext(PositionOfColumn(scene, marks[mark]));
                 }
                 prediction.Select(selected);
-                const ShadowScene scene = ComputeShadowScene(width, inputs);
                 std::optional<PredictionResult> result;
                 if (predict == 2) {
                     result = CheckPrediction(prediction, TargetsOf(scene));

@@ -24,7 +24,7 @@ function DrawnPixels(c) {
     if (Predict) {
         prediction.clear(module);
         for (const column of Marks) {
-            prediction.placeNext(module, column);
+            prediction.placeNext(module, sceneOf(c), column);
         }
         if (Selected !== undefined) {
             prediction.select(module, Selected);
@@ -158,38 +158,50 @@ test('a failed redraw between two of one size leaves the next one whole', () => 
 });
 
 test('the marks follow the window\'s rules, and the check measures them against the edges', () => {
+    const at = (width, ds = 100, dl = 50, w2l = 10) =>
+        sceneOf({ ...Case(width, 618, ds, dl, w2l), Predict: 'hidden' });
+    const scene = at(725);
     prediction.clear(module);
-    const state = () => {
-        const { marks, selected } = prediction.state(module);
+    const state = (shown = scene) => {
+        const { marks, selected } = prediction.state(module, shown);
         return [...marks, selected];
     };
-    const check = (width, ds, dl, w2l) => prediction.check(module,
-        sceneOf({ ...Case(width, 618, ds, dl, w2l), Predict: 'checked' }));
+    const check = (width, ds, dl, w2l) => prediction.check(module, at(width, ds, dl, w2l));
     assert.equal(check(725, 100, 50, 10), null, 'no check before four marks');
-    assert.deepEqual([367, 407, 517].map((column) => prediction.placeNext(module, column)),
+    assert.deepEqual([367, 407, 517].map((column) => prediction.placeNext(module, scene, column)),
         [0, 1, 2]);
     assert.deepEqual(state(), [367, 407, 517, null, 2]);
     // A press within the reach of a mark picks it up.
-    assert.equal(prediction.markNear(module, 410, 6), 1);
-    assert.equal(prediction.markNear(module, 450, 6), null);
-    prediction.move(module, 3, 600);
+    assert.equal(prediction.markNear(module, scene, 410, 6), 1);
+    assert.equal(prediction.markNear(module, scene, 450, 6), null);
+    prediction.move(module, scene, 3, 600);
     prediction.select(module, 3);
     assert.deepEqual(state(), [367, 407, 517, null, 2], 'an unplaced mark neither moves nor is ' +
         'selected');
-    assert.equal(prediction.placeNext(module, 547), 3);
-    assert.equal(prediction.placeNext(module, 560), null, 'four marks at most');
-    assert.deepEqual(check(725, 100, 50, 10), { offsets: [0, 0, 0, -10], overlap: false });
+    assert.equal(prediction.placeNext(module, scene, 547), 3);
+    assert.equal(prediction.placeNext(module, scene, 560), null, 'four marks at most');
     assert.equal(check(725, 100, 4, 10), null, 'values out of range');
+    // The marks stay on the same points of the screen, which a wider picture shows further right
+    // (its axis at 800, not 462), and give the same errors.
+    for (const width of [725, 1400, 505]) {
+        assert.deepEqual(check(width, 100, 50, 10), { offsets: [0, 0, 0, -10], overlap: false },
+            `${width} wide`);
+    }
+    assert.deepEqual(state(at(1400)), [705, 745, 855, 885, 3]);
+    assert.equal(prediction.markNear(module, at(1400), 745, 0), 1);
+    prediction.move(module, at(1400), 1, 755);
+    assert.deepEqual(state(), [367, 417, 517, 547, 1]);
     // Where the penumbras overlap, the middle targets are the overlap's edges (400 and 524).
     prediction.clear(module);
     for (const column of [225, 410, 514, 699]) {
-        prediction.placeNext(module, column);
+        prediction.placeNext(module, at(725, 250, 100, 60), column);
     }
     assert.deepEqual(check(725, 250, 100, 60), { offsets: [0, 10, -10, 0], overlap: true });
-    assert.equal(prediction.axis(module, sceneOf(Case(725, 618, 100, 50, 10))), 462);
+    assert.equal(prediction.axis(module, scene), 462);
     prediction.clear(module);
     assert.deepEqual(state(), [null, null, null, null, 0]);
 });
+
 
 // The page hands the module one scene, written by the fields' names; a scene that lacks a field
 // or holds a value the block cannot would draw something else than asked, so it is refused.

@@ -283,3 +283,44 @@ test('a teacher\'s values on a phone: the shrunk picture is as large as their wh
         assert.deepEqual((await shrunkPicture(page, 'Dl 5, a mark placed')).size, moved.size);
         await closePage(page);
     });
+
+// The designed view is laid out from the drawing area's width: turning a tablet, zooming the
+// browser or resizing the window moves the scene. The marks move with it, before the check and
+// after, so the same marks give the same errors at every size.
+test('a resize between placing and checking moves the marks with the scene', async () => {
+    const values = [100, 150, 20];
+    // The edges lie 55 and 28 pixels from the axis, which is at column 462 of the area 725
+    // pixels wide that the designed viewport gives: marks at 250, 300, 400 and 450 lie 157, 134
+    // and 90 pixels left of their edges and 67 left of the last.
+    const placed = [250, 300, 400, 450];
+    const result = 'Off by, in pixels (+ is to the right): outer left -157; umbra left -134; ' +
+        'umbra right -90; outer right -67. Press Enter for a new try.';
+    for (const width of [826, 1400, 600]) {
+        const where = `resized to ${width}`;
+        const page = await openPage('#ds=100&dl=150&w2l=20&predict=1', designedViewport);
+        await clickColumns(page, placed);
+        await expectAnnounced(page, /Mark 4 is at column 450\.$/, where);
+        await page.setViewport({ ...designedViewport, width });
+        await page.waitForFunction(() => document.getElementById('Diagram').width !== 725);
+        // The picture's width now, and how far its axis moved.
+        const pictureWidth = await page.$eval('#Diagram', (canvas) => canvas.width);
+        const shift = (Math.trunc(pictureWidth / 2) + 100) - 462;
+        assert.notEqual(shift, 0, where);
+        const moved = placed.map((column) => column + shift);
+        await expectAnnounced(page, new RegExp(`Mark 4 is at column ${450 + shift}\\.$`), where);
+        const shrunk = await page.$eval('#Diagram', (canvas) =>
+            canvas.classList.contains('shrunk') ? { width: canvas.width, height: canvas.height }
+                : null);
+        await expectPicture(page, values, where, { Predict: 'hidden', Marks: moved }, shrunk);
+        await page.keyboard.press('Enter');
+        await expectAnnounced(page, result, where);
+        await expectPicture(page, values, `${where}, checked`,
+            { Predict: 'checked', Marks: moved }, shrunk);
+        // And back: the marks where they were placed, the errors the same.
+        await page.setViewport(designedViewport);
+        await expectAnnounced(page, result, `${where}, and back`);
+        await expectPicture(page, values, `${where}, and back`,
+            { Predict: 'checked', Marks: placed });
+        await closePage(page);
+    }
+});
