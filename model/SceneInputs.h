@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LampKind.h"
+
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -50,9 +52,10 @@ inline constexpr int MinDs = InfoOf(SceneInput::Ds).Min, MaxDs = InfoOf(SceneInp
 inline constexpr int MinDl = InfoOf(SceneInput::Dl).Min, MaxDl = InfoOf(SceneInput::Dl).Max;
 inline constexpr int MinW2l = InfoOf(SceneInput::W2l).Min, MaxW2l = InfoOf(SceneInput::W2l).Max;
 
-// Ds, Dl and W2l of one scene. Guarantee: every value lies within its range in
-// SceneInputTable, checked whenever a value is set, so code that takes a SceneInputs never
-// checks again. A default SceneInputs holds the start values.
+// Ds, Dl and W2l of one scene, and the kind of lamp that lights it (the straight lamp unless
+// chosen). Guarantee: every value lies within its range in SceneInputTable, checked whenever a
+// value is set, so code that takes a SceneInputs never checks again. A default SceneInputs holds
+// the start values.
 class SceneInputs {
 public:
     constexpr SceneInputs() = default;
@@ -72,6 +75,7 @@ public:
     constexpr int Ds() const { return values[0]; }
     constexpr int Dl() const { return values[1]; }
     constexpr int W2l() const { return values[2]; }
+    constexpr LampKind Lamp() const { return lamp; }
     constexpr int operator[](SceneInput input) const {
         return values[static_cast<std::size_t>(input)];
     }
@@ -81,6 +85,13 @@ public:
     constexpr SceneInputs With(SceneInput input, int value) const {
         SceneInputs changed = *this;
         changed.Set(input, value);
+        return changed;
+    }
+
+    // The same scene lit by another kind of lamp.
+    constexpr SceneInputs WithLamp(LampKind kind) const {
+        SceneInputs changed = *this;
+        changed.lamp = kind;
         return changed;
     }
 
@@ -103,6 +114,7 @@ private:
 
     std::array<int, 3> values{InfoOf(SceneInput::Ds).Start, InfoOf(SceneInput::Dl).Start,
                               InfoOf(SceneInput::W2l).Start};
+    LampKind lamp;
 };
 
 } // namespace dimmerlin

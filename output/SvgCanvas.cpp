@@ -1,7 +1,7 @@
 #include "SvgCanvas.h"
 
-#include "ColumnShade.h"
 #include "LabelFont.h"
+#include "LightSeen.h"
 #include "ShadowScene.h"
 
 #include <algorithm>
@@ -164,7 +164,8 @@ void SvgCanvas::PaintBackgroundAndBand(const ShadowScene& scene) {
         return;
     }
     std::vector<TColor> shades(static_cast<std::size_t>(last - first + 1));
-    ColumnShades(scene, first, last, shades.data());
+    LightColours(scene, LightOf(scene.Inputs.Lamp(), scene.Inputs.W2l()), first, last,
+                 shades.data());
 
     struct Run {
         int Left, Right, Top, Bottom;

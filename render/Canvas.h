@@ -78,9 +78,10 @@ public:
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
 
     // The whole picture white, and over it the scene's shadow band: column i from OuterLeftX to
-    // OuterRightX in ColumnShade(i), over the rows BaseY(i) - ShadowHeight to BaseY(i). It
-    // covers every pixel, so it begins a picture. One verb rather than a line per column: the
-    // band may be 15,000 columns wide, and each canvas has a far cheaper way to cover it.
+    // OuterRightX in its colour from LightColours (the strip's ColumnShade(i)), over the rows
+    // BaseY(i) - ShadowHeight to BaseY(i). It covers every pixel, so it begins a picture. One verb
+    // rather than a line per column: the band may be 15,000 columns wide, and each canvas has a far
+    // cheaper way to cover it.
     virtual void PaintBackgroundAndBand(const ShadowScene& scene) = 0;
 
     // Paints the columns of `band` over what is there, clipped to the picture. One verb for a

@@ -2,6 +2,7 @@
 
 #include "DrawShadowDiagram.h"
 #include "FitView.h"
+#include "LightSeen.h"
 #include "TCanvas.h"
 
 #include <algorithm>
@@ -31,24 +32,38 @@ void PaintBand(Canvas& canvas, const FitFrame& frame, const SceneInputs& scene) 
                                             static_cast<double>(canvas.Width())));
     const int last = static_cast<int>(
         std::clamp(std::ceil(frame.OriginX + outer * zoom) + 1, -1.0, canvas.Width() - 1.0));
+    const SceneLight light = LightOf(scene.Lamp(), W2l);
+    const bool strip = scene.Lamp().Shape() == LampShape::Strip;
     std::vector<TColor> shades;
     std::vector<int> bottoms;
     shades.reserve(static_cast<std::size_t>(std::max(last - first + 1, 0)));
     bottoms.reserve(shades.capacity());
     int height = 0;
     for (int column = first; column <= last; ++column) {
-        const LampView view = LookBackFromScreen(FitColumnOffset(frame, column), scene);
-        if (view.Seen.Numerator == view.Seen.Denominator) {
-            // A column that sees the whole lamp lies beyond an outer edge: the white there is the
-            // background's already.
-            if (shades.empty()) {
-                first = column + 1;
-                continue;
-            }
+        const ScreenOffset offset = FitColumnOffset(frame, column);
+        TColor shade = clWhite;
+        bool seesEveryLamp = true;
+        if (strip) {
+            const LampView view = LookBackFromScreen(offset, scene);
+            seesEveryLamp = view.Seen.Numerator == view.Seen.Denominator;
+            shade = ShadeOf(view.Seen);
+        } else {
+            shade = LightColour(light, offset, scene);
+            seesEveryLamp = shade == clWhite;
+        }
+        if (seesEveryLamp && shades.empty()) {
+            // A column that sees the whole lamp before the band lies beyond its outer edge: the
+            // white there is the background's already.
+            first = column + 1;
+            continue;
+        }
+        if (seesEveryLamp && strip) {
+            // The strip's shadow has no gaps, so this is past the other outer edge. Point lamps
+            // far apart leave points between their hard shadows that see them all.
             break;
         }
         const RowSpan rows = FitBandRows(frame, column, scene);
-        shades.push_back(ShadeOf(view.Seen));
+        shades.push_back(shade);
         bottoms.push_back(rows.Bottom);
         height = rows.Bottom - rows.Top;
     }
@@ -82,8 +97,7 @@ void PaintFitDiagram(Canvas& canvas, const SceneInputs& scene) {
     PaintBand(canvas, frame, scene);
     PaintBaseLine(canvas, frame);
     const FitFigures figures = ComputeFitFigures(frame, scene);
-    PaintApparatus(canvas, figures.Rays, figures.Plate, figures.Lamp, figures.LampCentre,
-                   scene.W2l() == 0);
+    PaintApparatus(canvas, figures.Rays, figures.Plate, figures.Lamp, figures.LampCentre, scene);
 }
 
 TBitmap DrawFitDiagram(int Width, int Height, const SceneInputs& scene) {

@@ -1,5 +1,6 @@
 #include "DrawShadowDiagram.h"
 
+#include "LampFigures.h"
 #include "SceneFigures.h"
 #include "ShadowScene.h"
 #include "TCanvas.h"
@@ -35,15 +36,18 @@ void PaintShadowDiagram(Canvas& canvas, const SceneInputs& inputs, ShadowShown s
     canvas.LineTo(baseLine.To.X, baseLine.To.Y);
 
     PaintApparatus(canvas, LimitingRayPaths(scene), PlateQuad(scene), LampEndPoints(scene),
-                   PointLampCentre(scene), inputs.W2l() == 0, shadow == ShadowShown::Shown);
+                   PointLampCentre(scene), inputs, shadow == ShadowShown::Shown);
 }
 
 void PaintApparatus(Canvas& canvas, const LimitingRays& rays, const Quad& plate,
-                    const LampEnds& lamp, Point lampCentre, bool pointLamp, bool withRays) {
+                    const LampEnds& lamp, Point lampCentre, const SceneInputs& scene,
+                    bool withRays) {
     if (withRays) {
-        canvas.Pen.Color = clRed;
+        canvas.Pen.Color = RightEndRayColour(scene);
         DrawPolyline(canvas, rays.FromRightEnd);
+        canvas.Pen.Color = clRed;
         DrawPolyline(canvas, rays.FromLeftEnd);
+        PaintInnerLampRays(canvas, lamp, plate, scene);
     }
 
     // The plate is painted after the rays and hides them where they pass behind it.
@@ -53,20 +57,7 @@ void PaintApparatus(Canvas& canvas, const LimitingRays& rays, const Quad& plate,
 
     // The lamp comes last: the strip covers the rays' ends; the point lamp's circle is left
     // unfilled so the rays stay visible up to its centre, under the cross.
-    if (!pointLamp) {
-        canvas.Brush.Color = clWhite;
-        canvas.Polygon(LampStrip(lamp));
-    } else {
-        const Point centre = lampCentre;
-        canvas.Brush.Style = TBrushStyle::bsClear;
-        canvas.Ellipse(centre.X - MarkerCircleRadius, centre.Y - MarkerCircleRadius,
-                       centre.X + MarkerCircleRadius, centre.Y + MarkerCircleRadius);
-        canvas.MoveTo(centre.X - MarkerCrossHalf, centre.Y - MarkerCrossHalf);
-        canvas.LineTo(centre.X + MarkerCrossHalf, centre.Y + MarkerCrossHalf);
-        canvas.MoveTo(centre.X - MarkerCrossHalf, centre.Y + MarkerCrossHalf);
-        canvas.LineTo(centre.X + MarkerCrossHalf, centre.Y - MarkerCrossHalf);
-        canvas.Brush.Style = TBrushStyle::bsSolid;
-    }
+    PaintLamps(canvas, lamp, lampCentre, scene);
 }
 
 TBitmap DrawShadowDiagram(int Width, int Height, const SceneInputs& inputs) {

@@ -30,11 +30,13 @@ void PaintShadowDiagram(Canvas& canvas, const SceneInputs& inputs,
                         ShadowShown shadow = ShadowShown::Shown);
 
 // The figures drawn over the band and the base line, in their order, by every view from its own
-// points: the four red limiting rays, the blue plate over them, and last the lamp, a white strip
-// around its ends, or for a point lamp an unfilled circle with a cross at `lampCentre`, which
-// leaves the rays visible up to it. Without rays while a prediction hides the shadow.
+// points: the four red limiting rays (and the inner lamps' rays where there are few lamps), the
+// blue plate over them, and last the lamp, a white strip around its ends, or for a point lamp an
+// unfilled circle with a cross at `lampCentre`, which leaves the rays visible up to it; other
+// kinds of lamp as LampFigures.h draws them. Without rays while a prediction hides the shadow.
 void PaintApparatus(Canvas& canvas, const LimitingRays& rays, const Quad& plate,
-                    const LampEnds& lamp, Point lampCentre, bool pointLamp, bool withRays = true);
+                    const LampEnds& lamp, Point lampCentre, const SceneInputs& scene,
+                    bool withRays = true);
 
 // The diagram in a new bitmap of Width by Height pixels. Requires 0 <= Width, Height. Throws
 // BitmapAllocationError when the bitmap cannot be allocated.

@@ -2,7 +2,7 @@
 
 #include "LabelText.h"
 
-#include "ColumnShade.h"
+#include "LightSeen.h"
 #include "ShadowScene.h"
 
 #include <algorithm>
@@ -343,7 +343,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
 }
 
-// Column i of the band is a vertical line in colour ColumnShade(i) over the rows
+// Column i of the band is a vertical line in colour the light's colour of column i over the rows
 // BaseY(i) - ShadowHeight to BaseY(i); since BaseY never decreases with i, the band's pixels in
 // any row form one run of columns. Writing each row once as white, band run, white gives the
 // same pixels as filling the background and then drawing every column, at the cost of the fill
@@ -357,7 +357,8 @@ void TCanvas::PaintBackgroundAndBand(const ShadowScene& scene) {
     std::vector<TColor> colours(static_cast<std::size_t>(std::max(width, 0)));
     std::vector<Pixel> shades(colours.size());
     if (firstColumn <= lastColumn) {
-        ColumnShades(scene, static_cast<int>(firstColumn), static_cast<int>(lastColumn),
+        LightColours(scene, LightOf(scene.Inputs.Lamp(), scene.Inputs.W2l()),
+                     static_cast<int>(firstColumn), static_cast<int>(lastColumn),
                      colours.data() + firstColumn);
         std::transform(colours.begin() + firstColumn, colours.begin() + lastColumn + 1,
                        shades.begin() + firstColumn, PixelFromColor);

@@ -239,6 +239,32 @@ TEST(SvgPictureStyles, RasterisedMatchesTheRenderer) {
     }
 }
 
+// Every kind of lamp, in both views, rasterised at 1x by librsvg: each pixel that differs from
+// ours takes a colour that ours has within one pixel, and few differ.
+TEST(SvgPictureStyles, EveryKindOfLampMatchesTheRenderer) {
+    for (const char* kind : {"2", "3", "rgb", "disc"}) {
+        for (const DiagramView view : {DiagramView::Designed, DiagramView::Fit}) {
+            SCOPED_TRACE(std::string(kind) + (view == DiagramView::Fit ? ", fit" : ", designed"));
+            const SceneInputs inputs = SceneInputs(150, 100, 60).WithLamp(*LampKind::Named(kind));
+            const PictureStyle style(view);
+            const TBitmap theirs = RasterisedPicture(Width, Height, inputs, style);
+            ASSERT_EQ(theirs.Width(), Width);
+            const TBitmap ours = DrawDiagramPicture(Width, Height, inputs, style);
+            int differing = 0;
+            for (int y = 0; y < Height; ++y) {
+                for (int x = 0; x < Width; ++x) {
+                    if (theirs.PixelAt(x, y) != ours.PixelAt(x, y)) {
+                        ++differing;
+                        ASSERT_TRUE(WithinOnePixel(ours, x, y, theirs.PixelAt(x, y)))
+                            << "their colour at " << x << "," << y << " is not ours nearby";
+                    }
+                }
+            }
+            EXPECT_LT(differing, Width * Height / 200);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, SvgPicture, testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
