@@ -17,6 +17,7 @@
 #include "WindowBenchmarks.h"
 
 #include "DrawShadowDiagram.h"
+#include "ProcessCpu.h"
 #include "TScrollBar.h"
 #include "uMain.h"
 
@@ -42,7 +43,6 @@
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -109,37 +109,6 @@ Window* WindowAt(double factor) {
     window->Form->ScrollBarDs->installEventFilter(&window->BarPaints);
     QTest::qWait(200);
     return window.get();
-}
-
-// The CPU time that the X server at the other end of `connection` has used, in microseconds;
-// nullopt where it cannot be read (a server on another machine, say).
-std::optional<double> ServerCpuMicroseconds(xcb_connection_t* connection) {
-    ucred peer{};
-    socklen_t length = sizeof peer;
-    if (getsockopt(xcb_get_file_descriptor(connection), SOL_SOCKET, SO_PEERCRED, &peer, &length) !=
-            0 ||
-        peer.pid <= 0) {
-        return std::nullopt;
-    }
-    char path[64];
-    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(peer.pid));
-    FILE* stat = std::fopen(path, "r");
-    if (!stat) {
-        return std::nullopt;
-    }
-    char line[1024] = {};
-    const bool read = std::fgets(line, sizeof line, stat) != nullptr;
-    std::fclose(stat);
-    // The fields after the command's name, which ends in the last ')': utime and stime are the
-    // 12th and 13th of them.
-    const char* rest = read ? std::strrchr(line, ')') : nullptr;
-    unsigned long user = 0;
-    unsigned long system = 0;
-    if (!rest || std::sscanf(rest + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu",
-                             &user, &system) != 2) {
-        return std::nullopt;
-    }
-    return static_cast<double>(user + system) * 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // Reports the X server's CPU time per step as `server_us`, from a reading taken before the steps.
