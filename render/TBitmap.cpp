@@ -5,6 +5,7 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <utility>
 
 namespace dimmerlin {
 
@@ -20,7 +21,8 @@ BitmapAllocationError::BitmapAllocationError(int Width, int Height)
     : std::runtime_error("Not enough memory for a bitmap of " + SizeText(Width, Height)),
       Width(Width), Height(Height) {}
 
-TBitmap::TBitmap(int Width, int Height, UninitializedTag) : width(Width), height(Height) {
+TBitmap::TBitmap(int Width, int Height, UninitializedTag)
+    : width(Width), height(Height), stride(Width) {
     if (Width < 0 || Height < 0) {
         throw std::invalid_argument("A bitmap cannot have a negative size (" +
                                     SizeText(Width, Height) + ")");
@@ -39,6 +41,21 @@ TBitmap::TBitmap(int Width, int Height, UninitializedTag) : width(Width), height
     if (!pixels) {
         throw BitmapAllocationError(Width, Height);
     }
+    first = pixels.get();
+}
+
+TBitmap::TBitmap(TBitmap&& other) noexcept
+    : width(std::exchange(other.width, 0)), height(std::exchange(other.height, 0)),
+      stride(std::exchange(other.stride, 0)), pixels(std::move(other.pixels)),
+      first(std::exchange(other.first, nullptr)) {}
+
+TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
+    width = std::exchange(other.width, 0);
+    height = std::exchange(other.height, 0);
+    stride = std::exchange(other.stride, 0);
+    pixels = std::move(other.pixels);
+    first = std::exchange(other.first, nullptr);
+    return *this;
 }
 
 TBitmap::TBitmap(int Width, int Height) : TBitmap(Width, Height, UninitializedTag{}) {
@@ -50,12 +67,37 @@ TBitmap TBitmap::Uninitialized(int Width, int Height) {
     return TBitmap(Width, Height, UninitializedTag{});
 }
 
+TBitmap TBitmap::Borrowed(Pixel* first, int Width, int Height, std::ptrdiff_t stride) {
+    if (Width < 0 || Height < 0) {
+        throw std::invalid_argument("A bitmap cannot have a negative size (" +
+                                    SizeText(Width, Height) + ")");
+    }
+    if (stride < Width) {
+        throw std::invalid_argument("A bitmap's rows cannot overlap (" + std::to_string(stride) +
+                                    " pixels apart, " + std::to_string(Width) + " wide)");
+    }
+    if (!first && Width > 0 && Height > 0) {
+        throw std::invalid_argument("A bitmap of " + SizeText(Width, Height) +
+                                    " needs memory to borrow");
+    }
+    TBitmap bitmap;
+    bitmap.width = Width;
+    bitmap.height = Height;
+    bitmap.stride = stride;
+    bitmap.first = first;
+    return bitmap;
+}
+
 bool operator==(const TBitmap& a, const TBitmap& b) {
     if (a.width != b.width || a.height != b.height) {
         return false;
     }
-    const auto count = static_cast<std::size_t>(a.width) * static_cast<std::size_t>(a.height);
-    return count == 0 || std::equal(a.pixels.get(), a.pixels.get() + count, b.pixels.get());
+    for (int y = 0; y < a.height; ++y) {
+        if (!std::equal(a.Row(y), a.Row(y) + a.width, b.Row(y))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace dimmerlin

@@ -76,11 +76,20 @@ void FillSpan(TBitmap& bitmap, std::int64_t y, std::int64_t from, std::int64_t t
                value);
 }
 
-// Sets every pixel of the rows from..to (inclusive), which lie in the bitmap.
+// Sets every pixel of the rows from..to (inclusive), which lie in the bitmap: in one run where
+// the rows follow each other, else row by row, leaving what lies between them alone.
 void FillRows(TBitmap& bitmap, std::int64_t from, std::int64_t to, Pixel value) {
-    FillPixels(bitmap.Row(static_cast<int>(from)),
-               static_cast<std::size_t>(to - from + 1) * static_cast<std::size_t>(bitmap.Width()),
-               value);
+    if (bitmap.Contiguous()) {
+        FillPixels(bitmap.Row(static_cast<int>(from)),
+                   static_cast<std::size_t>(to - from + 1) *
+                       static_cast<std::size_t>(bitmap.Width()),
+                   value);
+        return;
+    }
+    for (std::int64_t y = from; y <= to; ++y) {
+        FillPixels(bitmap.Row(static_cast<int>(y)), static_cast<std::size_t>(bitmap.Width()),
+                   value);
+    }
 }
 
 // The segment from (x0, y0) to (x1, y1) without its end pixel. Along the major axis every
@@ -139,10 +148,10 @@ void DrawSegment(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int64_t
     std::int64_t remainder = static_cast<std::int64_t>(startNumerator - startQuotient * twoDu);
     const std::int64_t step = 2 * dv;
     const std::int64_t modulus = 2 * du;
-    const std::ptrdiff_t width = bitmap.Width();
-    const std::ptrdiff_t majorStride = xMajor ? 1 : width;
-    const std::ptrdiff_t minorStride = xMajor ? width : 1;
-    std::ptrdiff_t index = xMajor ? startV * width + first : first * width + startV;
+    const std::ptrdiff_t stride = bitmap.Stride();
+    const std::ptrdiff_t majorStride = xMajor ? 1 : stride;
+    const std::ptrdiff_t minorStride = xMajor ? stride : 1;
+    std::ptrdiff_t index = xMajor ? startV * stride + first : first * stride + startV;
     Pixel* pixels = bitmap.Row(0);
     const bool skipFirst = excludedU == first;
     if (excludedU == last) {
@@ -369,8 +378,7 @@ void TCanvas::PaintBackgroundAndBand(const ShadowScene& scene) {
     int whiteFrom = 0;
     auto fillWhiteRowsUpTo = [&](int end) {
         if (whiteFrom < end) {
-            std::fill(bitmap.Row(whiteFrom),
-                      bitmap.Row(whiteFrom) + std::ptrdiff_t{width} * (end - whiteFrom), white);
+            FillRows(bitmap, whiteFrom, end - 1, white);
         }
     };
     for (int y = 0; y < bitmap.Height(); ++y) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <vector>
@@ -112,6 +113,42 @@ TEST(CanvasClipping, CroppedEqualsWhole) {
             for (int x = 0; x < 23; ++x) {
                 ASSERT_EQ(window.PixelAt(x, y), whole.PixelAt(x + 203, y + 189))
                     << "trial " << trial << ", type " << primitive.Type;
+            }
+        }
+    }
+}
+
+// A bitmap borrowed from a larger raster, as the window paints a part of its backing store, has
+// edges where the memory goes on: a figure clipped at them must set exactly the pixels it sets in
+// a bitmap of its own, and not one pixel of the memory beyond the view's rows and columns, where
+// an owned bitmap's row would simply run on into the next.
+TEST(CanvasClipping, ABorrowedViewClipsAtItsOwnEdges) {
+    constexpr int width = 41, height = 29;
+    constexpr int stride = 67, rows = 37, left = 13, top = 4;
+    constexpr Pixel sentinel = 0x12345678u;
+    std::mt19937 random(20261217);
+    for (int trial = 0; trial < 2000; ++trial) {
+        // Far figures and ones near the edges, and whole rows filled at once.
+        const Primitive primitive = RandomPrimitive(random, trial % 2 == 0 ? 20000 : 60);
+        TBitmap own(width, height);
+        TCanvas ownCanvas(own);
+        primitive.DrawOn(ownCanvas, {0, 0});
+        std::vector<Pixel> memory(std::size_t{stride} * rows, sentinel);
+        TBitmap view =
+            TBitmap::Borrowed(memory.data() + top * stride + left, width, height, stride);
+        for (int y = 0; y < height; ++y) {
+            std::fill_n(view.Row(y), width, PixelFromColor(clWhite));
+        }
+        TCanvas viewCanvas(view);
+        primitive.DrawOn(viewCanvas, {0, 0});
+        ASSERT_TRUE(view == own) << "trial " << trial << ", type " << primitive.Type;
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < stride; ++x) {
+                if (x < left || x >= left + width || y < top || y >= top + height) {
+                    ASSERT_EQ(memory[std::size_t(y) * stride + x], sentinel)
+                        << "trial " << trial << ", type " << primitive.Type << ", pixel " << x
+                        << ", " << y;
+                }
             }
         }
     }
