@@ -1,5 +1,6 @@
 #include "ShadowPredictor.h"
 
+#include "DigitKeys.h"
 #include "DrawShadowDiagram.h"
 #include "PredictionMarks.h"
 #include "TCanvas.h"
@@ -223,7 +224,7 @@ bool ShadowPredictor::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return HandleKey(key->key(), key->modifiers());
+        return HandleKey(KeyByDigitPlace(*key), key->modifiers());
     }
     default:
         return QObject::eventFilter(watched, event);

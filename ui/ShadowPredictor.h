@@ -23,10 +23,11 @@ namespace dimmerlin {
 // Predict, then check, on the drawing area: while active, the picture hides the shadow (band and
 // rays) and the student marks its four edges on the screen line, left to right: a click places
 // the next mark at its column, a drag moves one, and keys do the same (Space places the next
-// mark, 1 to 4 pick one, the arrow keys move it by 1 and with Shift by 10). Enter checks: the
-// shadow comes back, the marks stay over it, and a line says how many pixels each mark was off;
-// Enter again, or Again, starts a new try. The line above the picture says what to do and how
-// the try went, and screen readers hear it whenever it changes.
+// mark, 1 to 4 pick one by their place, so also without Shift on AZERTY, the arrow keys move it
+// by 1 and with Shift by 10). Enter checks: the shadow comes back, the marks stay over it, and a
+// line says how many pixels each mark was off; Enter again, or Again, starts a new try. The line
+// above the picture says what to do and how the try went, and screen readers hear it whenever it
+// changes.
 class ShadowPredictor : public QObject {
     Q_OBJECT
 public:

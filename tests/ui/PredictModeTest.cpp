@@ -150,6 +150,45 @@ TEST_F(PredictModeTest, HiddenUntilCheckedThenRevealedWithTheOffsets) {
     EXPECT_EQ(DrawingArea(), plain);
 }
 
+// The keys 1 to 4 pick a mark by their place in the top row, however the layout names them: a
+// French AZERTY keyboard gives & é " ' there without Shift (X key codes 10 to 13) and the digits
+// with it. With Shift a US keyboard's 1 is !, which picks nothing, nor does the fifth key.
+TEST_F(PredictModeTest, TheDigitKeysPickAMarkOnEveryLayout) {
+    struct Press {
+        const char* What;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        quint32 ScanCode;
+        const char* Text;
+        int Selected;
+    };
+    const std::vector<Press> presses = {
+        {"1 on a US keyboard", Qt::Key_1, Qt::NoModifier, 10, "1", 0},
+        {"3 on a US keyboard", Qt::Key_3, Qt::NoModifier, 12, "3", 2},
+        {"& (1) on AZERTY", Qt::Key_Ampersand, Qt::NoModifier, 10, "&", 0},
+        {"\u00e9 (2) on AZERTY", Qt::Key_Eacute, Qt::NoModifier, 11, "\u00e9", 1},
+        {"' (4) on AZERTY", Qt::Key_Apostrophe, Qt::NoModifier, 13, "'", 3},
+        {"\" (3) on AZERTY", Qt::Key_QuoteDbl, Qt::NoModifier, 12, "\"", 2},
+        {"Shift+1 on AZERTY", Qt::Key_1, Qt::ShiftModifier, 10, "1", 0},
+        {"Shift+4 on AZERTY", Qt::Key_4, Qt::ShiftModifier, 13, "4", 3},
+        {"Shift+1 (!) on a US keyboard", Qt::Key_Exclam, Qt::ShiftModifier, 10, "!", 3},
+        {"( (5) on AZERTY", Qt::Key_ParenLeft, Qt::NoModifier, 14, "(", 3},
+        {"1 on the keypad", Qt::Key_1, Qt::KeypadModifier, 87, "1", 0},
+    };
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_P);
+    QApplication::processEvents();
+    for (int mark = 0; mark < 4; ++mark) {
+        Key(Qt::Key_Space);
+    }
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.What);
+        QKeyEvent event(QEvent::KeyPress, press.Key, press.Modifiers, press.ScanCode, 0, 0,
+                        QString::fromUtf8(press.Text));
+        QApplication::sendEvent(form->PaintBox1, &event);
+        EXPECT_EQ(form->Predictor()->Marks().Selected(), press.Selected);
+    }
+}
+
 // The drawing area's description for screen readers gives the shadow's widths, from which the
 // edges follow; while the shadow is hidden it names only what is shown, whatever the bars do.
 TEST_F(PredictModeTest, TheDescriptionGivesNoMeasuresUntilTheCheck) {
