@@ -134,6 +134,18 @@ struct PageText {
     {"saveNoPicture",
      WindowText("dimmerlin::PictureSaver", "the drawing area is empty, so there is no picture")},
     {"noMemoryShort", WindowText("dimmerlin::FailureReporter", "Not enough memory")},
+    //: A course page can show the page in a frame (an iframe) with a sandbox attribute, which
+    //: refuses downloads unless it holds the word allow-downloads; keep that word and "sandbox"
+    //: as they are.
+    {"frameRefusesSaving",
+     QT_TRANSLATE_NOOP("Page", "The picture was not saved: the frame this page is shown in does "
+                               "not allow downloads. The course page allows them with "
+                               "allow-downloads in the frame's sandbox attribute.")},
+    //: Where the page cannot read the frame's sandbox attribute, but knows the frame has one.
+    {"frameMayRefuseSaving",
+     QT_TRANSLATE_NOOP("Page", "If no file arrives, the frame this page is shown in does not "
+                               "allow downloads. The course page allows them with "
+                               "allow-downloads in the frame's sandbox attribute.")},
     {"copyFailed",
      QT_TRANSLATE_NOOP("Page", "The picture was not copied: the browser does not let this page "
                                "use the clipboard here.")},

@@ -3,10 +3,12 @@
 // switches and the save buttons. It lays out and wires; each part does its own work.
 import { barSettings } from './BarSettings.mjs';
 import { copyPicture } from './CopyPicture.mjs';
+import { frameAllowsDownloads } from './FrameDownloads.mjs';
 import { Notice } from './Notice.mjs';
 import {
     AddressWriter, addressFromValues, styleFromAddress, styleKeys, valuesFromAddress,
 } from './PageAddress.mjs';
+import { languageInAddress } from './PageLanguage.mjs';
 import { pictureName, savePng, saveSvg } from './SavePicture.mjs';
 import {
     drawPicture, profileGraphTop, setLabelTexts, setProfileTexts, svgPicture, wholeSceneArea,
@@ -54,11 +56,11 @@ export class TFormMain {
     // that the marks keep their columns.
     #predictionArea = startSceneArea;
 
-    // `texts` speaks the page's language; `languageInAddress` is that language when the address
+    // `texts` speaks the page's language; `askedLanguage` is that language when the address
     // asked for it, so that the address keeps asking.
-    constructor(texts, languageInAddress) {
+    constructor(texts, askedLanguage) {
         this.#texts = texts;
-        this.#language = languageInAddress;
+        this.#language = askedLanguage;
         this.paintBox1 = new TPaintBox(byId('PaintBox1'), byId('Diagram'));
         this.bars = barSettings.map((settings) => new TScrollBar(settings, {
             name: texts.text(settings.nameText),
@@ -92,6 +94,14 @@ export class TFormMain {
             this.paintBox1.height < designedArea.height;
         this.#applyAddress();
         window.addEventListener('hashchange', () => {
+            // Every word of the page is set at its start, so a new language typed into the
+            // address starts it again, from the values the address now holds.
+            const asked = languageInAddress('', window.location.hash);
+            if (asked && asked !== texts.language) {
+                window.location.reload();
+                return;
+            }
+            this.#language = asked;
             this.#applyAddress();
             this.scrollBarDsChange();
         });
@@ -404,8 +414,19 @@ export class TFormMain {
             this.#notice.show(texts.text('saveFailed', name, texts.text('saveNoPicture')));
             return;
         }
+        // A frame that refuses downloads would drop the file without a word.
+        const allowed = frameAllowsDownloads();
+        if (allowed === 'no') {
+            this.#notice.show(texts.text('frameRefusesSaving'));
+            return;
+        }
+        const offered = () => {
+            if (allowed === 'unknown') {
+                this.#notice.show(texts.text('frameMayRefuseSaving'));
+            }
+        };
         if (format === 'png') {
-            savePng(this.paintBox1.canvas, name).catch(() => {
+            savePng(this.paintBox1.canvas, name).then(offered, () => {
                 this.#notice.show(texts.text('saveFailed', name, texts.text('noMemoryShort')));
             });
             return;
@@ -416,5 +437,6 @@ export class TFormMain {
             return;
         }
         saveSvg(svg, name);
+        offered();
     }
 }

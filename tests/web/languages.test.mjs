@@ -81,6 +81,25 @@ test('the German page says the window\'s German words, and keeps its language in
         await closePage(page);
     });
 
+// A language typed into the address of an open page is followed, as new values are, and stays
+// in the address as the bars rewrite it.
+test('a language typed into the address of an open page is followed, and kept', async () => {
+    const page = await openPage('#ds=50', designedViewport, ['en-US']);
+    const barName = () => page.$eval('#ScrollBarDs', (bar) => bar.getAttribute('aria-label'));
+    assert.equal(await barName(), 'Plate to screen distance');
+    await page.evaluate(() => {
+        window.location.hash = '#ds=80&dl=150&w2l=50&lang=fr';
+    });
+    await page.waitForFunction(() => document.documentElement.lang === 'fr' &&
+        document.getElementById('ScrollBarDs')?.getAttribute('aria-valuenow') === '80');
+    await page.waitForSelector('#Diagram:not([aria-busy])');
+    assert.equal(await barName(), 'Distance entre la plaque et l’écran');
+    await page.focus('#ScrollBarDs');
+    await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() => window.location.hash === '#ds=81&dl=150&w2l=50&lang=fr');
+    await closePage(page);
+});
+
 test('a message is in the reader\'s language too', async () => {
     const page = await browser.newPage();
     await page.evaluateOnNewDocument(() => {

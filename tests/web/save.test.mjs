@@ -4,12 +4,13 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 
 import { browser, closePage, openPage, pageUrl } from './pages.mjs';
-import { NativePixels, PictureDifference } from './reference.mjs';
+import { NativePixels, PagePath, PictureDifference } from './reference.mjs';
 
 // Lets the page download into a folder of its own, and waits for the file `name` there: for the
 // browser to report the download complete, as the file may exist before all of it is written.
@@ -197,5 +198,66 @@ test('a save without a picture, and a copy the browser refuses, say so on the pa
         await denied.keyboard.press('Escape');
         await denied.waitForSelector('#Notice[hidden]');
         await denied.close();
+    }
+});
+
+// A course page on a web server shows the page in a frame; a sandbox without allow-downloads
+// makes the browser drop the file and say so only in its console. Where the page can read the
+// frame's attribute it says that the frame refuses, and saves nothing; where it cannot (another
+// origin) but sees the sandbox, it saves and says what to do if no file arrives.
+test('a frame that refuses downloads says so, and how a course page allows them', async () => {
+    const pageText = fs.readFileSync(PagePath);
+    const server = http.createServer((request, response) => {
+        const url = new URL(request.url, 'http://localhost');
+        response.setHeader('Content-Type', 'text/html; charset=utf-8');
+        if (url.pathname === '/dimmerlin.html') {
+            response.end(pageText);
+        } else {
+            response.end('<!DOCTYPE html><html><body><h1>Shadows</h1>' +
+                `<iframe sandbox="${url.searchParams.get('sandbox')}" width="740" height="420" ` +
+                'src="/dimmerlin.html"></iframe></body></html>');
+        }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const host = `http://127.0.0.1:${server.address().port}/course.html?sandbox=`;
+    const refused = 'The picture was not saved: the frame this page is shown in does not allow ' +
+        'downloads. The course page allows them with allow-downloads in the frame\'s sandbox ' +
+        'attribute.';
+    const unknown = 'If no file arrives, the frame this page is shown in does not allow ' +
+        'downloads. The course page allows them with allow-downloads in the frame\'s sandbox ' +
+        'attribute.';
+    try {
+        for (const [sandbox, notice, arrives] of [
+            ['allow-scripts allow-same-origin', refused, false],
+            ['allow-scripts allow-same-origin allow-downloads', null, true],
+            ['allow-scripts', unknown, false],
+            ['allow-scripts allow-downloads', unknown, true],
+        ]) {
+            const page = await browser.newPage();
+            const saved = await downloads(page);
+            await page.goto(host + encodeURIComponent(sandbox));
+            const frame = page.frames().find((candidate) =>
+                candidate.url().endsWith('/dimmerlin.html'));
+            await frame.waitForSelector('#Diagram:not([aria-busy])');
+            await frame.click('#SavePng');
+            if (arrives) {
+                await saved.file('dimmerlin-ds150-dl150-w2l50.png');
+            }
+            if (notice) {
+                await frame.waitForSelector('#Notice:not([hidden])');
+                assert.equal(await frame.$eval('#Notice', (element) => element.textContent),
+                    notice, sandbox);
+            } else {
+                assert.equal(await frame.$eval('#Notice', (element) => element.hidden), true,
+                    sandbox);
+            }
+            if (!arrives) {
+                assert.deepEqual(saved.names(), [], sandbox);
+            }
+            saved.remove();
+            await page.close();
+        }
+    } finally {
+        server.close();
     }
 });

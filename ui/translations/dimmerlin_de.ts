@@ -66,6 +66,16 @@
         <extracomment>The short caption of the button that starts predicting the shadow&apos;s edges (key P); 50 pixels wide.</extracomment>
         <translation>Prognose</translation>
     </message>
+    <message>
+        <source>The picture was not saved: the frame this page is shown in does not allow downloads. The course page allows them with allow-downloads in the frame&apos;s sandbox attribute.</source>
+        <extracomment>A course page can show the page in a frame (an iframe) with a sandbox attribute, which refuses downloads unless it holds the word allow-downloads; keep that word and &quot;sandbox&quot; as they are.</extracomment>
+        <translation>Das Bild wurde nicht gespeichert: Der Rahmen, in dem diese Seite angezeigt wird, erlaubt keine Downloads. Die Kursseite erlaubt sie mit allow-downloads im sandbox-Attribut des Rahmens.</translation>
+    </message>
+    <message>
+        <source>If no file arrives, the frame this page is shown in does not allow downloads. The course page allows them with allow-downloads in the frame&apos;s sandbox attribute.</source>
+        <extracomment>Where the page cannot read the frame&apos;s sandbox attribute, but knows the frame has one.</extracomment>
+        <translation>Wenn keine Datei ankommt, erlaubt der Rahmen, in dem diese Seite angezeigt wird, keine Downloads. Die Kursseite erlaubt sie mit allow-downloads im sandbox-Attribut des Rahmens.</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>

@@ -66,6 +66,16 @@
         <extracomment>The short caption of the button that starts predicting the shadow&apos;s edges (key P); 50 pixels wide.</extracomment>
         <translation>Predecir</translation>
     </message>
+    <message>
+        <source>The picture was not saved: the frame this page is shown in does not allow downloads. The course page allows them with allow-downloads in the frame&apos;s sandbox attribute.</source>
+        <extracomment>A course page can show the page in a frame (an iframe) with a sandbox attribute, which refuses downloads unless it holds the word allow-downloads; keep that word and &quot;sandbox&quot; as they are.</extracomment>
+        <translation>La imagen no se ha guardado: el marco en el que se muestra esta página no permite descargas. La página del curso las permite con allow-downloads en el atributo sandbox del marco.</translation>
+    </message>
+    <message>
+        <source>If no file arrives, the frame this page is shown in does not allow downloads. The course page allows them with allow-downloads in the frame&apos;s sandbox attribute.</source>
+        <extracomment>Where the page cannot read the frame&apos;s sandbox attribute, but knows the frame has one.</extracomment>
+        <translation>Si no llega ningún archivo, es que el marco en el que se muestra esta página no permite descargas. La página del curso las permite con allow-downloads en el atributo sandbox del marco.</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>
