@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LampView.h"
+#include "LightView.h"
 #include "TBitmap.h"
 
 #include <string>
@@ -28,5 +29,12 @@ struct InsetNames {
 // when the bitmap cannot be allocated. The lamp's name stands over its left end, the plate's over
 // its silhouette where that is in sight and leaves room.
 TBitmap DrawLampInset(const LampView& view, const InsetNames& names = {});
+
+// The same for every kind of lamp: the straight lamp as above; point lamps at their places along
+// the lamp, each seen one a disc in its light (white, or its colour) with a black rim in front of
+// the silhouette, each hidden one a light grey ring over the silhouette, so that a student
+// can count them; the round lamp as its circle with the silhouette's strip over the part hidden,
+// scaled to the picture's height.
+TBitmap DrawLampInset(const LightView& view, const InsetNames& names = {});
 
 } // namespace dimmerlin

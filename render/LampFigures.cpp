@@ -21,12 +21,6 @@ Point PointOnLamp(const LampEnds& lamp, const LampSource& source, int W2l) {
             static_cast<int>(std::lround(lamp.Left.Y + along * (lamp.Right.Y - lamp.Left.Y)))};
 }
 
-// Green at full strength is too light to follow as a line on white; a darker green still names
-// the lamp.
-TColor RayColourOf(TColor light) {
-    return light == clGreen ? TColor{0x00A000} : light;
-}
-
 // Point lamps of a few lamps are drawn larger, the coloured ones larger still, so that their
 // colour can be told; many lamps close together need small marks not to merge.
 int PointLampRadius(const SceneLight& light) {
@@ -116,13 +110,17 @@ void PaintInnerLampRays(Canvas& canvas, const LampEnds& lamp, const Quad& plate,
     for (int k = 1; k + 1 < light.Count; ++k) {
         const LampSource& source = light.Lamps[static_cast<std::size_t>(k)];
         const Point from = PointOnLamp(lamp, source, scene.W2l());
-        canvas.Pen.Color = kind.Shape() == LampShape::Rgb ? RayColourOf(source.Light) : clRed;
+        canvas.Pen.Color = kind.Shape() == LampShape::Rgb ? LampRayColour(source.Light) : clRed;
         for (const Point& corner : {plate[0], plate[1]}) {
             canvas.MoveTo(static_cast<int>(std::lround(from.X + (corner.X - from.X) * reach)),
                           static_cast<int>(std::lround(from.Y + (corner.Y - from.Y) * reach)));
             canvas.LineTo(from.X, from.Y);
         }
     }
+}
+
+TColor LampRayColour(TColor light) {
+    return light == clGreen ? TColor{0x00A000} : light;
 }
 
 TColor RightEndRayColour(const SceneInputs& scene) {

@@ -19,6 +19,10 @@ void PaintLamps(Canvas& canvas, const LampEnds& lamp, Point centre, const SceneI
 void PaintInnerLampRays(Canvas& canvas, const LampEnds& lamp, const Quad& plate,
                         const SceneInputs& scene);
 
+// The colour a lamp's rays and curves are drawn in: its light, but for green a darker green,
+// since green at full strength is too light to follow as a line on white.
+TColor LampRayColour(TColor light);
+
 // The colour of the two limiting rays from the lamp's right end: red, but blue from the blue lamp
 // of the red, green and blue ones, whose left end is the red lamp.
 TColor RightEndRayColour(const SceneInputs& scene);

@@ -1,9 +1,13 @@
 #include "ProfileGraph.h"
 
+#include "LampFigures.h"
+#include "LightSeen.h"
+#include "SceneLight.h"
 #include "ShadowMeasures.h"
 #include "ShadowScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -67,6 +71,74 @@ std::vector<Region> RegionsOf(const ShadowScene& scene, const ProfileGraphTexts&
     return regions;
 }
 
+// The curve through every column of `rowAt(column)`. LineTo leaves out its end pixel, so the
+// last column is drawn by a step to one past it, outside the picture.
+template <typename RowAt> void PaintCurve(Canvas& canvas, TColor colour, RowAt rowAt) {
+    canvas.Pen.Color = colour;
+    int row = 0;
+    for (int column = 0; column < canvas.Width(); ++column) {
+        row = rowAt(column);
+        if (column == 0) {
+            canvas.MoveTo(column, row);
+        } else {
+            canvas.LineTo(column, row);
+        }
+    }
+    canvas.LineTo(canvas.Width(), row);
+}
+
+// The part of the light seen at every column: of the straight lamp's length, of the point lamps
+// (in steps), of the round lamp's area (an S-curve), or for the red, green and blue lamps one
+// curve in each lamp's colour, the red one two rows above and the blue one two below the exact
+// row, so that where they coincide all three still show.
+void PaintCurves(Canvas& canvas, const ProfileGraphLayout& layout, const ShadowScene& scene) {
+    const SceneInputs& inputs = scene.Inputs;
+    const auto offsetOf = [&](int column) {
+        return ScreenOffset{std::int64_t{column} - scene.AxisX, 1};
+    };
+    switch (inputs.Lamp().Shape()) {
+    case LampShape::Strip:
+        PaintCurve(canvas, ProfileCurveColor, [&](int column) {
+            return ProfileGraphRow(layout, LookBackAtLamp(column, scene).Seen);
+        });
+        return;
+    case LampShape::Disc: {
+        const double span = layout.NoneRow - layout.FullRow;
+        PaintCurve(canvas, ProfileCurveColor, [&](int column) {
+            const DiscSight sight = DiscSeen(offsetOf(column), inputs);
+            return layout.NoneRow - static_cast<int>(std::lround(span * sight.Part));
+        });
+        return;
+    }
+    case LampShape::Points: {
+        const SceneLight light = LightOf(inputs.Lamp(), inputs.W2l());
+        PaintCurve(canvas, ProfileCurveColor, [&](int column) {
+            int seen = 0;
+            for (int k = 0; k < light.Count; ++k) {
+                seen += PointLampSeen(light.Lamps[static_cast<std::size_t>(k)], offsetOf(column),
+                                      inputs)
+                            ? 1
+                            : 0;
+            }
+            return ProfileGraphRow(layout, {seen, light.Count});
+        });
+        return;
+    }
+    case LampShape::Rgb: {
+        const SceneLight light = LightOf(inputs.Lamp(), inputs.W2l());
+        const int shift[] = {-2, 0, 2};
+        for (int k = 0; k < light.Count; ++k) {
+            const LampSource& lamp = light.Lamps[static_cast<std::size_t>(k)];
+            PaintCurve(canvas, LampRayColour(lamp.Light), [&](int column) {
+                const bool seen = PointLampSeen(lamp, offsetOf(column), inputs);
+                return ProfileGraphRow(layout, {seen ? 1 : 0, 1}) + shift[k];
+            });
+        }
+        return;
+    }
+    }
+}
+
 } // namespace
 
 ProfileGraphLayout LayoutProfileGraph(int Height) {
@@ -124,19 +196,7 @@ void PaintProfileGraph(Canvas& canvas, const SceneInputs& inputs, const ProfileG
         }
     }
 
-    // The curve through every column. LineTo leaves out its end pixel, so the last column is
-    // drawn by a step to one past it, outside the picture.
-    canvas.Pen.Color = ProfileCurveColor;
-    int row = 0;
-    for (int column = 0; column < width; ++column) {
-        row = ProfileGraphRow(layout, LookBackAtLamp(column, scene).Seen);
-        if (column == 0) {
-            canvas.MoveTo(column, row);
-        } else {
-            canvas.LineTo(column, row);
-        }
-    }
-    canvas.LineTo(width, row);
+    PaintCurves(canvas, layout, scene);
 
     if (!layout.Words) {
         return;

@@ -1,6 +1,10 @@
+#include "LampFigures.h"
 #include "DiagramPicture.h"
+#include "DrawLampInset.h"
 #include "DrawShadowDiagram.h"
 #include "LightSeen.h"
+#include "LightView.h"
+#include "ProfileGraph.h"
 #include "SceneFigures.h"
 #include "SceneLight.h"
 #include "ShadowScene.h"
@@ -119,6 +123,105 @@ TEST(LampKindDiagram, TheRaysOfTheInnerLampsAreDrawnOnlyWhereTheyAreFew) {
     const TBitmap rgb = DrawShadowDiagram(725, 618, start.WithLamp(LampKind::Rgb()));
     EXPECT_GT(count(rgb, 0x00A000), 100);
     EXPECT_GT(count(rgb, clBlue), count(DrawShadowDiagram(725, 618, start), clBlue) + 100);
+}
+
+} // namespace
+} // namespace dimmerlin
+
+namespace dimmerlin {
+namespace {
+
+// At Ds 150, Dl 100 a point of the screen at x sees past the plate the lamp's points u outside
+// (-6250 - 100 x) / 150 .. (6250 - 100 x) / 150: from x = -40 the lamps from -15 to 68.3 are
+// hidden, from x = -140 those from 51.7 to 135. The inset's lamp of half-width 60 spans the
+// middle 70 % of its 160 columns: lamps at -60, 0 and 60 stand at columns 24, 80 and 136.
+TEST(LampKindInset, ShowsEachPointLampSeenOrHidden) {
+    constexpr int row = LampInsetHeight / 2;
+    const Pixel ring = PixelFromColor(0xC8C8C8);
+    const struct {
+        int Offset;
+        const char* Kind;
+        TColor Left, Middle, Right; // at the lamps' centres: their light, or the silhouette
+    } cases[] = {
+        {-40, "rgb", clRed, clBlue, clBlue},
+        {-140, "rgb", clRed, clGreen, clBlue},
+        {-40, "3", clWhite, clBlue, clBlue},
+        {-140, "3", clWhite, clWhite, clBlue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Kind) + " from " + std::to_string(c.Offset));
+        const SceneInputs scene = SceneInputs(150, 100, 60).WithLamp(*LampKind::Named(c.Kind));
+        const LightView view = LookBackAtLight({c.Offset, 1}, scene);
+        const TBitmap inset = DrawLampInset(view);
+        const int columns[] = {24, 80, 136};
+        const TColor expected[] = {c.Left, c.Middle, c.Right};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(inset.PixelAt(columns[k], row), PixelFromColor(expected[k])) << k;
+            // A hidden lamp's ring stays on the silhouette, so the lamps can be counted.
+            EXPECT_EQ(inset.PixelAt(columns[k] + 5, row) == ring, !view.Seen[k]) << k;
+        }
+    }
+}
+
+TEST(LampKindInset, ShowsTheRoundLampBehindTheSilhouettesStrip) {
+    constexpr int row = LampInsetHeight / 2;
+    // From the axis the plate hides -41.7 .. 41.7 of the disc's -60 .. 60: both sides show.
+    const SceneInputs scene = SceneInputs(150, 100, 60).WithLamp(LampKind::Disc());
+    const TBitmap inset = DrawLampInset(LookBackAtLight({0, 1}, scene));
+    EXPECT_EQ(inset.PixelAt(80, row), PixelFromColor(clBlue));
+    EXPECT_EQ(inset.PixelAt(80 - 11, row), PixelFromColor(clWhite));
+    EXPECT_EQ(inset.PixelAt(80 + 11, row), PixelFromColor(clWhite));
+    EXPECT_EQ(inset.PixelAt(80, row - 11), PixelFromColor(clBlue));
+    // Seen from beyond the shadow, none of it is hidden.
+    const TBitmap lit = DrawLampInset(LookBackAtLight({-300, 1}, scene));
+    for (int x = 80 - 11; x <= 80 + 11; ++x) {
+        EXPECT_EQ(lit.PixelAt(x, row), PixelFromColor(clWhite)) << x;
+    }
+}
+
+// The graph's curve at a column lies on the row of the part of the light seen there: steps of a
+// third for three lamps, a curve of each colour for the red, green and blue lamps.
+TEST(LampKindProfile, TheCurveFollowsThePartOfTheLightSeen) {
+    PictureStyle style;
+    style.Profile = true;
+    const ProfileGraphLayout layout = LayoutProfileGraph(618);
+    const int span = layout.NoneRow - layout.FullRow;
+    const auto rowOf = [&](int seen, int of) {
+        return layout.NoneRow - (2 * span * seen + of) / (2 * of);
+    };
+    const SceneInputs start(150, 100, 60);
+    const ShadowScene scene = ComputeShadowScene(725, start);
+    const TBitmap three = DrawDiagramPicture(725, 618, start.WithLamp(LampKind::Points(3)), style);
+    EXPECT_EQ(three.PixelAt(scene.AxisX - 40, rowOf(1, 3)), PixelFromColor(ProfileCurveColor));
+    EXPECT_EQ(three.PixelAt(scene.AxisX - 140, rowOf(2, 3)), PixelFromColor(ProfileCurveColor));
+    EXPECT_EQ(three.PixelAt(scene.AxisX - 300, rowOf(3, 3)), PixelFromColor(ProfileCurveColor));
+
+    const TBitmap rgb = DrawDiagramPicture(725, 618, start.WithLamp(LampKind::Rgb()), style);
+    const int x = scene.AxisX - 140; // sees the red and green lamps, not the blue one
+    EXPECT_EQ(rgb.PixelAt(x, layout.FullRow - 2), PixelFromColor(clRed));
+    EXPECT_EQ(rgb.PixelAt(x, layout.FullRow), PixelFromColor(LampRayColour(clGreen)));
+    EXPECT_EQ(rgb.PixelAt(x, layout.NoneRow + 2), PixelFromColor(clBlue));
+
+    // The round lamp's part seen runs smoothly: no column of its curve jumps by more than the
+    // step of a straight ramp three times as steep.
+    const TBitmap disc = DrawDiagramPicture(725, 618, start.WithLamp(LampKind::Disc()), style);
+    int previous = -1;
+    for (int column = scene.OuterLeftX - 5; column <= scene.AxisX; ++column) {
+        int row = -1;
+        for (int y = layout.FullRow; y <= layout.NoneRow; ++y) {
+            if (disc.PixelAt(column, y) == PixelFromColor(ProfileCurveColor)) {
+                row = y;
+                break;
+            }
+        }
+        ASSERT_GE(row, layout.FullRow) << column;
+        if (previous >= 0) {
+            EXPECT_LE(row - previous, 3 * span / (scene.UmbraLeftX - scene.OuterLeftX) + 1)
+                << column;
+            EXPECT_GE(row, previous) << column;
+        }
+        previous = row;
+    }
 }
 
 } // namespace
