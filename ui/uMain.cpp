@@ -2,28 +2,23 @@
 
 #include "AccessibleRoles.h"
 #include "ApplicationTitle.h"
-#include "BitmapImage.h"
-#include "DiagramPicture.h"
-#include "DrawShadowDiagram.h"
+#include "DesignedWindow.h"
 #include "FailureReporter.h"
 #include "FormLayout.h"
+#include "PictureCopy.h"
 #include "PictureSaver.h"
-#include "ProfileGraph.h"
+#include "PictureTexts.h"
+#include "SceneBars.h"
 #include "ScreenPlacement.h"
 #include "ShadowExplainer.h"
 #include "ShadowPredictor.h"
-#include "ShadowScene.h"
-#include "TCanvas.h"
 #include "TPaintBox.h"
 #include "TPanel.h"
 #include "TScrollBar.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFont>
-#include <QGuiApplication>
 #include <QSignalBlocker>
 
 #include <exception>
@@ -32,49 +27,6 @@
 namespace dimmerlin {
 
 TFormMain* FormMain = nullptr;
-
-namespace {
-
-constexpr QPoint DesignedPosition{854, 78};
-constexpr QSize DesignedClientSize{825, 668};
-
-// A bar for one scene input: its range, start position and direction from the inputs' table.
-constexpr ScrollBarSettings BarSettings(SceneInput input, const char* name, const char* description,
-                                        int pageSize) {
-    const SceneInputInfo& info = InfoOf(input);
-    return {.Name = name,
-            .Description = description,
-            .Kind = info.Direction == BarDirection::Vertical ? Qt::Vertical : Qt::Horizontal,
-            .Min = info.Min,
-            .Max = info.Max,
-            .PageSize = pageSize,
-            .Position = info.Start,
-            .SmallChange = 1,
-            .LargeChange = 10};
-}
-
-constexpr ScrollBarSettings DsSettings = BarSettings(
-    SceneInput::Ds, QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Plate to screen distance"),
-    QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Distance from the plate to the screen, 0 to 300"),
-    30);
-constexpr ScrollBarSettings DlSettings = BarSettings(
-    SceneInput::Dl, QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp to plate distance"),
-    QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Distance from the lamp to the plate, 5 to 300"),
-    30);
-constexpr ScrollBarSettings W2lSettings =
-    BarSettings(SceneInput::W2l, QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp half-width"),
-                QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
-                                  "Half-width of the lamp, 0 to 100; 0 is a point lamp"),
-                10);
-
-QFont DesignedFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    return font;
-}
-
-} // namespace
 
 TFormMain::TFormMain(DiagramPainter diagramPainter)
     : painter(diagramPainter ? std::move(diagramPainter)
@@ -99,10 +51,10 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     // Each bar gets its range, page size and position before its handler is connected, so
     // building the window never redraws.
     PaintBox1 = new TPaintBox(client);
-    ScrollBarDs = new TScrollBar(DsSettings, client);
-    ScrollBarDl = new TScrollBar(DlSettings, client);
+    ScrollBarDs = new TScrollBar(SceneBarSettings(SceneInput::Ds), client);
+    ScrollBarDl = new TScrollBar(SceneBarSettings(SceneInput::Dl), client);
     Panel1 = new TPanel(QStringLiteral("Panel1"), client);
-    ScrollBarW2l = new TScrollBar(W2lSettings, Panel1);
+    ScrollBarW2l = new TScrollBar(SceneBarSettings(SceneInput::W2l), Panel1);
     setWidget(client);
 
     failures = new FailureReporter(ApplicationTitle(QCoreApplication::applicationFilePath()), this);
@@ -173,21 +125,17 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     // Ctrl+C copies the picture as shown, for pasting into slides.
     CopyAction = new QAction(tr("Copy the picture"), this);
     CopyAction->setShortcut(QKeySequence::Copy);
-    connect(CopyAction, &QAction::triggered, this, &TFormMain::CopyDiagram);
+    connect(CopyAction, &QAction::triggered, this,
+            [this] { CopyPicture([this] { return PaintDiagram(); }, *failures); });
 
     // Ctrl+S saves the picture as shown, as PNG or SVG.
     auto* saver = new PictureSaver(
         this,
         [this] {
-            const QSize size = PaintBox1->DiagramSize();
-            if (Predicting()) {
-                // The dialog is modal: nothing moves the marks while it is open.
-                return ShownDiagram{size.width(), size.height(),
-                                    [this](Canvas& canvas) { predictor->Paint(canvas); }};
-            }
-            return ShownDiagram{size.width(), size.height(),
-                                [scene = ShownScene(), style = ShownStyle()](Canvas& canvas) {
-                                    PaintDiagramPicture(canvas, scene, style);
+            // The dialog is modal: nothing moves the marks while it is open.
+            return ShownDiagram{PaintBox1->DiagramSize().width(), PaintBox1->DiagramSize().height(),
+                                [picture = CurrentPicture()](Canvas& canvas) {
+                                    PaintWindowPicture(canvas, picture);
                                 }};
         },
         [this] { return PaintDiagram(); }, failures);
@@ -301,62 +249,21 @@ void TFormMain::SetLabels(bool labels) {
     PaintBox1->update();
 }
 
-PictureStyle TFormMain::ShownStyle() const {
+WindowPicture TFormMain::CurrentPicture() const {
+    const QSize size = PaintBox1->DiagramSize();
     PictureStyle style(fitView ? DiagramView::Fit : DiagramView::Designed, Labels(),
-                       LabelTexts{tr("Lamp").toStdString(), tr("Plate").toStdString(),
-                                  tr("Screen").toStdString(), tr("Umbra").toStdString(),
-                                  tr("Penumbra").toStdString()});
+                       PictureLabelTexts());
     style.Profile = profileShown && !fitView;
-    style.ProfileTexts = ProfileGraphTexts{
-        tr("Part of the lamp seen; widths in pixels").toStdString(),
-        tr("penumbra", "the graph's name of a penumbra's width").toStdString(),
-        tr("umbra", "the graph's name of the umbra's width").toStdString(),
-        tr("overlap", "the graph's name of the penumbras' overlap").toStdString()};
-    return style;
-}
-
-void TFormMain::PaintPicture(Canvas& canvas) const {
-    if (Predicting()) {
-        predictor->Paint(canvas);
-    } else {
-        PaintDiagramPicture(canvas, ShownScene(), ShownStyle());
-    }
+    style.ProfileTexts = PictureProfileTexts();
+    return WindowPicture{.Width = size.width(),
+                         .Height = size.height(),
+                         .Scene = ShownScene(),
+                         .Style = std::move(style),
+                         .Predictor = Predicting() ? predictor : nullptr};
 }
 
 TBitmap TFormMain::PaintDiagram() const {
-    const QSize size = PaintBox1->DiagramSize();
-    if (Predicting() || fitView) {
-        TBitmap bitmap = TBitmap::Uninitialized(size.width(), size.height());
-        TCanvas canvas(bitmap);
-        PaintPicture(canvas);
-        return bitmap;
-    }
-    // The designed view comes from the window's painter, and what the style adds goes over it.
-    const SceneInputs scene = ShownScene();
-    TBitmap bitmap = painter(Diagram{size.width(), size.height(), scene});
-    TCanvas canvas(bitmap);
-    PaintOverView(canvas, scene, ShownStyle());
-    return bitmap;
-}
-
-void TFormMain::CopyDiagram() {
-    try {
-        const TBitmap bitmap = PaintDiagram();
-        if (bitmap.Width() == 0 || bitmap.Height() == 0) {
-            return;
-        }
-        // The clipboard needs a copy of its own; without one it keeps what it had.
-        const QImage copy = ImageView(bitmap).copy();
-        if (copy.isNull()) {
-            failures->Report(tr("Not enough memory to copy a picture of %L1 by %L2 pixels")
-                                 .arg(bitmap.Width())
-                                 .arg(bitmap.Height()));
-            return;
-        }
-        QGuiApplication::clipboard()->setImage(copy);
-    } catch (const std::exception& failure) {
-        failures->Report(failure);
-    }
+    return DrawWindowPicture(CurrentPicture(), painter);
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "DiagramPicture.h"
-#include "DrawShadowDiagram.h"
 #include "TBitmap.h"
+#include "WindowPicture.h"
 
 #include <QScrollArea>
 
@@ -19,9 +18,6 @@ class ShadowPredictor;
 class TPaintBox;
 class TPanel;
 class TScrollBar;
-
-// Paints the diagram for a drawing area and the three scene parameters.
-using DiagramPainter = std::function<TBitmap(const Diagram&)>;
 
 // The program's window: the drawing area between the two distance bars, and the lamp bar in a
 // panel below. Its only state is the positions of the three bars; every change of one, and
@@ -80,13 +76,11 @@ protected:
 private:
     // The bars' positions.
     SceneInputs ShownScene() const;
-    // What the drawing area shows besides the scene: the view, labels and graph as switched.
-    PictureStyle ShownStyle() const;
-    // The picture as shown, over a canvas of the drawing area's size.
-    void PaintPicture(Canvas& canvas) const;
+    // What the drawing area shows: its size, the scene, and the view, labels and graph as
+    // switched, or predict mode.
+    WindowPicture CurrentPicture() const;
     // The same as a bitmap, for the drawing area's size and the bars' positions, read afresh.
     TBitmap PaintDiagram() const;
-    void CopyDiagram();
 
     // Set before the constructor's body runs: the scroll area's own bars pass their events
     // through eventFilter from the start, and setFont sends them some before the client exists.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "DiagramLabels.h"
+#include "ProfileGraph.h"
+
+namespace dimmerlin {
+
+// The words on the picture in the program's language: the parts' labels and the graph's. They
+// are the window's texts, in its catalogue context, which the page shares.
+LabelTexts PictureLabelTexts();
+ProfileGraphTexts PictureProfileTexts();
+
+} // namespace dimmerlin

@@ -1,0 +1,49 @@
+#include "SceneBars.h"
+
+#include <QCoreApplication>
+
+namespace dimmerlin {
+
+namespace {
+
+constexpr ScrollBarSettings BarSettings(SceneInput input, const char* name, const char* description,
+                                        int pageSize) {
+    const SceneInputInfo& info = InfoOf(input);
+    return {.Name = name,
+            .Description = description,
+            .Kind = info.Direction == BarDirection::Vertical ? Qt::Vertical : Qt::Horizontal,
+            .Min = info.Min,
+            .Max = info.Max,
+            .PageSize = pageSize,
+            .Position = info.Start,
+            .SmallChange = 1,
+            .LargeChange = 10};
+}
+
+} // namespace
+
+ScrollBarSettings SceneBarSettings(SceneInput input) {
+    switch (input) {
+    case SceneInput::Ds:
+        return BarSettings(SceneInput::Ds,
+                           QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Plate to screen distance"),
+                           QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
+                                             "Distance from the plate to the screen, 0 to 300"),
+                           30);
+    case SceneInput::Dl:
+        return BarSettings(SceneInput::Dl,
+                           QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp to plate distance"),
+                           QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
+                                             "Distance from the lamp to the plate, 5 to 300"),
+                           30);
+    case SceneInput::W2l:
+        break;
+    }
+    return BarSettings(SceneInput::W2l,
+                       QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp half-width"),
+                       QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
+                                         "Half-width of the lamp, 0 to 100; 0 is a point lamp"),
+                       10);
+}
+
+} // namespace dimmerlin
