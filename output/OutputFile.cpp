@@ -77,8 +77,25 @@ int DescriptorNamed(const std::string& path) {
 struct LinkWalk {
     std::string Path;
     int Descriptor = -1; // N when the walk reached /dev/fd/N or another name of it
-    int Error = 0;       // ELOOP after too many links, or the error that reading a link gave
+    int Error = 0; // ELOOP after too many links, EACCES at a link that may not be followed, or
+                   // the error that reading a link gave
 };
+
+// Whether the kernel would follow the link `path`, whose status is `link`, for this process
+// (fs.protected_symlinks): in a folder that is sticky and writable by everyone, such as /tmp,
+// only a link of the follower's own or of the folder owner's. Anyone may plant a link there, and
+// a link planted by another user would otherwise make the follower replace whatever it names.
+// The kernel guards only the links it follows itself; this walk reads them with readlink, and
+// so keeps the same rule.
+bool MayFollowLink(const std::string& path, const struct stat& link) {
+    const std::string folder = FolderOf(path);
+    struct stat folderInfo {};
+    if (stat(folder.empty() ? "." : folder.c_str(), &folderInfo) != 0) {
+        return true; // the writing will name the system's reason
+    }
+    const bool shared = (folderInfo.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return !shared || link.st_uid == geteuid() || link.st_uid == folderInfo.st_uid;
+}
 
 LinkWalk FollowLinks(const std::string& name) {
     LinkWalk walk{name};
@@ -92,6 +109,11 @@ LinkWalk FollowLinks(const std::string& name) {
         }
         if (hop == MaxLinkHops) {
             walk.Error = ELOOP;
+            return walk;
+        }
+        if (!MayFollowLink(walk.Path, info)) {
+            // The kernel's own answer to such a link.
+            walk.Error = EACCES;
             return walk;
         }
         std::string target = ReadLink(walk.Path);

@@ -53,7 +53,9 @@ enum class FifoReader { WaitFor, Required };
 //   bits (and its owner and group where the system allows); hard links to the old file keep
 //   the old contents.
 // - A symbolic link is followed, at most 40 in a row: the file it points to is replaced, the link
-//   stays a link.
+//   stays a link. In a folder that is sticky and writable by everyone (/tmp), a link is followed
+//   only when it is the user's own or the folder owner's, as the kernel follows links there;
+//   another's is refused with "Permission denied".
 //
 // Every failure throws OutputFileError. Destroyed without Commit, the temporary file is removed;
 // so it is on an interrupt, where the program has called RemoveTemporaryFilesOnInterrupt.

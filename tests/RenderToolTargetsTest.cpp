@@ -414,6 +414,40 @@ void BecomeNobodyIfRoot() {
     }
 }
 
+// The tool as nobody may run it, where the tests run as root. nobody may not enter the build
+// tree when it lies in a home folder of mode 700, so it runs a copy of the tool in a folder of
+// mode 755 (the tool needs no library of the build tree). Problem says why nobody cannot run
+// even the copy; the tests that need it then skip with that reason.
+class ToolForNobody {
+public:
+    ToolForNobody() {
+        if (geteuid() != 0) {
+            return;
+        }
+        path = folder / "dimmerlin-render";
+        std::filesystem::copy_file(DIMMERLIN_RENDER_PATH, path);
+        chmod(folder.Path().c_str(), 0755);
+        chmod(path.c_str(), 0755);
+        const ToolRun help =
+            RunTool({"--help"}, StandardOutput::Pipe, -1, BecomeNobodyIfRoot, path);
+        if (help.ExitCode == 126) {
+            problem = "cannot become nobody";
+        } else if (help.ExitCode != 0) {
+            problem = "nobody cannot run the tool copied to " + path + " (exit " +
+                      std::to_string(help.ExitCode) +
+                      "): " + (help.Error.empty() ? "it cannot start there" : help.Error);
+        }
+    }
+
+    const std::string& Path() const { return path; }
+    const std::string& Problem() const { return problem; }
+
+private:
+    ScratchFolder folder;
+    std::string path = DIMMERLIN_RENDER_PATH;
+    std::string problem;
+};
+
 // Run by another user than the file's owner, the tool once replaced a file of mode 444 (in a
 // folder that user may write to) and exited 0. Root, who may write any file, still replaces it.
 TEST(RenderToolTargetsTest, AProtectedFileIsRefusedToAnotherUser) {
@@ -425,31 +459,89 @@ TEST(RenderToolTargetsTest, AProtectedFileIsRefusedToAnotherUser) {
     std::vector<std::string> arguments = SmallPicture;
     arguments.insert(arguments.end(), {"-o", target});
     // Where the tests run as root, the tool runs as nobody; otherwise as the file's owner, who
-    // may not write a file of mode 444 either. nobody may not enter the build tree when it lies
-    // in a home folder of mode 700, so it runs a copy of the tool in a folder of mode 755 (the
-    // tool needs no library of the build tree).
-    ScratchFolder toolFolder;
-    std::string tool = DIMMERLIN_RENDER_PATH;
-    if (geteuid() == 0) {
-        tool = toolFolder / "dimmerlin-render";
-        std::filesystem::copy_file(DIMMERLIN_RENDER_PATH, tool);
-        ASSERT_EQ(chmod(toolFolder.Path().c_str(), 0755), 0);
-        ASSERT_EQ(chmod(tool.c_str(), 0755), 0);
-        const ToolRun help =
-            RunTool({"--help"}, StandardOutput::Pipe, -1, BecomeNobodyIfRoot, tool);
-        ASSERT_NE(help.ExitCode, 126) << "cannot become nobody";
-        if (help.ExitCode != 0) {
-            GTEST_SKIP() << "nobody cannot run the tool copied to " << tool << " (exit "
-                         << help.ExitCode
-                         << "): " << (help.Error.empty() ? "it cannot start there" : help.Error);
-        }
+    // may not write a file of mode 444 either.
+    const ToolForNobody tool;
+    if (!tool.Problem().empty()) {
+        GTEST_SKIP() << tool.Problem();
     }
-    const ToolRun run = RunTool(arguments, StandardOutput::Pipe, -1, BecomeNobodyIfRoot, tool);
+    const ToolRun run =
+        RunTool(arguments, StandardOutput::Pipe, -1, BecomeNobodyIfRoot, tool.Path());
     ASSERT_NE(run.ExitCode, 126) << "cannot become nobody";
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_EQ(run.Error, "dimmerlin-render: cannot write " + target + ": Permission denied\n");
     EXPECT_EQ(ReadFile(target), "old");
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"protected.png"});
+}
+
+// The tool reads symbolic links itself, and so once stepped around the kernel's guard of links
+// in folders such as /tmp: a link that another user planted there made it replace whatever the
+// link named, the follower's own files included. There a link is followed as the kernel follows
+// it: when it is the follower's own or the folder owner's.
+TEST(RenderToolTargetsTest, ALinkInASharedFolderIsFollowedOnlyAsTheKernelWould) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "a link of another user's needs root to make; run the tests as root to "
+                        "cover this";
+    }
+    constexpr uid_t Root = 0, Nobody = 65534, Stranger = 4321;
+    struct Case {
+        const char* Label;
+        mode_t FolderMode; // of the folder that holds the link, a folder of root's
+        uid_t LinkOwner;
+        bool ByNobody;    // the tool runs as nobody, not as root
+        bool ThroughLink; // -o names a link in a private folder that leads to the shared one's
+        bool Followed;
+    };
+    const Case cases[] = {
+        {"another user's link in a sticky folder open to all", 01777, Nobody, false, false, false},
+        {"the same, reached through a link of one's own", 01777, Nobody, false, true, false},
+        {"a stranger's link, followed by nobody", 01777, Stranger, true, false, false},
+        {"one's own link", 01777, Root, false, false, true},
+        {"nobody's own link", 01777, Nobody, true, false, true},
+        {"the folder owner's link, followed by nobody", 01777, Root, true, false, true},
+        {"another user's link in a folder open to all but not sticky", 0777, Nobody, false, false,
+         true},
+        {"another user's link in a sticky folder that others may not write", 01775, Nobody, false,
+         false, true},
+    };
+    const ToolForNobody nobodysTool;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        if (c.ByNobody && !nobodysTool.Problem().empty()) {
+            GTEST_SKIP() << nobodysTool.Problem();
+        }
+        ScratchFolder shared, targets, own;
+        // The link's target is anyone's to write, so that only the link decides.
+        ASSERT_EQ(chmod(targets.Path().c_str(), 0777), 0);
+        const std::string target = targets / "target.png";
+        WriteFile(target, "old");
+        ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+        const std::string link = shared / "link.png";
+        ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+        ASSERT_EQ(lchown(link.c_str(), c.LinkOwner, c.LinkOwner), 0);
+        ASSERT_EQ(chmod(shared.Path().c_str(), c.FolderMode), 0);
+        std::string name = link;
+        if (c.ThroughLink) {
+            name = own / "mine.png";
+            ASSERT_EQ(symlink(link.c_str(), name.c_str()), 0);
+        }
+        std::vector<std::string> arguments = SmallPicture;
+        arguments.insert(arguments.end(), {"-o", name});
+        const ToolRun run = c.ByNobody ? RunTool(arguments, StandardOutput::Pipe, -1,
+                                                 BecomeNobodyIfRoot, nobodysTool.Path())
+                                       : RunTool(arguments, StandardOutput::Pipe);
+        if (c.Followed) {
+            EXPECT_EQ(run.ExitCode, 0) << run.Error;
+            EXPECT_TRUE(IsSmallPicture(ReadFile(target)));
+        } else {
+            EXPECT_EQ(run.ExitCode, 2);
+            EXPECT_EQ(run.Error,
+                      "dimmerlin-render: cannot write " + name + ": Permission denied\n");
+            EXPECT_EQ(ReadFile(target), "old");
+        }
+        EXPECT_EQ(TypeOf(link), S_IFLNK);
+        EXPECT_EQ(Names(shared.Path()), std::vector<std::string>{"link.png"});
+        EXPECT_EQ(Names(targets.Path()), std::vector<std::string>{"target.png"});
+    }
 }
 
 // Messages quote what the user gave; a line break or a terminal escape in it once reached the
