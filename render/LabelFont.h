@@ -19,7 +19,8 @@ struct LabelGlyph {
     std::uint32_t Offset;
 };
 
-// The font, rasterised by scripts/make-label-font, sorted by code point.
+// The font, sorted by code point: generated from LabelFont.glyphs, which
+// scripts/rasterise-label-font rasterised.
 extern const int LabelFontAscent;
 extern const int LabelFontDescent;
 extern const LabelGlyph LabelGlyphs[];
