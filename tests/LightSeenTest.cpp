@@ -1,4 +1,5 @@
 #include "LightSeen.h"
+#include "ColourName.h"
 #include "ColumnShade.h"
 #include "LampKind.h"
 #include "SceneLight.h"
@@ -212,6 +213,26 @@ TEST(LightColours, TheStripKeepsTheDesignedGreys) {
         for (int i = first; i <= last; ++i) {
             ASSERT_EQ(row[i - first], ColumnShade(i, scene)) << i;
         }
+    }
+}
+
+} // namespace
+} // namespace dimmerlin
+
+namespace dimmerlin {
+namespace {
+
+TEST(ColourName, NamesEveryMixOfFullChannelsAndNothingElse) {
+    const struct {
+        TColor Colour;
+        std::string_view Name;
+    } cases[] = {
+        {clBlack, "black"},   {clRed, "red"},     {clGreen, "green"},    {clBlue, "blue"},
+        {0x00FFFF, "yellow"}, {0xFFFF00, "cyan"}, {0xFF00FF, "magenta"}, {clWhite, "white"},
+        {0x808080, ""},       {0x0000FE, ""},     {0x01FFFF, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ColourName(c.Colour), c.Name) << std::hex << c.Colour;
     }
 }
 

@@ -54,6 +54,12 @@ TEST(RenderOptionsTest, RefusesWithOneLineThatNamesTheProblem) {
         {{"--size", "725", "-o", "x.png"},
          "--size takes WIDTHxHEIGHT, each a whole number from 1 to 16384, not '725'"},
         {{"--scale", "9", "-o", "x.png"}, "--scale takes a whole number from 1 to 8, not '9'"},
+        // Kinds of lamp: the names the page's address uses, and nothing else.
+        {{"--lamp", "1", "-o", "x.png"}, "--lamp takes strip, 2 to 9, rgb or disc, not '1'"},
+        {{"--lamp", "10", "-o", "x.png"}, "--lamp takes strip, 2 to 9, rgb or disc, not '10'"},
+        {{"--lamp=RGB", "-o", "x.png"}, "--lamp takes strip, 2 to 9, rgb or disc, not 'RGB'"},
+        {{"--lamp", "", "-o", "x.png"}, "--lamp takes strip, 2 to 9, rgb or disc, not ''"},
+        {{"--lamp"}, "--lamp needs a value; see --help"},
         {{"--scale", "8", "--size", "4000x10", "-o", "x.png"},
          "the enlarged picture would be 32000x80 pixels; it may be at most 16384 pixels a side"},
         // A flag takes no value: CLI11 read --report=no as "no report" and --report=yes as one.
@@ -245,13 +251,14 @@ TEST(RenderOptionsTest, StreamsGetEachProductsOwnKind) {
 // Every option still works once, in both of its forms.
 TEST(RenderOptionsTest, TakesEachOptionOnceInEitherForm) {
     const std::vector<std::string_view> arguments = {
-        "--ds=20",   "--w2l=0",     "--size",  "100x80",   "--scale=2",
+        "--ds=20",   "--w2l=0",     "--size",  "100x80",   "--scale=2",     "--lamp=disc",
         "--animate", "dl=30:40:10", "--fps=5", "--bounce", "--output=x.gif"};
     const ParsedRenderOptions parsed = ParseRenderOptions(arguments);
     ASSERT_TRUE(parsed.Options) << parsed.Error;
     const RenderOptions& options = *parsed.Options;
     EXPECT_EQ(options.Scene.Ds(), 20);
     EXPECT_EQ(options.Scene.W2l(), 0);
+    EXPECT_EQ(options.Scene.Lamp(), LampKind::Disc());
     EXPECT_EQ(options.Width, 100);
     EXPECT_EQ(options.Height, 80);
     EXPECT_EQ(options.Scale, 2);
@@ -261,6 +268,35 @@ TEST(RenderOptionsTest, TakesEachOptionOnceInEitherForm) {
     EXPECT_EQ(options.Animation->Count(), 2);
     EXPECT_EQ(options.Output, "x.gif");
     EXPECT_EQ(options.Format, PictureFileFormat::Gif);
+}
+
+// Every kind of lamp goes with every product, and the straight lamp is the one unless chosen.
+TEST(RenderOptionsTest, EveryKindOfLampWithEveryProduct) {
+    const std::vector<std::vector<std::string_view>> products = {
+        {"-o", "x.png"},
+        {"-o", "x.svg"},
+        {"-o", "x.gif"},
+        {"--animate", "w2l=0:100:50", "-o", "x.png"},
+        {"--report"},
+        {"--sweep", "ds=0:300:100"},
+        {"--sweep", "ds=0:300:100", "-o", "plot.png"},
+        {"--profile"},
+        {"--profile", "-o", "x.svg"},
+        {"--fit", "--labels", "-o", "x.png"},
+    };
+    for (const std::vector<std::string_view>& product : products) {
+        const ParsedRenderOptions plain = ParseRenderOptions(product);
+        ASSERT_TRUE(plain.Options) << plain.Error;
+        EXPECT_EQ(plain.Options->Scene.Lamp(), LampKind::Strip());
+        for (const char* name : {"strip", "2", "9", "rgb", "disc"}) {
+            std::vector<std::string_view> arguments = product;
+            arguments.insert(arguments.end(), {"--lamp", name});
+            SCOPED_TRACE(Joined(arguments));
+            const ParsedRenderOptions parsed = ParseRenderOptions(arguments);
+            ASSERT_TRUE(parsed.Options) << parsed.Error;
+            EXPECT_EQ(parsed.Options->Scene.Lamp(), LampKind::Named(name));
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ProfileTable.h"
 
+#include "ColourName.h"
 #include "ExactWidths.h"
 
 namespace dimmerlin {
@@ -18,8 +19,10 @@ std::string_view ProfileZoneName(ProfileZone zone) {
     return {};
 }
 
-std::string ProfileCsv(const std::vector<ProfileColumn>& profile) {
-    std::string table = "column,x,zone,seen_percent\n";
+std::string ProfileCsv(const std::vector<ProfileColumn>& profile, LampKind lamp) {
+    const bool colours = lamp.Shape() == LampShape::Rgb;
+    std::string table =
+        colours ? "column,x,zone,seen_percent,colour\n" : "column,x,zone,seen_percent\n";
     // About 24 bytes a row; one allocation for the widest picture.
     table.reserve(table.size() + 24 * profile.size());
     for (const ProfileColumn& column : profile) {
@@ -29,8 +32,11 @@ std::string ProfileCsv(const std::vector<ProfileColumn>& profile) {
             .append(1, ',')
             .append(ProfileZoneName(column.Zone))
             .append(1, ',')
-            .append(TwoDecimals(SeenHundredthsOfPercent(column.Seen)))
-            .append(1, '\n');
+            .append(TwoDecimals(SeenHundredthsOfPercent(column.Seen)));
+        if (colours) {
+            table.append(1, ',').append(ColourName(column.Light));
+        }
+        table.append(1, '\n');
     }
     return table;
 }

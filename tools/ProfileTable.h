@@ -12,7 +12,8 @@ namespace dimmerlin {
 std::string_view ProfileZoneName(ProfileZone zone);
 
 // The header "column,x,zone,seen_percent" and one row per column, comma-separated, each line
-// ended by a line feed; the part seen in percent with two decimals.
-std::string ProfileCsv(const std::vector<ProfileColumn>& profile);
+// ended by a line feed; the part seen in percent with two decimals. For the red, green and blue
+// lamps a fifth column, "colour", names the colour they give the point in words.
+std::string ProfileCsv(const std::vector<ProfileColumn>& profile, LampKind lamp = {});
 
 } // namespace dimmerlin

@@ -36,7 +36,7 @@ std::string RangeError(std::string_view option, int low, int high, std::string_v
 // The texts as given; CLI11 only splits them off the command line, and the checks below turn
 // them into numbers so that every message names the option, its range and the value given.
 struct RawOptions {
-    std::optional<std::string> Ds, Dl, W2l, Size, Scale, Output, Sweep, Animate, Fps;
+    std::optional<std::string> Ds, Dl, W2l, Lamp, Size, Scale, Output, Sweep, Animate, Fps;
     bool Report = false;
     bool Profile = false;
     bool Help = false;
@@ -55,21 +55,14 @@ struct OptionEntry {
 };
 
 constexpr OptionEntry OptionTable[] = {
-    {"--help,-h", nullptr, &RawOptions::Help},
-    {"--ds", &RawOptions::Ds, nullptr},
-    {"--dl", &RawOptions::Dl, nullptr},
-    {"--w2l", &RawOptions::W2l, nullptr},
-    {"--size", &RawOptions::Size, nullptr},
-    {"--scale", &RawOptions::Scale, nullptr},
-    {"-o,--output", &RawOptions::Output, nullptr},
-    {"--report", nullptr, &RawOptions::Report},
-    {"--profile", nullptr, &RawOptions::Profile},
-    {"--sweep", &RawOptions::Sweep, nullptr},
-    {"--animate", &RawOptions::Animate, nullptr},
-    {"--fps", &RawOptions::Fps, nullptr},
-    {"--bounce", nullptr, &RawOptions::Bounce},
-    {"--fit", nullptr, &RawOptions::Fit},
-    {"--labels", nullptr, &RawOptions::Labels},
+    {"--help,-h", nullptr, &RawOptions::Help},  {"--ds", &RawOptions::Ds, nullptr},
+    {"--dl", &RawOptions::Dl, nullptr},         {"--w2l", &RawOptions::W2l, nullptr},
+    {"--lamp", &RawOptions::Lamp, nullptr},     {"--size", &RawOptions::Size, nullptr},
+    {"--scale", &RawOptions::Scale, nullptr},   {"-o,--output", &RawOptions::Output, nullptr},
+    {"--report", nullptr, &RawOptions::Report}, {"--profile", nullptr, &RawOptions::Profile},
+    {"--sweep", &RawOptions::Sweep, nullptr},   {"--animate", &RawOptions::Animate, nullptr},
+    {"--fps", &RawOptions::Fps, nullptr},       {"--bounce", nullptr, &RawOptions::Bounce},
+    {"--fit", nullptr, &RawOptions::Fit},       {"--labels", nullptr, &RawOptions::Labels},
 };
 
 // "--report" of "-h,--report": the name that messages use.
@@ -279,6 +272,13 @@ pixels or the brightness along the screen.
   --ds N        distance from the plate to the screen, 0..300 (default 150)
   --dl N        distance from the lamp to the plate, 5..300 (default 150)
   --w2l N       half-width of the lamp, 0..100; 0 is a point lamp (default 50)
+  --lamp KIND   the lamp: strip, the straight lamp of half-width --w2l (default);
+                2 to 9, that many point lamps spread evenly from -w2l to +w2l; rgb, a
+                red, a green and a blue lamp at -w2l, 0 and +w2l, which make coloured
+                shadows; disc, a round lamp of radius --w2l. The shadow's edges are the
+                same for every kind, and so are a sweep's measures; the report names
+                the kind, and the profile gives the part of the light each point sees
+                (for rgb, also its colour in words)
   --size WxH    size of the drawing area in pixels, each 1..16384 (default 725x618,
                 the window's drawing area at its designed size); for a plot, its size
                 (default 800x500, from 320x200 to 4096x4096); not for a table or a report
@@ -392,6 +392,14 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         number.Field = *parsed;
     }
     options.Scene = SceneInputs(ds, dl, w2l);
+    if (raw.Lamp) {
+        const std::optional<LampKind> lamp = LampKind::Named(*raw.Lamp);
+        if (!lamp) {
+            return {std::nullopt,
+                    "--lamp takes strip, 2 to 9, rgb or disc, not '" + *raw.Lamp + "'"};
+        }
+        options.Scene = options.Scene.WithLamp(*lamp);
+    }
     if (raw.Size) {
         const std::string_view value = *raw.Size;
         const std::size_t cross = value.find('x');

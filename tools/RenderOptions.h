@@ -16,7 +16,7 @@ enum class RenderProduct { Picture, Report, SweepTable, SweepPlot, ProfileTable 
 
 // What dimmerlin-render was asked to do. Every field is within its documented range.
 struct RenderOptions {
-    SceneInputs Scene; // --ds, --dl and --w2l
+    SceneInputs Scene; // --ds, --dl, --w2l and --lamp
     int Width = 725;
     int Height = 618;
     int Scale = 1;

@@ -51,6 +51,10 @@ std::string ReportJson(const MeasuredScene& scene) {
     for (const SceneInputInfo& input : SceneInputTable) {
         field(input.Name, std::to_string(scene.Scene[input.Input]), false);
     }
+    // The straight lamp's report stays as it always was; another kind is named.
+    if (scene.Scene.Lamp() != LampKind::Strip()) {
+        field("lamp", std::string(1, '"').append(scene.Scene.Lamp().Name()).append(1, '"'), false);
+    }
     field("case", std::string(1, '"').append(ShadowCaseName(m.Case)).append(1, '"'), false);
     field("umbra_width", std::to_string(m.UmbraWidth), false);
     field("penumbra_width", std::to_string(m.PenumbraWidth), false);

@@ -26,8 +26,8 @@ MeasuredScene MeasureScene(const SceneInputs& scene);
 // One scene for each value of the options' sweep, in the sweep's order.
 std::vector<MeasuredScene> MeasureSweep(const RenderOptions& options);
 
-// A JSON object with the inputs, the case, the measures in whole pixels as drawn and the widths
-// by the formula with two decimals.
+// A JSON object with the inputs (and the kind of lamp, unless it is the straight one), the case,
+// the measures in whole pixels as drawn and the widths by the formula with two decimals.
 std::string ReportJson(const MeasuredScene& scene);
 
 // A header row and one row per scene, comma-separated, each line ended by a line feed.

@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
         return WritePlot(options, argc, argv);
     case RenderProduct::ProfileTable:
         return WriteOutput(options, [&](ByteSink& sink) {
-            WriteText(sink, ProfileCsv(ShadowProfile(options.Width, options.Scene)));
+            WriteText(sink, ProfileCsv(ShadowProfile(options.Width, options.Scene),
+                                       options.Scene.Lamp()));
         });
     }
     return 0;

@@ -120,6 +120,71 @@ TEST_F(RenderToolTest, FitViewAndLabels) {
     EXPECT_EQ(image.scaled(320, 240), ImageView(fit));
 }
 
+// Each kind of lamp in each kind of picture: the PNG has the renderer's pixels, and a GIF of the
+// few colours that point lamps and the red, green and blue ones give holds them all exactly.
+TEST_F(RenderToolTest, EveryKindOfLampInEveryPicture) {
+    const struct {
+        const char* Kind;
+        LampKind Lamp;
+    } kinds[] = {{"3", LampKind::Points(3)},
+                 {"9", LampKind::Points(9)},
+                 {"rgb", LampKind::Rgb()},
+                 {"disc", LampKind::Disc()}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.Kind);
+        const SceneInputs scene = SceneInputs(250, 100, 60).WithLamp(kind.Lamp);
+        for (const bool fit : {false, true}) {
+            QStringList arguments{"--lamp", kind.Kind, "--ds", "250",    "--dl",
+                                  "100",    "--w2l",   "60",   "--size", "600x400"};
+            if (fit) {
+                arguments << "--fit"
+                          << "--labels";
+            }
+            const ToolRun run = RenderTool(arguments + QStringList{"-o", Target()});
+            ASSERT_EQ(run.ExitCode, 0) << run.Error.toStdString();
+            const PictureStyle style =
+                fit ? PictureStyle{DiagramView::Fit, true, {}} : PictureStyle{};
+            const TBitmap expected = DrawDiagramPicture(600, 400, scene, style);
+            EXPECT_EQ(QImage(Target()).convertToFormat(QImage::Format_RGB32), ImageView(expected));
+        }
+        if (kind.Lamp.Shape() != LampShape::Disc) {
+            const QString gif = folder.filePath(QStringLiteral("picture.gif"));
+            const ToolRun run = RenderTool({"--lamp", kind.Kind, "--profile", "-o", gif});
+            ASSERT_EQ(run.ExitCode, 0) << run.Error.toStdString();
+            PictureStyle style;
+            style.Profile = true;
+            const TBitmap expected =
+                DrawDiagramPicture(725, 618, SceneInputs().WithLamp(kind.Lamp), style);
+            EXPECT_EQ(QImage(gif).convertToFormat(QImage::Format_RGB32), ImageView(expected));
+        }
+    }
+}
+
+// The report names a kind other than the straight lamp, whose report is as it always was; the
+// profile's table gives what each kind sees, and for the red, green and blue lamps the colour.
+TEST_F(RenderToolTest, ReportAndProfileOfOtherLamps) {
+    const ToolRun report = RenderTool({"--report", "--lamp", "rgb"});
+    ASSERT_EQ(report.ExitCode, 0) << report.Error.toStdString();
+    EXPECT_TRUE(report.Output.contains("\"w2l\": 50,\n  \"lamp\": \"rgb\",\n  \"case\""))
+        << report.Output.toStdString();
+
+    const ToolRun colours = RenderTool({"--profile", "--lamp", "rgb", "--size", "725x10"});
+    ASSERT_EQ(colours.ExitCode, 0) << colours.Error.toStdString();
+    EXPECT_TRUE(colours.Output.startsWith("column,x,zone,seen_percent,colour\n"));
+    // The axis at 725 / 2 + 100 = 462: the red lamp at -50 is hidden first from the left, and
+    // from the middle none of the three is seen.
+    for (const char* row : {"\n300,-162,lit,100.00,white\n", "\n400,-62,penumbra,66.67,yellow\n",
+                            "\n430,-32,penumbra,33.33,red\n", "\n462,0,umbra,0.00,black\n",
+                            "\n490,28,penumbra,33.33,blue\n", "\n530,68,penumbra,66.67,cyan\n"}) {
+        EXPECT_TRUE(colours.Output.contains(row)) << row;
+    }
+    const ToolRun round = RenderTool({"--profile", "--lamp", "disc", "--size", "725x10"});
+    ASSERT_EQ(round.ExitCode, 0) << round.Error.toStdString();
+    EXPECT_TRUE(round.Output.startsWith("column,x,zone,seen_percent\n"));
+    // Half the disc is hidden in the middle of a penumbra, by symmetry.
+    EXPECT_TRUE(round.Output.contains("\n412,-50,penumbra,50.00\n")) << round.Output.toStdString();
+}
+
 TEST_F(RenderToolTest, ReplacesAnExistingFileOnlyWhenDone) {
     QFile old(Target());
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
