@@ -92,7 +92,7 @@ QString ShadowPredictor::Status() const {
                       "left %2; overlap right %3; outer right %4. Press Enter for a new try.")
                 .arg(Signed(off[0]), Signed(off[1]), Signed(off[2]), Signed(off[3]));
         }
-        return tr("Off by, in pixels (+ is to the right): outer left %1; umbra left %2; umbra "
+        return tr("Off by, in pixels (+ is to the right): outer left %1; inner left %2; inner "
                   "right %3; outer right %4. Press Enter for a new try.")
             .arg(Signed(off[0]), Signed(off[1]), Signed(off[2]), Signed(off[3]));
     }
@@ -102,7 +102,7 @@ QString ShadowPredictor::Status() const {
                   "or press Enter to check.");
     } else {
         text = tr("Predict the shadow: mark its four edges on the screen line from left to "
-                  "right (outer left, umbra left, umbra right, outer right). Click or press "
+                  "right (outer left, inner left, inner right, outer right). Click or press "
                   "Space to place the next mark, drag it or use 1 to 4 and the arrow keys to "
                   "move it, Enter to check. Marks placed: %1 of 4.")
                    .arg(prediction.PlacedCount());

@@ -106,7 +106,7 @@ struct PageText {
     {"predictStart",
      WindowText("dimmerlin::ShadowPredictor",
                 "Predict the shadow: mark its four edges on the screen line from left to right "
-                "(outer left, umbra left, umbra right, outer right). Click or press Space to place "
+                "(outer left, inner left, inner right, outer right). Click or press Space to place "
                 "the next mark, drag it or use 1 to 4 and the arrow keys to move it, Enter to "
                 "check. Marks placed: %1 of 4.")},
     {"predictComplete",
@@ -116,7 +116,7 @@ struct PageText {
     {"predictMarkAt", WindowText("dimmerlin::ShadowPredictor", "Mark %1 is at column %2.")},
     {"predictResult",
      WindowText("dimmerlin::ShadowPredictor",
-                "Off by, in pixels (+ is to the right): outer left %1; umbra left %2; umbra right "
+                "Off by, in pixels (+ is to the right): outer left %1; inner left %2; inner right "
                 "%3; outer right %4. Press Enter for a new try.")},
     {"predictResultOverlap",
      WindowText("dimmerlin::ShadowPredictor",

@@ -111,7 +111,7 @@ TEST_F(PredictModeTest, HiddenUntilCheckedThenRevealedWithTheOffsets) {
     EXPECT_TRUE(form->Predictor()->Checked());
     EXPECT_EQ(DrawingArea(), Expected(100, 50, 10, ShadowShown::Shown, {367, 407, 517, 557}, true));
     EXPECT_EQ(Line().toStdString(),
-              "Off by, in pixels (+ is to the right): outer left 0; umbra left 0; umbra right 0; "
+              "Off by, in pixels (+ is to the right): outer left 0; inner left 0; inner right 0; "
               "outer right 0. Press Enter for a new try.");
     // Screen readers are told the same.
     EXPECT_EQ(form->Predictor()->StatusLine()->accessibleDescription(), Line());
@@ -138,7 +138,7 @@ TEST_F(PredictModeTest, HiddenUntilCheckedThenRevealedWithTheOffsets) {
     EXPECT_TRUE(Line().endsWith("Mark 4 is at column 567.")) << Line().toStdString();
     Key(Qt::Key_Enter);
     EXPECT_EQ(Line().toStdString(),
-              "Off by, in pixels (+ is to the right): outer left +10; umbra left +10; umbra right "
+              "Off by, in pixels (+ is to the right): outer left +10; inner left +10; inner right "
               "+10; outer right +10. Press Enter for a new try.");
     EXPECT_EQ(DrawingArea(), Expected(100, 50, 10, ShadowShown::Shown, {377, 417, 527, 567}, true));
 
@@ -277,7 +277,7 @@ TEST_F(PredictModeTest, AResizeMovesTheMarksWithTheScene) {
 
         Key(Qt::Key_Return);
         EXPECT_EQ(Line().toStdString(),
-                  "Off by, in pixels (+ is to the right): outer left 0; umbra left 0; umbra "
+                  "Off by, in pixels (+ is to the right): outer left 0; inner left 0; inner "
                   "right -7; outer right 0. Press Enter for a new try.");
         EXPECT_EQ(DrawingArea(), Expected(100, 50, 10, ShadowShown::Shown, moved, true));
 
@@ -286,7 +286,7 @@ TEST_F(PredictModeTest, AResizeMovesTheMarksWithTheScene) {
         QApplication::processEvents();
         EXPECT_EQ(DrawingArea(),
                   Expected(100, 50, 10, ShadowShown::Shown, {367, 407, 510, 557}, true));
-        EXPECT_TRUE(Line().contains("umbra right -7;")) << Line().toStdString();
+        EXPECT_TRUE(Line().contains("inner right -7;")) << Line().toStdString();
         EXPECT_EQ(form->Predictor()->StatusLine()->accessibleDescription(), Line());
         EXPECT_LE(form->Predictor()->StatusLine()->geometry().right(),
                   form->PaintBox1->geometry().right());

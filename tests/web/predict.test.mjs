@@ -81,7 +81,7 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
         await page.keyboard.press('Enter');
         await expectPicture(page, scene, 'checked', { Predict: 'checked', Marks: edges });
         await expectAnnounced(page, 'Off by, in pixels (+ is to the right): outer left 0; ' +
-            'umbra left 0; umbra right 0; outer right 0. Press Enter for a new try.');
+            'inner left 0; inner right 0; outer right 0. Press Enter for a new try.');
         assert.equal(await page.$eval('#PredictionStatus', (status) => status.getAttribute('role')),
             'status');
         // The line stands in the readout's place, as the window shows none; the tooltip tells
@@ -139,7 +139,7 @@ test('from the keyboard: Space places, 1 to 4 pick, the arrows move, Enter check
     await expectPicture(page, scene, 'checked', { Predict: 'checked', Marks: marks,
         Selected: 1 });
     await expectAnnounced(page, 'Off by, in pixels (+ is to the right): outer left +10; ' +
-        'umbra left +10; umbra right +10; outer right +10. Press Enter for a new try.');
+        'inner left +10; inner right +10; outer right +10. Press Enter for a new try.');
     // P leaves the mode: the diagram as before, the line gone, the keys back with the bar.
     await page.keyboard.press('p');
     await expectPicture(page, scene, 'after P');
@@ -249,7 +249,7 @@ test('on a phone and in a course page\'s frame the designed picture is shrunk to
         }
         await page.keyboard.press('Enter');
         await expectAnnounced(page, 'Off by, in pixels (+ is to the right): outer left ' +
-            '0; umbra left 0; umbra right 0; outer right 0. Press Enter for a new try.');
+            '0; inner left 0; inner right 0; outer right 0. Press Enter for a new try.');
         // The result's line may take more rows than the task's; the picture keeps below it.
         const checked = await shrunkPicture(page, `${where}, checked`);
         await expectPicture(page, scene, `${where}, checked`,
@@ -293,8 +293,8 @@ test('a resize between placing and checking moves the marks with the scene', asy
     // pixels wide that the designed viewport gives: marks at 250, 300, 400 and 450 lie 157, 134
     // and 90 pixels left of their edges and 67 left of the last.
     const placed = [250, 300, 400, 450];
-    const result = 'Off by, in pixels (+ is to the right): outer left -157; umbra left -134; ' +
-        'umbra right -90; outer right -67. Press Enter for a new try.';
+    const result = 'Off by, in pixels (+ is to the right): outer left -157; inner left -134; ' +
+        'inner right -90; outer right -67. Press Enter for a new try.';
     for (const width of [826, 1400, 600]) {
         const where = `resized to ${width}`;
         const page = await openPage('#ds=100&dl=150&w2l=20&predict=1', designedViewport);

@@ -227,7 +227,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; whole shadow = ganzer Schatten (Kern- und Halbschatten); penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle (kurz: Punktlichtquelle); limiting rays = Randstrahlen; half-width = halbe Breite; distance = Abstand; bitmap = Bild. Anrede in Meldungen: Sie. Prozent mit geschütztem Leerzeichen: 40 %. Um das Malzeichen × geschützte Leerzeichen.</translatorcomment>
+        <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; whole shadow = ganzer Schatten (Kern- und Halbschatten); penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle (kurz: Punktlichtquelle); limiting rays = Randstrahlen; outer edge, inner edge = äußerer Rand, innerer Rand; predict, prediction = vorhersagen, Vorhersage (nicht Prognose); half-width = halbe Breite; distance = Abstand; bitmap = Bild. Anrede in Meldungen: Sie. Prozent mit geschütztem Leerzeichen: 40 %. Um das Malzeichen × geschützte Leerzeichen.</translatorcomment>
         <translation>Schattendiagramm</translation>
     </message>
     <message>
@@ -250,16 +250,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Kein Kernschatten: Die Halbschatten überlappen sich, und die mittleren Marken sind die Ränder der Überlappung. Abweichung in Pixeln (+ heißt rechts davon): äußerer linker Rand %1; linker Rand der Überlappung %2; rechter Rand der Überlappung %3; äußerer rechter Rand %4. Eingabetaste für einen neuen Versuch.</translation>
     </message>
     <message>
-        <source>Off by, in pixels (+ is to the right): outer left %1; umbra left %2; umbra right %3; outer right %4. Press Enter for a new try.</source>
-        <translation>Abweichung in Pixeln (+ heißt rechts davon): äußerer linker Rand %1; linker Rand des Kernschattens %2; rechter Rand des Kernschattens %3; äußerer rechter Rand %4. Eingabetaste für einen neuen Versuch.</translation>
+        <source>Off by, in pixels (+ is to the right): outer left %1; inner left %2; inner right %3; outer right %4. Press Enter for a new try.</source>
+        <translation>Abweichung in Pixeln (+ heißt rechts davon): äußerer linker Rand %1; innerer linker Rand %2; innerer rechter Rand %3; äußerer rechter Rand %4. Eingabetaste für einen neuen Versuch.</translation>
     </message>
     <message>
         <source>All four edges are marked. Move a mark by dragging it or with the arrow keys, or press Enter to check.</source>
         <translation>Alle vier Ränder sind markiert. Eine Marke mit der Maus ziehen oder mit den Pfeiltasten verschieben, oder mit der Eingabetaste prüfen.</translation>
     </message>
     <message>
-        <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, umbra left, umbra right, outer right). Click or press Space to place the next mark, drag it or use 1 to 4 and the arrow keys to move it, Enter to check. Marks placed: %1 of 4.</source>
-        <translation>Schatten vorhersagen: Markieren Sie seine vier Ränder auf der Schirmlinie von links nach rechts (äußerer linker Rand, linker und rechter Rand des Kernschattens, äußerer rechter Rand). Klicken oder Leertaste setzt die nächste Marke; ziehen oder 1 bis 4 und die Pfeiltasten verschieben sie; die Eingabetaste prüft. Gesetzte Marken: %1 von 4.</translation>
+        <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, inner left, inner right, outer right). Click or press Space to place the next mark, drag it or use 1 to 4 and the arrow keys to move it, Enter to check. Marks placed: %1 of 4.</source>
+        <translation>Schatten vorhersagen: Markieren Sie seine vier Ränder auf der Schirmlinie von links nach rechts (äußerer linker, innerer linker, innerer rechter und äußerer rechter Rand). Klicken oder Leertaste setzt die nächste Marke; ziehen oder 1 bis 4 und die Pfeiltasten verschieben sie; die Eingabetaste prüft. Gesetzte Marken: %1 von 4.</translation>
     </message>
     <message>
         <source>Mark %1 is at column %2.</source>

@@ -227,7 +227,7 @@ Do you want to replace it?</source>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra, zona de sombra; whole shadow = ancho total (nunca «sombra total», que algunos libros usan para la zona de sombra); penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; half-width = semiancho; distance = distancia; bitmap = imagen. Espacios de no separación alrededor de «×». Porcentaje con espacio de no separación: «el 40 %».</translatorcomment>
+        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra, zona de sombra; whole shadow = ancho total (nunca «sombra total», que algunos libros usan para la zona de sombra); penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; outer edge, inner edge = borde exterior, borde interior; half-width = semiancho; distance = distancia; bitmap = imagen. Espacios de no separación alrededor de «×». Porcentaje con espacio de no separación: «el 40 %».</translatorcomment>
         <translation>Diagrama de la sombra</translation>
     </message>
     <message>
@@ -250,16 +250,16 @@ Do you want to replace it?</source>
         <translation>Sin zona de sombra: las penumbras se superponen, y las marcas del medio son los bordes de la superposición. Desviación en píxeles (+ es a la derecha): borde exterior izquierdo %1; borde izquierdo de la superposición %2; borde derecho de la superposición %3; borde exterior derecho %4. Pulse Intro para un nuevo intento.</translation>
     </message>
     <message>
-        <source>Off by, in pixels (+ is to the right): outer left %1; umbra left %2; umbra right %3; outer right %4. Press Enter for a new try.</source>
-        <translation>Desviación en píxeles (+ es a la derecha): borde exterior izquierdo %1; borde izquierdo de la zona de sombra %2; borde derecho de la zona de sombra %3; borde exterior derecho %4. Pulse Intro para un nuevo intento.</translation>
+        <source>Off by, in pixels (+ is to the right): outer left %1; inner left %2; inner right %3; outer right %4. Press Enter for a new try.</source>
+        <translation>Desviación en píxeles (+ es a la derecha): borde exterior izquierdo %1; borde interior izquierdo %2; borde interior derecho %3; borde exterior derecho %4. Pulse Intro para un nuevo intento.</translation>
     </message>
     <message>
         <source>All four edges are marked. Move a mark by dragging it or with the arrow keys, or press Enter to check.</source>
         <translation>Los cuatro bordes están marcados. Mueva una marca arrastrándola o con las flechas, o pulse Intro para comprobar.</translation>
     </message>
     <message>
-        <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, umbra left, umbra right, outer right). Click or press Space to place the next mark, drag it or use 1 to 4 and the arrow keys to move it, Enter to check. Marks placed: %1 of 4.</source>
-        <translation>Prediga la sombra: marque sus cuatro bordes en la línea de la pantalla de izquierda a derecha (borde exterior izquierdo, bordes izquierdo y derecho de la zona de sombra, borde exterior derecho). Un clic o Espacio coloca la marca siguiente; arrástrela, o elíjala con 1 a 4 y muévala con las flechas; Intro comprueba. Marcas colocadas: %1 de 4.</translation>
+        <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, inner left, inner right, outer right). Click or press Space to place the next mark, drag it or use 1 to 4 and the arrow keys to move it, Enter to check. Marks placed: %1 of 4.</source>
+        <translation>Prediga la sombra: marque sus cuatro bordes en la línea de la pantalla de izquierda a derecha (borde exterior izquierdo, borde interior izquierdo, borde interior derecho, borde exterior derecho). Un clic o Espacio coloca la marca siguiente; arrástrela, o elíjala con 1 a 4 y muévala con las flechas; Intro comprueba. Marcas colocadas: %1 de 4.</translation>
     </message>
     <message>
         <source>Mark %1 is at column %2.</source>

@@ -14,11 +14,11 @@
     <message>
         <source>Press Enter to look back at the lamp from a point of the screen; the left and right arrow keys move the point, Escape ends.</source>
         <extracomment>How to look back at the lamp from the keyboard, said when the drawing area has the focus.</extracomment>
-        <translation>Appuyez sur Entrée pour regarder la lampe depuis un point de l’écran ; les flèches gauche et droite déplacent le point, Échap termine.</translation>
+        <translation>Appuyez sur Entrée pour regarder la lampe depuis un point de l’écran&#xa0;; les flèches gauche et droite déplacent le point, Échap termine.</translation>
     </message>
     <message>
         <source>This browser cannot run Dimmerlin: it does not support WebAssembly.</source>
-        <translation>Ce navigateur ne peut pas exécuter Dimmerlin : il ne prend pas en charge WebAssembly.</translation>
+        <translation>Ce navigateur ne peut pas exécuter Dimmerlin&#xa0;: il ne prend pas en charge WebAssembly.</translation>
     </message>
     <message>
         <source>This browser cannot run Dimmerlin&apos;s renderer. Please open the page in a current browser.</source>
@@ -34,17 +34,17 @@
     </message>
     <message>
         <source>The picture was not copied: the browser does not let this page use the clipboard here.</source>
-        <translation>L’image n’a pas été copiée : le navigateur ne permet pas à cette page d’utiliser le presse-papiers ici.</translation>
+        <translation>L’image n’a pas été copiée&#xa0;: le navigateur ne permet pas à cette page d’utiliser le presse-papiers ici.</translation>
     </message>
     <message>
         <source>Dimmerlin cannot draw here: the Content-Security-Policy of this page&apos;s web server forbids WebAssembly (%1 without &apos;wasm-unsafe-eval&apos;).</source>
         <extracomment>%1 is the rule of the web server&apos;s security policy that forbids it, e.g. script-src.</extracomment>
-        <translation>Dimmerlin ne peut pas dessiner ici : la Content-Security-Policy du serveur web de cette page interdit WebAssembly (%1 sans &apos;wasm-unsafe-eval&apos;).</translation>
+        <translation>Dimmerlin ne peut pas dessiner ici&#xa0;: la Content-Security-Policy du serveur web de cette page interdit WebAssembly (%1 sans &apos;wasm-unsafe-eval&apos;).</translation>
     </message>
     <message>
         <source>Dimmerlin could not start: it needs JavaScript, and a web server whose Content-Security-Policy allows the page&apos;s own inline scripts.</source>
         <extracomment>Shown when the page&apos;s scripts never run: JavaScript is off, or the web server&apos;s security policy forbids scripts written into the page.</extracomment>
-        <translation>Dimmerlin n’a pas pu démarrer : il lui faut JavaScript et un serveur web dont la Content-Security-Policy autorise les scripts intégrés à la page.</translation>
+        <translation>Dimmerlin n’a pas pu démarrer&#xa0;: il lui faut JavaScript et un serveur web dont la Content-Security-Policy autorise les scripts intégrés à la page.</translation>
     </message>
     <message>
         <source>Fit</source>
@@ -69,7 +69,7 @@
     <message>
         <source>The picture was not saved: the frame this page is shown in does not allow downloads. The course page allows them with allow-downloads in the frame&apos;s sandbox attribute.</source>
         <extracomment>A course page can show the page in a frame (an iframe) with a sandbox attribute, which refuses downloads unless it holds the word allow-downloads; keep that word and &quot;sandbox&quot; as they are.</extracomment>
-        <translation>L’image n’a pas été enregistrée : le cadre dans lequel cette page est affichée n’autorise pas les téléchargements. La page du cours les autorise avec allow-downloads dans l’attribut sandbox du cadre.</translation>
+        <translation>L’image n’a pas été enregistrée&#xa0;: le cadre dans lequel cette page est affichée n’autorise pas les téléchargements. La page du cours les autorise avec allow-downloads dans l’attribut sandbox du cadre.</translation>
     </message>
     <message>
         <source>If no file arrives, the frame this page is shown in does not allow downloads. The course page allows them with allow-downloads in the frame&apos;s sandbox attribute.</source>
@@ -227,7 +227,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (jamais « ombre portée », que certains manuels emploient pour l’ombre entière) ; whole shadow = largeur totale (ombre et pénombres) ; penumbra = pénombre ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image. Typographie : espace insécable avant « : » et « ; » et autour de « × », avant « % ».</translatorcomment>
+        <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (jamais « ombre portée », que certains manuels emploient pour l’ombre entière) ; whole shadow = largeur totale (ombre et pénombres) ; penumbra = pénombre ; the shadow, whole, as predict mode names it = l’ombre et la pénombre (« ombre » seule est l’ombre propre) ; outer edge, inner edge = bord extérieur, bord intérieur ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image. Typographie : espace insécable avant « : », « ; », « ? », « ! » et « % », et autour de « × ».</translatorcomment>
         <translation>Schéma de l’ombre</translation>
     </message>
     <message>
@@ -236,7 +236,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The shadow is hidden. The lamp, the plate and the screen line are shown; mark where the shadow&apos;s four edges fall on the screen line.</source>
-        <translation>L’ombre est cachée. La lampe, la plaque et la ligne de l’écran sont affichées&#xa0;; marquez où les quatre bords de l’ombre tombent sur la ligne de l’écran.</translation>
+        <translation>L’ombre et la pénombre sont cachées. La lampe, la plaque et la ligne de l’écran sont affichées&#xa0;; marquez où leurs quatre bords tombent sur la ligne de l’écran.</translation>
     </message>
 </context>
 <context>
@@ -250,16 +250,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Pas d’ombre&#xa0;: les pénombres se chevauchent, et les repères du milieu sont les bords du chevauchement. Écart en pixels (+ vers la droite)&#xa0;: bord extérieur gauche %1&#xa0;; bord gauche du chevauchement %2&#xa0;; bord droit du chevauchement %3&#xa0;; bord extérieur droit %4. Entrée pour un nouvel essai.</translation>
     </message>
     <message>
-        <source>Off by, in pixels (+ is to the right): outer left %1; umbra left %2; umbra right %3; outer right %4. Press Enter for a new try.</source>
-        <translation>Écart en pixels (+ vers la droite)&#xa0;: bord extérieur gauche %1&#xa0;; bord gauche de l’ombre %2&#xa0;; bord droit de l’ombre %3&#xa0;; bord extérieur droit %4. Entrée pour un nouvel essai.</translation>
+        <source>Off by, in pixels (+ is to the right): outer left %1; inner left %2; inner right %3; outer right %4. Press Enter for a new try.</source>
+        <translation>Écart en pixels (+ vers la droite)&#xa0;: bord extérieur gauche %1&#xa0;; bord intérieur gauche %2&#xa0;; bord intérieur droit %3&#xa0;; bord extérieur droit %4. Entrée pour un nouvel essai.</translation>
     </message>
     <message>
         <source>All four edges are marked. Move a mark by dragging it or with the arrow keys, or press Enter to check.</source>
         <translation>Les quatre bords sont marqués. Déplacez un repère en le faisant glisser ou avec les flèches, ou appuyez sur Entrée pour vérifier.</translation>
     </message>
     <message>
-        <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, umbra left, umbra right, outer right). Click or press Space to place the next mark, drag it or use 1 to 4 and the arrow keys to move it, Enter to check. Marks placed: %1 of 4.</source>
-        <translation>Prévoir l’ombre&#xa0;: marquez ses quatre bords sur la ligne de l’écran, de gauche à droite (bord extérieur gauche, bords gauche et droit de l’ombre, bord extérieur droit). Un clic ou Espace place le repère suivant&#xa0;; faites-le glisser, ou choisissez-le avec 1 à 4 et déplacez-le avec les flèches&#xa0;; Entrée vérifie. Repères placés&#xa0;: %1 sur 4.</translation>
+        <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, inner left, inner right, outer right). Click or press Space to place the next mark, drag it or use 1 to 4 and the arrow keys to move it, Enter to check. Marks placed: %1 of 4.</source>
+        <translation>Prévoir l’ombre et la pénombre&#xa0;: marquez leurs quatre bords sur la ligne de l’écran, de gauche à droite (bord extérieur gauche, bord intérieur gauche, bord intérieur droit, bord extérieur droit). Un clic ou Espace place le repère suivant&#xa0;; faites-le glisser, ou choisissez-le avec 1 à 4 et déplacez-le avec les flèches&#xa0;; Entrée vérifie. Repères placés&#xa0;: %1 sur 4.</translation>
     </message>
     <message>
         <source>Mark %1 is at column %2.</source>
@@ -333,7 +333,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Predict the shadow&apos;s edges</source>
-        <translation>Prévoir les bords de l’ombre</translation>
+        <translation>Prévoir les bords de l’ombre et de la pénombre</translation>
     </message>
     <message>
         <source>Check the prediction</source>
