@@ -32,7 +32,7 @@ build-tested:
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The quick tests, to run while working: the libraries, the tools' logic and the window on Qt's
-# offscreen platform (ctest labels unit and window), in under a minute. `make test` runs them all.
+# offscreen platform (ctest labels unit and window), in seconds. `make test` runs them all.
 check: build-tested
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L '^(unit|window)$$'
 
