@@ -36,13 +36,15 @@ std::string RangeError(std::string_view option, int low, int high, std::string_v
 // The texts as given; CLI11 only splits them off the command line, and the checks below turn
 // them into numbers so that every message names the option, its range and the value given.
 struct RawOptions {
-    std::optional<std::string> Ds, Dl, W2l, Lamp, Size, Scale, Output, Sweep, Animate, Fps;
+    std::optional<std::string> Ds, Dl, W2l, Lamp, Size, Scale, Output, Sweep, Animate, Fps, Moon,
+        Sun;
     bool Report = false;
     bool Profile = false;
     bool Help = false;
     bool Bounce = false;
     bool Fit = false;
     bool Labels = false;
+    bool Eclipse = false;
 };
 
 // Every option the tool takes: a value option takes one argument (--ds 10 or --ds=10), a flag
@@ -55,14 +57,25 @@ struct OptionEntry {
 };
 
 constexpr OptionEntry OptionTable[] = {
-    {"--help,-h", nullptr, &RawOptions::Help},  {"--ds", &RawOptions::Ds, nullptr},
-    {"--dl", &RawOptions::Dl, nullptr},         {"--w2l", &RawOptions::W2l, nullptr},
-    {"--lamp", &RawOptions::Lamp, nullptr},     {"--size", &RawOptions::Size, nullptr},
-    {"--scale", &RawOptions::Scale, nullptr},   {"-o,--output", &RawOptions::Output, nullptr},
-    {"--report", nullptr, &RawOptions::Report}, {"--profile", nullptr, &RawOptions::Profile},
-    {"--sweep", &RawOptions::Sweep, nullptr},   {"--animate", &RawOptions::Animate, nullptr},
-    {"--fps", &RawOptions::Fps, nullptr},       {"--bounce", nullptr, &RawOptions::Bounce},
-    {"--fit", nullptr, &RawOptions::Fit},       {"--labels", nullptr, &RawOptions::Labels},
+    {"--help,-h", nullptr, &RawOptions::Help},
+    {"--ds", &RawOptions::Ds, nullptr},
+    {"--dl", &RawOptions::Dl, nullptr},
+    {"--w2l", &RawOptions::W2l, nullptr},
+    {"--lamp", &RawOptions::Lamp, nullptr},
+    {"--size", &RawOptions::Size, nullptr},
+    {"--scale", &RawOptions::Scale, nullptr},
+    {"-o,--output", &RawOptions::Output, nullptr},
+    {"--report", nullptr, &RawOptions::Report},
+    {"--profile", nullptr, &RawOptions::Profile},
+    {"--sweep", &RawOptions::Sweep, nullptr},
+    {"--animate", &RawOptions::Animate, nullptr},
+    {"--fps", &RawOptions::Fps, nullptr},
+    {"--bounce", nullptr, &RawOptions::Bounce},
+    {"--fit", nullptr, &RawOptions::Fit},
+    {"--labels", nullptr, &RawOptions::Labels},
+    {"--eclipse", nullptr, &RawOptions::Eclipse},
+    {"--moon,--moon-km", &RawOptions::Moon, nullptr},
+    {"--sun,--sun-km", &RawOptions::Sun, nullptr},
 };
 
 // "--report" of "-h,--report": the name that messages use.
@@ -257,6 +270,52 @@ std::optional<std::string> CheckSweepOptions(const RawOptions& raw, RenderOption
     return std::nullopt;
 }
 
+// The eclipse's distances, and the options that belong to the classroom's scene alone. Fills in
+// options.Eclipse.
+std::optional<std::string> CheckEclipseOptions(const RawOptions& raw, RenderOptions& options) {
+    if (!raw.Eclipse) {
+        if (raw.Moon || raw.Sun) {
+            return std::string(raw.Moon ? "--moon" : "--sun") +
+                   " sets a distance of the eclipse; add --eclipse";
+        }
+        return std::nullopt;
+    }
+    for (const auto& [given, name] :
+         {std::pair{raw.Ds.has_value(), "--ds"}, std::pair{raw.Dl.has_value(), "--dl"},
+          std::pair{raw.W2l.has_value(), "--w2l"}, std::pair{raw.Lamp.has_value(), "--lamp"}}) {
+        if (given) {
+            return std::string(name) +
+                   " sets the classroom's scene; the eclipse's distances are --moon and --sun";
+        }
+    }
+    for (const auto& [given, name] :
+         {std::pair{raw.Sweep.has_value(), "--sweep"},
+          std::pair{raw.Animate.has_value(), "--animate"}, std::pair{raw.Fps.has_value(), "--fps"},
+          std::pair{raw.Bounce, "--bounce"}, std::pair{raw.Profile, "--profile"},
+          std::pair{raw.Fit, "--fit"}}) {
+        if (given) {
+            return std::string(name) + " has no meaning for --eclipse; leave it out";
+        }
+    }
+    EclipseInputs eclipse;
+    for (const EclipseInputInfo& info : EclipseInputTable) {
+        const std::optional<std::string>& given =
+            info.Input == EclipseInput::Moon ? raw.Moon : raw.Sun;
+        if (!given) {
+            continue;
+        }
+        const std::optional<int> value = ParseNumber(*given, info.Min, info.Max);
+        if (!value || !EclipseInputs::Fits(info.Input, *value)) {
+            return "--" + std::string(info.Name) + " takes a whole number of kilometres from " +
+                   std::to_string(info.Min) + " to " + std::to_string(info.Max) + " in steps of " +
+                   std::to_string(info.Step) + ", not '" + *given + "'";
+        }
+        eclipse = eclipse.With(info.Input, *value);
+    }
+    options.Eclipse = eclipse;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string RenderUsage() {
@@ -265,6 +324,7 @@ std::string RenderUsage() {
        dimmerlin-render [OPTION]... --report [-o FILE.json]
        dimmerlin-render [OPTION]... --sweep NAME=FROM:TO:STEP [-o FILE.csv | -o FILE.png]
        dimmerlin-render [OPTION]... --profile [-o FILE.csv | -o FILE.png]
+       dimmerlin-render --eclipse [--moon KM] [--sun KM] --report [-o FILE.json]
 Paints the soft-shadow diagram of Dimmerlin, exactly as the window shows it, into a picture
 file or an animation of one input sweeping its range, or writes the shadow's measures in
 pixels or the brightness along the screen.
@@ -319,12 +379,22 @@ pixels or the brightness along the screen.
                 with --animate) the diagram with that part drawn as a graph along its
                 bottom, column under column of the band, the edges marked and the
                 widths written
+  --eclipse     the Sun, the Moon and the Earth in place of the classroom's lamp, plate
+                and screen: with --report, the Moon's shadow on the Earth by similar
+                triangles as JSON (total or annular, the umbra's length, the umbra's,
+                antumbra's and penumbra's diameters in km, the Sun's and the Moon's
+                angular diameters in arcminutes)
+  --moon KM     with --eclipse, the distance from the Earth's centre to the Moon's,
+                356400..406700 in steps of 100 (default 384400); also --moon-km
+  --sun KM      with --eclipse, the distance from the Earth's centre to the Sun's,
+                147000000..152200000 in steps of 100000 (default 149600000); also --sun-km
   --help        show this help and exit
 
-Each option may be given once, and --report, --profile, --fit, --labels, --bounce and
---help take no value. An option that would have no effect is refused: the swept input's
-own option beside --sweep or --animate, --size for a sweep's table or a report, --scale,
---fit and --labels for anything but the diagram's picture.
+Each option may be given once, and --report, --profile, --fit, --labels, --bounce,
+--eclipse and --help take no value. An option that would have no effect is refused:
+the swept input's own option beside --sweep or --animate, --size for a sweep's table or
+a report, --scale, --fit and --labels for anything but the diagram's picture, the
+classroom's options with --eclipse and the eclipse's without it.
 
 A GIF frame holds at most 256 colours. A diagram can have 258 (white, red, blue and
 255 greys): then the fewest greys possible are stored one grey level lighter or darker;
@@ -372,6 +442,9 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
     if (raw.Help) {
         options.Help = true;
         return {options, {}};
+    }
+    if (const std::optional<std::string> error = CheckEclipseOptions(raw, options)) {
+        return {std::nullopt, *error};
     }
     int ds = options.Scene.Ds(), dl = options.Scene.Dl(), w2l = options.Scene.W2l();
     const NumberOption numbers[] = {
@@ -495,6 +568,9 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
                                       std::to_string(MaxPlotSide) + "x" +
                                       std::to_string(MaxPlotSide) + " pixels, not " + *raw.Size};
         }
+    }
+    if (options.Eclipse && options.Product == RenderProduct::Picture) {
+        return {std::nullopt, "--eclipse writes its numbers with --report"};
     }
     if (options.Product == RenderProduct::Picture) {
         if (const std::optional<std::string> error = CheckPictureOptions(raw, options)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EclipseInputs.h"
 #include "PictureFileFormat.h"
 #include "SweepRange.h"
 
@@ -35,6 +36,8 @@ struct RenderOptions {
     bool Labels = false;
     // The brightness profile drawn under the band (--profile with a picture's name).
     bool Profile = false;
+    // The eclipse (--eclipse, its distances --moon and --sun) in place of the classroom's scene.
+    std::optional<EclipseInputs> Eclipse;
 };
 
 // The enlarged picture may be at most this many pixels in either direction.

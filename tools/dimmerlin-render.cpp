@@ -3,6 +3,7 @@
 // scenes, or the brightness along the screen, for lab sheets and graphs.
 
 #include "DiagramPicture.h"
+#include "EclipseReport.h"
 #include "InterruptCleanup.h"
 #include "OneLine.h"
 #include "OutputFile.h"
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
         return WriteOutput(options, [&](ByteSink& sink) { WritePicture(options, sink); });
     case RenderProduct::Report:
         return WriteOutput(options, [&](ByteSink& sink) {
-            WriteText(sink, ReportJson(MeasureScene(options.Scene)));
+            WriteText(sink, options.Eclipse ? EclipseReportJson(*options.Eclipse)
+                                            : ReportJson(MeasureScene(options.Scene)));
         });
     case RenderProduct::SweepTable:
         return WriteOutput(

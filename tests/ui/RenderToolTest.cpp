@@ -49,6 +49,8 @@ TEST_F(RenderToolTest, BadArgumentsFailWithOneLineAndLeaveNoFile) {
         {{"-o", folder.filePath("missing/picture.png")}, "cannot write"},
         {{"-o", folder.path()}, "cannot write " + folder.path().toUtf8() + ": Is a directory"},
         {{"--sweep", "ds=0:10:1", "-o", folder.path()}, "Is a directory"},
+        {{"--eclipse", "--moon", "384400.5", "--report"},
+         "--moon takes a whole number of kilometres from 356400 to 406700 in steps of 100"},
     };
     for (const BadArguments& c : cases) {
         const ToolRun run = RenderTool(c.Arguments);
