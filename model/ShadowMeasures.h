@@ -4,9 +4,12 @@
 
 namespace dimmerlin {
 
-// Which of the four shapes the shadow takes.
+// Which of the five shapes the shadow takes, as drawn in whole columns.
 enum class ShadowCase {
-    HardShadow,        // no penumbra: a point lamp, or the plate against the screen
+    HardShadow, // no penumbra: a point lamp, or the plate against the screen
+    // A lamp with a width always casts penumbras; here they are narrower than a pixel, so that
+    // no column of the drawing is grey.
+    PenumbrasUnderAPixel,
     UmbraAndPenumbras, // a black umbra between two grey penumbras
     PenumbrasMeet,     // the penumbras just meet in a single black column
     PenumbrasOverlap,  // the lamp is wider than the plate and the penumbras overlap: no umbra

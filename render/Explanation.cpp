@@ -8,6 +8,8 @@ Sentence MeasuresSentence(const ShadowMeasures& measures) {
     switch (measures.Case) {
     case ShadowCase::HardShadow:
         return {SentenceId::MeasuresHardShadow, {measures.UmbraWidth}};
+    case ShadowCase::PenumbrasUnderAPixel:
+        return {SentenceId::MeasuresPenumbrasUnderAPixel, {measures.UmbraWidth}};
     case ShadowCase::UmbraAndPenumbras:
         return {SentenceId::MeasuresUmbraAndPenumbras,
                 {measures.UmbraWidth, measures.PenumbraWidth, measures.ShadowWidth}};
@@ -70,8 +72,7 @@ std::vector<Sentence> Readout(const ShownPicture& shown) {
     if (shown.Predicting()) {
         return {};
     }
-    return {MeasuresSentence(MeasureShadow(ComputeShadowScene(shown.Width(), shown.Scene()))),
-            FormulaSentence(ExactWidthsOf(shown.Scene()))};
+    return SceneMeasures(shown.Scene(), shown.Width());
 }
 
 std::vector<Sentence> ToolTip(const ShownPicture& shown, int x, int y) {

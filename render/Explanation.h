@@ -14,10 +14,12 @@ namespace dimmerlin {
 // The sentences that explain the shadow. Each front end has one translation of each, with its
 // numbers in this order; which sentence is said, and with which numbers, is chosen here alone.
 enum class SentenceId {
-    // The measures as drawn, in whole pixels. Hard shadow: umbra (a count that stands alone,
-    // in the language's plural form). Umbra and penumbras: umbra, penumbra, shadow. Penumbras
-    // meet: penumbra, shadow. Penumbras overlap: overlap, penumbra, shadow.
+    // The measures as drawn, in whole pixels. Hard shadow and penumbras under a pixel: umbra (a
+    // count that stands alone, in the language's plural form). Umbra and penumbras: umbra,
+    // penumbra, shadow. Penumbras meet: penumbra, shadow. Penumbras overlap: overlap, penumbra,
+    // shadow.
     MeasuresHardShadow,
+    MeasuresPenumbrasUnderAPixel,
     MeasuresUmbraAndPenumbras,
     MeasuresPenumbrasMeet,
     MeasuresPenumbrasOverlap,
@@ -61,7 +63,8 @@ std::vector<Sentence> SceneMeasures(const SceneInputs& scene, int Width);
 // is hidden only what the picture shows.
 std::vector<Sentence> Description(const ShownPicture& shown);
 
-// The page's readout: the measures as drawn and by the formula; nothing in predict mode.
+// The page's readout: the measures as drawn, by the formula, and why the two may differ;
+// nothing in predict mode.
 std::vector<Sentence> Readout(const ShownPicture& shown);
 
 // The tooltip at (x, y) of the area: what the point of the screen sees, over a column of the

@@ -22,8 +22,10 @@ TEST(ShadowMeasuresTest, WorkedScenes) {
         {100, 50, 10, {ShadowCase::UmbraAndPenumbras, 110, 0, 40, 190, 75}},
         // No umbra: the penumbras overlap from -4013 to 4937.
         {300, 5, 100, {ShadowCase::PenumbrasOverlap, 0, 8950, 12000, 15050, 1525}},
-        // The two truncated spreads cancel (3 and -3): a hard shadow of a lamp of width 2.
-        {1, 7, 1, {ShadowCase::HardShadow, 56, 0, 0, 56, 28}},
+        // The two truncated spreads cancel (3 and -3, 4 and -4): a lamp of width 2 casts
+        // penumbras of 0.29 and 0.33 pixels, which no column shows.
+        {1, 7, 1, {ShadowCase::PenumbrasUnderAPixel, 56, 0, 0, 56, 28}},
+        {1, 6, 1, {ShadowCase::PenumbrasUnderAPixel, 58, 0, 0, 58, 29}},
     };
     for (const MeasuresCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.Ds << " " << c.Dl << " " << c.W2l);
@@ -33,7 +35,8 @@ TEST(ShadowMeasuresTest, WorkedScenes) {
 
 // What a class can check with similar triangles holds for every scene, up to the truncation of
 // the two spreads to whole pixels: each penumbra within 2 of 2 W2l Ds / Dl, the shadow within 2
-// below 50 + 2 (W2l + 25) Ds / Dl, and the umbra and overlap what is left between them.
+// below 50 + 2 (W2l + 25) Ds / Dl, and the umbra and overlap what is left between them. The
+// shadow is called hard only where the formula gives no penumbra either.
 TEST(ShadowMeasuresTest, FollowSimilarTrianglesOverTheWholeDomain) {
     const DomainSweep sweep;
     for (int W2l = MinW2l; W2l <= MaxW2l; ++W2l) {
@@ -50,6 +53,8 @@ TEST(ShadowMeasuresTest, FollowSimilarTrianglesOverTheWholeDomain) {
                 ASSERT_LE(m.ShadowWidth, shadow) << Ds << " " << Dl << " " << W2l;
                 ASSERT_EQ(m.UmbraWidth - m.OverlapWidth + 2 * m.PenumbraWidth, m.ShadowWidth);
                 ASSERT_TRUE(m.UmbraWidth == 0 || m.OverlapWidth == 0);
+                ASSERT_EQ(m.Case == ShadowCase::HardShadow, penumbra == 0)
+                    << Ds << " " << Dl << " " << W2l;
             }
         }
     }

@@ -318,7 +318,8 @@ TEST(ShownPictureTest, SentencesHeldBackWhileTheShadowIsHidden) {
         EXPECT_EQ(Ids(Description(shown)), description) << why;
         EXPECT_EQ(Ids(Readout(shown)), readout) << why;
     };
-    says("at start", {ColumnUmbra}, measures, {MeasuresPenumbrasMeet, FormulaUmbra});
+    // Wherever the drawn widths stand beside the formula's, the sentence on why they differ does.
+    says("at start", {ColumnUmbra}, measures, measures);
     EXPECT_EQ(Ids(ToolTip(shown, 5, 5)), measures) << "away from the band";
     shown.SetPredicting(true);
     says("marking", {}, {ShadowHidden}, {});
@@ -348,7 +349,9 @@ TEST(ShownPictureTest, SentencesAndTheirNumbers) {
         {{250, 100, 60},
          {MeasuresPenumbrasOverlap, {124, 299, 474}},
          {FormulaOverlap, {12500, 30000, 47500}}},
-        {{1, 7, 1}, {MeasuresHardShadow, {56}}, {FormulaUmbra, {5686, 29, 5743}}},
+        // A lamp with a width casts penumbras, here narrower than a pixel: never a hard shadow.
+        {{1, 7, 1}, {MeasuresPenumbrasUnderAPixel, {56}}, {FormulaUmbra, {5686, 29, 5743}}},
+        {{0, 150, 50}, {MeasuresHardShadow, {50}}, {FormulaUmbra, {5000, 0, 5000}}},
     };
     for (const Row& row : rows) {
         const std::vector<Sentence> said = SceneMeasures(row.Scene, DesignedWidth);

@@ -15,6 +15,8 @@ std::string_view ShadowCaseName(ShadowCase shape) {
     switch (shape) {
     case ShadowCase::HardShadow:
         return "hard shadow";
+    case ShadowCase::PenumbrasUnderAPixel:
+        return "penumbras under a pixel";
     case ShadowCase::UmbraAndPenumbras:
         return "umbra and penumbras";
     case ShadowCase::PenumbrasMeet:

@@ -17,8 +17,8 @@ struct MeasuredScene {
     ExactShadowWidths Exact;
 };
 
-// The case in words, as the report and the table write it: "hard shadow", "umbra and
-// penumbras", "penumbras meet" or "penumbras overlap".
+// The case in words, as the report and the table write it: "hard shadow", "penumbras under a
+// pixel", "umbra and penumbras", "penumbras meet" or "penumbras overlap".
 std::string_view ShadowCaseName(ShadowCase shape);
 
 MeasuredScene MeasureScene(const SceneInputs& scene);

@@ -25,6 +25,9 @@ QString ShadowExplanation::Measures(const ShadowMeasures& measures) {
     switch (measures.Case) {
     case ShadowCase::HardShadow:
         return tr("Hard shadow: no penumbra; umbra %n pixel(s)", nullptr, measures.UmbraWidth);
+    case ShadowCase::PenumbrasUnderAPixel:
+        return tr("The penumbras are narrower than a pixel; umbra %n pixel(s)", nullptr,
+                  measures.UmbraWidth);
     case ShadowCase::UmbraAndPenumbras:
         return tr("Widths in pixels: umbra %1; penumbras %2 each; whole shadow %3")
             .arg(measures.UmbraWidth)

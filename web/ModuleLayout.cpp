@@ -24,6 +24,8 @@ constexpr std::string_view NameOf(ShadowCase value) {
     switch (value) {
     case ShadowCase::HardShadow:
         return "hardShadow";
+    case ShadowCase::PenumbrasUnderAPixel:
+        return "penumbrasUnderAPixel";
     case ShadowCase::UmbraAndPenumbras:
         return "umbraAndPenumbras";
     case ShadowCase::PenumbrasMeet:

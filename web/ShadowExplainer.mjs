@@ -7,8 +7,9 @@
 //   - from the keyboard, Enter or Space on the focused drawing area shows the inset at a point of
 //     the screen's base line that the arrow keys move, with a mark on that point; Escape, Enter or
 //     Space again, or leaving the area, ends it;
-//   - the readout shows the measures, as drawn and by the formula, and screen readers hear them
-//     once they settle.
+//   - the readout shows the measures, as drawn and by the formula, and why the two may differ;
+//     screen readers hear the measures once they settle (the reason is in the area's
+//     description).
 // While a prediction is made all of it is held back, as it would give the answer away; after the
 // check the tooltip comes back, while the pointer and the keys still place marks, and the
 // prediction's line stands where the readout would (as the window shows no readout).
@@ -88,8 +89,12 @@ export class ShadowExplainer {
             return;
         }
         const measures = measureScene(this.#module, this.#readScene());
-        this.#readout.show(this.#heldBack.readout ? '' : measuresText(measures, this.#texts) +
-            '\n' + formulaText(measures, this.#texts));
+        if (this.#heldBack.readout) {
+            this.#readout.show('');
+        } else {
+            this.#readout.show(sceneMeasuresText(measures, this.#texts),
+                measuresText(measures, this.#texts) + '\n' + formulaText(measures, this.#texts));
+        }
         this.#toolTip.refresh();
         if (this.#held) {
             this.#showInset();

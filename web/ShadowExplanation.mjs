@@ -8,6 +8,8 @@ export function measuresText(measures, texts) {
     switch (measures.shadowCase) {
     case 'hardShadow':
         return texts.count('measuresHardShadow', measures.umbra);
+    case 'penumbrasUnderAPixel':
+        return texts.count('measuresPenumbrasUnderAPixel', measures.umbra);
     case 'umbraAndPenumbras':
         return texts.text('measuresUmbraAndPenumbras', measures.umbra, measures.penumbra,
             measures.shadow);

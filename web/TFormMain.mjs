@@ -312,7 +312,7 @@ export class TFormMain {
         const { active, checked } = this.predictor;
         this.explainer.holdBack({ pointer: active, toolTip: active && !checked, readout: active });
         this.paintBox1.canvas.setAttribute('aria-describedby', active ? 'PredictionText'
-            : 'ReadoutText WhyTheyDiffer DiagramKeys');
+            : 'ReadoutText DiagramKeys');
     }
 
     #predictionChanged() {
@@ -341,7 +341,6 @@ export class TFormMain {
         const texts = this.#texts;
         document.documentElement.lang = texts.language;
         this.paintBox1.canvas.setAttribute('aria-label', texts.text('diagramName'));
-        byId('WhyTheyDiffer').textContent = texts.text('whyTheyDiffer');
         byId('DiagramKeys').textContent = texts.text('diagramKeys');
         byId('LampInset').setAttribute('aria-label', texts.text('insetName'));
         byId('SaveButtons').setAttribute('aria-label', texts.text('saveGroup'));

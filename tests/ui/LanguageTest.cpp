@@ -58,15 +58,20 @@ struct LanguageTexts {
     const char* SavedName; // the name the save dialog proposes
     const char* NoReader;  // %1: a FIFO that no program reads, given as the name to save to
     // The measures at the counts of CountedMeasures below: every count reads right, 1 included.
-    const char* Counted[7];
+    const char* Counted[9];
 };
 
 // Counts of 0, 1, 2 and 5 where one stands alone, and mixed where several stand.
-const ShadowMeasures CountedMeasures[7] = {
-    {ShadowCase::HardShadow, 0, 0, 0, 0, 25},        {ShadowCase::HardShadow, 1, 0, 0, 1, 25},
-    {ShadowCase::HardShadow, 2, 0, 0, 2, 25},        {ShadowCase::HardShadow, 5, 0, 0, 5, 25},
-    {ShadowCase::UmbraAndPenumbras, 2, 0, 1, 5, 25}, {ShadowCase::PenumbrasMeet, 0, 0, 1, 2, 25},
+const ShadowMeasures CountedMeasures[9] = {
+    {ShadowCase::HardShadow, 0, 0, 0, 0, 25},
+    {ShadowCase::HardShadow, 1, 0, 0, 1, 25},
+    {ShadowCase::HardShadow, 2, 0, 0, 2, 25},
+    {ShadowCase::HardShadow, 5, 0, 0, 5, 25},
+    {ShadowCase::UmbraAndPenumbras, 2, 0, 1, 5, 25},
+    {ShadowCase::PenumbrasMeet, 0, 0, 1, 2, 25},
     {ShadowCase::PenumbrasOverlap, 0, 1, 2, 5, 25},
+    {ShadowCase::PenumbrasUnderAPixel, 1, 0, 0, 1, 25},
+    {ShadowCase::PenumbrasUnderAPixel, 5, 0, 0, 5, 25},
 };
 
 const LanguageTexts Languages[] = {
@@ -93,7 +98,9 @@ const LanguageTexts Languages[] = {
       "Widths in pixels: umbra 2; penumbras 1 each; whole shadow 5",
       "The penumbras just meet: no umbra. Widths in pixels: penumbras 1 each; whole shadow 2",
       "The penumbras overlap: no umbra. Widths in pixels: overlap 1; penumbras 2 each; whole "
-      "shadow 5"}},
+      "shadow 5",
+      "The penumbras are narrower than a pixel; umbra 1 pixel",
+      "The penumbras are narrower than a pixel; umbra 5 pixels"}},
     {"de",
      {"Abstand zwischen Platte und Schirm", "Abstand zwischen Lampe und Platte",
       "Halbe Breite der Lampe"},
@@ -122,7 +129,9 @@ const LanguageTexts Languages[] = {
       "Die Halbschatten berühren sich genau: kein Kernschatten; Halbschatten je 1 Pixel; ganzer "
       "Schatten 2 Pixel",
       "Die Halbschatten überlappen sich um 1 Pixel: kein Kernschatten; Halbschatten je 2 Pixel; "
-      "ganzer Schatten 5 Pixel"}},
+      "ganzer Schatten 5 Pixel",
+      "Die Halbschatten sind schmaler als ein Pixel; Kernschatten 1 Pixel",
+      "Die Halbschatten sind schmaler als ein Pixel; Kernschatten 5 Pixel"}},
     {"fr",
      {"Distance entre la plaque et l’écran", "Distance entre la lampe et la plaque",
       "Demi-largeur de la lampe"},
@@ -151,7 +160,9 @@ const LanguageTexts Languages[] = {
       "Les pénombres se touchent tout juste\u00a0: pas d’ombre. En pixels\u00a0: pénombres de 1 "
       "chacune\u00a0; largeur totale de 2",
       "Les pénombres se chevauchent\u00a0: pas d’ombre. En pixels\u00a0: chevauchement de "
-      "1\u00a0; pénombres de 2 chacune\u00a0; largeur totale de 5"}},
+      "1\u00a0; pénombres de 2 chacune\u00a0; largeur totale de 5",
+      "Les pénombres sont plus étroites qu’un pixel\u00a0: ombre de 1 pixel",
+      "Les pénombres sont plus étroites qu’un pixel\u00a0: ombre de 5 pixels"}},
     {"es",
      {"Distancia entre la placa y la pantalla", "Distancia entre la lámpara y la placa",
       "Semiancho de la lámpara"},
@@ -181,7 +192,9 @@ const LanguageTexts Languages[] = {
       "Las penumbras apenas se tocan: sin zona de sombra. En píxeles: penumbras de 1 cada una; "
       "ancho total de 2",
       "Las penumbras se superponen: sin zona de sombra. En píxeles: superposición de 1; penumbras "
-      "de 2 cada una; ancho total de 5"}},
+      "de 2 cada una; ancho total de 5",
+      "Las penumbras son más estrechas que un píxel: zona de sombra de 1 píxel",
+      "Las penumbras son más estrechas que un píxel: zona de sombra de 5 píxeles"}},
 };
 
 const LanguageTexts& Expected() {

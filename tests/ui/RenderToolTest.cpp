@@ -262,9 +262,12 @@ TEST_F(RenderToolTest, SweepsIntoATable) {
     EXPECT_EQ(toOutput.Output.count('\n'), 2);
     EXPECT_TRUE(
         toOutput.Output.endsWith("0,150,50,hard shadow,50,0,50,0,25,50.00,0.00,50.00,0.00\n"));
-    // Sevenths: the formula's widths are rounded to hundredths, the drawn ones truncated.
-    const ToolRun sevenths = RenderTool({"--sweep", "dl=7:7:1", "--ds", "1", "--w2l", "1"});
-    EXPECT_TRUE(sevenths.Output.endsWith("1,7,1,hard shadow,56,0,56,0,28,56.86,0.29,57.43,0.00\n"))
+    // Sevenths and sixths: the formula's widths are rounded to hundredths, the drawn ones
+    // truncated, and penumbras too narrow to draw are still penumbras.
+    const ToolRun sevenths = RenderTool({"--sweep", "dl=6:7:1", "--ds", "1", "--w2l", "1"});
+    EXPECT_TRUE(sevenths.Output.endsWith(
+        "1,6,1,penumbras under a pixel,58,0,58,0,29,58.00,0.33,58.67,0.00\n"
+        "1,7,1,penumbras under a pixel,56,0,56,0,28,56.86,0.29,57.43,0.00\n"))
         << sevenths.Output.toStdString();
 }
 

@@ -90,10 +90,15 @@ TEST(ShadowExplanationTest, ToolTipTexts) {
          Measures("The penumbras overlap: no umbra. Widths in pixels: overlap 124; penumbras 299 "
                   "each; whole shadow 474",
                   "overlap 125.00; penumbras 300.00 each; whole shadow 475.00")},
-        // The two spreads cancel to a hard shadow; the formula keeps its sevenths.
+        // The two spreads cancel, and no column is grey; but a lamp with a width casts
+        // penumbras, and the formula keeps its sixths and sevenths.
+        {ShownView{725, {1, 6, 1}},
+         {0, 600},
+         Measures("The penumbras are narrower than a pixel; umbra 58 pixels",
+                  "umbra 58.00; penumbras 0.33 each; whole shadow 58.67")},
         {ShownView{725, {1, 7, 1}},
          {0, 600},
-         Measures("Hard shadow: no penumbra; umbra 56 pixels",
+         Measures("The penumbras are narrower than a pixel; umbra 56 pixels",
                   "umbra 56.86; penumbras 0.29 each; whole shadow 57.43")},
     };
     for (const ToolTipCase& c : cases) {

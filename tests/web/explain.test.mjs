@@ -32,8 +32,8 @@ function fill(text, ...values) {
     return values.reduce((filled, value, index) => filled.replace(`%${index + 1}`, value), text);
 }
 
-// What the model says of a scene: its measures as drawn and by the formula, and where the shadow
-// begins.
+// What the model says of a scene: its measures as drawn and by the formula, and why they may
+// differ (the readout shows all three and says the first two), and where the shadow begins.
 function measures(ds, dl, w2l) {
     const scene = designedScene(ds, dl, w2l);
     const measured = measureScene(module, scene);
@@ -43,6 +43,8 @@ function measures(ds, dl, w2l) {
         (hundredths / 100).toFixed(2));
     const drawn = {
         hardShadow: english.measuresHardShadow[umbra === 1 ? 0 : 1].replace('%n', umbra),
+        penumbrasUnderAPixel: english.measuresPenumbrasUnderAPixel[umbra === 1 ? 0 : 1]
+            .replace('%n', umbra),
         umbraAndPenumbras: fill(english.measuresUmbraAndPenumbras, umbra, penumbra, shadow),
         penumbrasMeet: fill(english.measuresPenumbrasMeet, penumbra, shadow),
         penumbrasOverlap: fill(english.measuresPenumbrasOverlap, overlap, penumbra, shadow),
@@ -52,8 +54,8 @@ function measures(ds, dl, w2l) {
         : fill(english.formulaUmbra, exactUmbra, exactPenumbra, exactShadow);
     // The middle of the left penumbra, where the keyboard's look back starts.
     const middle = startColumn(module, scene);
-    return { readout: drawn + '\n' + formula,
-        toolTip: [drawn, formula, english.whyTheyDiffer].join('\n'), penumbra,
+    const toolTip = [drawn, formula, english.whyTheyDiffer].join('\n');
+    return { readout: toolTip, said: drawn + '\n' + formula, toolTip, penumbra,
         outerLeftX: middle - Math.floor(penumbra / 2), middle };
 }
 
@@ -119,13 +121,49 @@ test('the readout shows the measures in the next frame and says them once they s
     for (let step = 0; step < 20; ++step) {
         await page.keyboard.press('ArrowDown');
     }
-    const final = measures(170, 150, 50).readout;
+    const final = measures(170, 150, 50);
     await page.waitForFunction((text) =>
-        document.getElementById('ReadoutText').textContent === text, {}, final);
+        document.getElementById('ReadoutText').textContent === text, {}, final.readout);
     await page.waitForFunction((text) =>
-        document.getElementById('ReadoutStatus').textContent === text, {}, final);
-    assert.deepEqual(await page.evaluate(() => window.spoken), [final]);
+        document.getElementById('ReadoutStatus').textContent === text, {}, final.said);
+    assert.deepEqual(await page.evaluate(() => window.spoken), [final.said]);
     await closePage(page);
+});
+
+// A lamp with a width casts penumbras even where they are too narrow to draw: the readout says
+// so beside the formula's 0.33, and why the drawn widths differ stands in sight with them, inside
+// the drawing area and over no part of the scene's figures.
+test('penumbras under a pixel are named so, with the reason in sight', async () => {
+    const cases = [
+        ['#ds=1&dl=6&w2l=1', 'The penumbras are narrower than a pixel; umbra 58 pixels\n' +
+            'By the formula, in pixels: umbra 58.00; penumbras 0.33 each; whole shadow 58.67'],
+        ['#ds=150&dl=150&w2l=0', 'Hard shadow: no penumbra; umbra 100 pixels\n' +
+            'By the formula, in pixels: umbra 100.00; penumbras 0.00 each; whole shadow 100.00'],
+    ];
+    for (const [address, said] of cases) {
+        const page = await openPage(address);
+        const readout = await shown(page, 'ReadoutText');
+        assert.equal(readout.text, said + '\n' + english.whyTheyDiffer, address);
+        const box = await page.$eval('#Readout', (element) => {
+            const style = getComputedStyle(element);
+            return { ...element.getBoundingClientRect().toJSON(), display: style.display,
+                visibility: style.visibility };
+        });
+        assert.notEqual(box.display, 'none', address);
+        assert.equal(box.visibility, 'visible', address);
+        assert.ok(box.left >= area.left && box.right <= area.left + area.width &&
+            box.top >= area.top && box.bottom <= area.top + area.height, JSON.stringify(box));
+        // Under the readout the picture is white: it hides nothing that it explains.
+        const covered = await page.evaluate(({ left, top, width, height }) => {
+            const canvas = document.getElementById('Diagram');
+            const origin = canvas.getBoundingClientRect();
+            const pixels = canvas.getContext('2d').getImageData(Math.floor(left - origin.left),
+                Math.floor(top - origin.top), Math.ceil(width), Math.ceil(height)).data;
+            return pixels.filter((value) => value !== 255).length;
+        }, box);
+        assert.equal(covered, 0, address);
+        await closePage(page);
+    }
 });
 
 // The inset's picture and caption, as the page shows them.

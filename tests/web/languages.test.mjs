@@ -75,7 +75,7 @@ test('the German page says the window\'s German words, and keeps its language in
         assert.equal(await page.$eval('#ReadoutText', (text) => text.textContent),
             'Kernschatten 34 Pixel; Halbschatten je 33 Pixel; ganzer Schatten 100 Pixel\n' +
             'Nach der Formel, in Pixeln: Kernschatten 33,33; Halbschatten je 33,33; ganzer ' +
-            'Schatten 100,00');
+            'Schatten 100,00\n' + catalogues.de.texts.whyTheyDiffer);
         await page.keyboard.press('ArrowDown');
         await page.waitForFunction(() => window.location.hash === '#ds=51&dl=150&w2l=50&lang=de');
         await closePage(page);

@@ -146,7 +146,7 @@ test('from the keyboard: Space places, 1 to 4 pick, the arrows move, Enter check
     assert.equal(await page.$eval('#Prediction', (line) => line.hidden), true);
     await page.waitForFunction(() => window.location.hash === '#ds=100&dl=50&w2l=10&predict=0');
     assert.equal(await page.$eval('#Diagram', (canvas) => canvas.getAttribute('aria-describedby')),
-        'ReadoutText WhyTheyDiffer DiagramKeys');
+        'ReadoutText DiagramKeys');
     await closePage(page);
 });
 

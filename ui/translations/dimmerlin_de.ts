@@ -106,6 +106,13 @@
             <numerusform>Scharfer Schatten: kein Halbschatten; Kernschatten %n Pixel</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The penumbras are narrower than a pixel; umbra %n pixel(s)</source>
+        <translation>
+            <numerusform>Die Halbschatten sind schmaler als ein Pixel; Kernschatten %n Pixel</numerusform>
+            <numerusform>Die Halbschatten sind schmaler als ein Pixel; Kernschatten %n Pixel</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Widths in pixels: umbra %1; penumbras %2 each; whole shadow %3</source>
         <translation>Kernschatten %1 Pixel; Halbschatten je %2 Pixel; ganzer Schatten %3 Pixel</translation>

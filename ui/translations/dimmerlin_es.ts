@@ -106,6 +106,13 @@
             <numerusform>Sombra nítida, sin penumbra: zona de sombra de %n píxeles</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The penumbras are narrower than a pixel; umbra %n pixel(s)</source>
+        <translation>
+            <numerusform>Las penumbras son más estrechas que un píxel: zona de sombra de %n píxel</numerusform>
+            <numerusform>Las penumbras son más estrechas que un píxel: zona de sombra de %n píxeles</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Widths in pixels: umbra %1; penumbras %2 each; whole shadow %3</source>
         <translation>En píxeles: zona de sombra de %1; penumbras de %2 cada una; ancho total de %3</translation>

@@ -106,6 +106,13 @@
             <numerusform>Ombre nette, sans pénombre&#xa0;: ombre de %n pixels</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The penumbras are narrower than a pixel; umbra %n pixel(s)</source>
+        <translation>
+            <numerusform>Les pénombres sont plus étroites qu’un pixel&#xa0;: ombre de %n pixel</numerusform>
+            <numerusform>Les pénombres sont plus étroites qu’un pixel&#xa0;: ombre de %n pixels</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Widths in pixels: umbra %1; penumbras %2 each; whole shadow %3</source>
         <translation>En pixels&#xa0;: ombre de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>

@@ -21,5 +21,12 @@
             <numerusform>Hard shadow: no penumbra; umbra %n pixels</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The penumbras are narrower than a pixel; umbra %n pixel(s)</source>
+        <translation>
+            <numerusform>The penumbras are narrower than a pixel; umbra %n pixel</numerusform>
+            <numerusform>The penumbras are narrower than a pixel; umbra %n pixels</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
