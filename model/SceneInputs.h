@@ -16,7 +16,8 @@ enum class SceneInput { Ds, Dl, W2l };
 enum class BarDirection { Vertical, Horizontal };
 
 // One input as every front end shows it: its name in the tool's options and the page's address,
-// its range, its value at start and the direction of its scroll bar.
+// its range, its value at start, and its scroll bar's direction and steps (the window's and the
+// page's bars alike).
 struct SceneInputInfo {
     SceneInput Input;
     std::string_view Name;
@@ -24,14 +25,17 @@ struct SceneInputInfo {
     int Max;
     int Start;
     BarDirection Direction;
+    int PageSize;    // the thumb's size, in proportion to the range
+    int SmallChange; // an arrow button or arrow key
+    int LargeChange; // a click in the track, Page Up or Page Down
 };
 
 // The one table of the inputs, in the order of SceneInput. Within these ranges the model is
 // exact: every intermediate value fits a signed 32-bit integer and no division is by zero.
 inline constexpr std::array<SceneInputInfo, 3> SceneInputTable{{
-    {SceneInput::Ds, "ds", 0, 300, 150, BarDirection::Vertical},    // plate to screen
-    {SceneInput::Dl, "dl", 5, 300, 150, BarDirection::Vertical},    // lamp to plate
-    {SceneInput::W2l, "w2l", 0, 100, 50, BarDirection::Horizontal}, // lamp half-width
+    {SceneInput::Ds, "ds", 0, 300, 150, BarDirection::Vertical, 30, 1, 10},    // plate to screen
+    {SceneInput::Dl, "dl", 5, 300, 150, BarDirection::Vertical, 30, 1, 10},    // lamp to plate
+    {SceneInput::W2l, "w2l", 0, 100, 50, BarDirection::Horizontal, 10, 1, 10}, // lamp half-width
 }};
 
 constexpr const SceneInputInfo& InfoOf(SceneInput input) {

@@ -6,18 +6,18 @@ namespace dimmerlin {
 
 namespace {
 
-constexpr ScrollBarSettings BarSettings(SceneInput input, const char* name, const char* description,
-                                        int pageSize) {
+constexpr ScrollBarSettings BarSettings(SceneInput input, const char* name,
+                                        const char* description) {
     const SceneInputInfo& info = InfoOf(input);
     return {.Name = name,
             .Description = description,
             .Kind = info.Direction == BarDirection::Vertical ? Qt::Vertical : Qt::Horizontal,
             .Min = info.Min,
             .Max = info.Max,
-            .PageSize = pageSize,
+            .PageSize = info.PageSize,
             .Position = info.Start,
-            .SmallChange = 1,
-            .LargeChange = 10};
+            .SmallChange = info.SmallChange,
+            .LargeChange = info.LargeChange};
 }
 
 } // namespace
@@ -28,22 +28,19 @@ ScrollBarSettings SceneBarSettings(SceneInput input) {
         return BarSettings(SceneInput::Ds,
                            QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Plate to screen distance"),
                            QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
-                                             "Distance from the plate to the screen, 0 to 300"),
-                           30);
+                                             "Distance from the plate to the screen, 0 to 300"));
     case SceneInput::Dl:
         return BarSettings(SceneInput::Dl,
                            QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp to plate distance"),
                            QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
-                                             "Distance from the lamp to the plate, 5 to 300"),
-                           30);
+                                             "Distance from the lamp to the plate, 5 to 300"));
     case SceneInput::W2l:
         break;
     }
     return BarSettings(SceneInput::W2l,
                        QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp half-width"),
                        QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
-                                         "Half-width of the lamp, 0 to 100; 0 is a point lamp"),
-                       10);
+                                         "Half-width of the lamp, 0 to 100; 0 is a point lamp"));
 }
 
 } // namespace dimmerlin

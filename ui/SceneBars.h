@@ -6,7 +6,7 @@
 namespace dimmerlin {
 
 // The window's bar for one scene input: its name and description for screen readers, and its
-// range, start position and direction from the inputs' table.
+// range, start position, direction and steps from the inputs' table.
 ScrollBarSettings SceneBarSettings(SceneInput input);
 
 } // namespace dimmerlin

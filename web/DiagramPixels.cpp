@@ -102,41 +102,4 @@ EMSCRIPTEN_KEEPALIVE void SetProfileTexts(const char* Title, const char* Penumbr
                                           const char* Umbra, const char* Overlap) {
     SetPageProfileTexts(ProfileGraphTexts{Title, Penumbra, Umbra, Overlap});
 }
-
-// The scene inputs' table, the one the window and the tool use, so that the page need not type
-// the ranges again. SceneInputCount() rows (ds, dl, w2l).
-EMSCRIPTEN_KEEPALIVE int SceneInputCount() {
-    return static_cast<int>(SceneInputTable.size());
-}
-
-// One field of a row: 0 the least value, 1 the greatest, 2 the value at start, 3 the bar's
-// direction (1 vertical, 0 horizontal). -1 for a row or field that does not exist.
-EMSCRIPTEN_KEEPALIVE int SceneInputField(int row, int field) {
-    if (row < 0 || row >= SceneInputCount()) {
-        return -1;
-    }
-    const SceneInputInfo& info = SceneInputTable[static_cast<std::size_t>(row)];
-    switch (field) {
-    case 0:
-        return info.Min;
-    case 1:
-        return info.Max;
-    case 2:
-        return info.Start;
-    case 3:
-        return info.Direction == BarDirection::Vertical ? 1 : 0;
-    default:
-        return -1;
-    }
-}
-
-// The address of a row's name ("ds", "dl" or "w2l", as the page's address writes it): ASCII
-// bytes ended by a 0 byte, valid for the module's lifetime; 0 for a row that does not exist.
-EMSCRIPTEN_KEEPALIVE std::uintptr_t SceneInputName(int row) {
-    if (row < 0 || row >= SceneInputCount()) {
-        return 0;
-    }
-    return reinterpret_cast<std::uintptr_t>(
-        SceneInputTable[static_cast<std::size_t>(row)].Name.data());
-}
 }

@@ -1,11 +1,13 @@
 // The layout of the blocks that the page and the module share, and the names of the
 // enumerations their fields hold, as JSON text: web/make-module-layout.mjs writes the page's copy
 // from it at build time, so that the page's JavaScript names what the C++ declares and never
-// counts positions or copies an enumeration's order.
+// counts positions or copies an enumeration's order. The model's table of the inputs comes as
+// JSON text too, for web/make-scene-inputs.mjs.
 
 #include "LampView.h"
 #include "PageAnswers.h"
 #include "PageScene.h"
+#include "SceneInputs.h"
 #include "ShadowMeasures.h"
 
 #include <emscripten/emscripten.h>
@@ -121,9 +123,31 @@ std::string LayoutText() {
            EnumerationNames<PagePredict>("PagePredict") + "}}";
 }
 
+// [{"key": "ds", "min": 0, ...}, ...], a row for each input in the table's order.
+std::string SceneInputsText() {
+    std::string text = "[";
+    for (const SceneInputInfo& info : SceneInputTable) {
+        text += (&info == SceneInputTable.data() ? "{" : ",{") + std::string("\"key\":") +
+                Quoted(info.Name) + ",\"min\":" + std::to_string(info.Min) +
+                ",\"max\":" + std::to_string(info.Max) +
+                ",\"start\":" + std::to_string(info.Start) +
+                ",\"vertical\":" + (info.Direction == BarDirection::Vertical ? "true" : "false") +
+                ",\"pageSize\":" + std::to_string(info.PageSize) +
+                ",\"smallChange\":" + std::to_string(info.SmallChange) +
+                ",\"largeChange\":" + std::to_string(info.LargeChange) + "}";
+    }
+    return text + "]";
+}
+
 } // namespace
 
 extern "C" {
+
+// The inputs' table as UTF-8 JSON text ended by a 0 byte, valid for the module's lifetime.
+EMSCRIPTEN_KEEPALIVE const char* SceneInputTableText() {
+    static const std::string table = SceneInputsText();
+    return table.c_str();
+}
 
 // The layout as UTF-8 JSON text ended by a 0 byte, valid for the module's lifetime.
 EMSCRIPTEN_KEEPALIVE const char* ModuleLayout() {
