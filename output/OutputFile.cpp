@@ -324,6 +324,10 @@ void OutputFile::Commit() {
     temporarySlot = -1;
 }
 
+bool OutputFile::IsTerminal() const {
+    return temporaryPath.empty() && descriptor >= 0 && isatty(descriptor) == 1;
+}
+
 void OutputFile::Fail(int error) const {
     Fail(OutputFailureReason::System, error);
 }

@@ -72,6 +72,9 @@ public:
     // Puts the written bytes in place. Nothing may be written afterwards.
     void Commit();
 
+    // Whether the bytes go straight to a terminal, where a picture's bytes do not belong.
+    bool IsTerminal() const;
+
 private:
     void OpenStraight(const struct stat& info, FifoReader fifoReader);
     void CreateTemporary();

@@ -34,6 +34,14 @@ TEST(RenderOptionsTest, RefusesWithOneLineThatNamesTheProblem) {
         // Unknown, stray and missing arguments.
         {{"--frobnicate", "-o", "x.png"}, "unknown option '--frobnicate'; see --help"},
         {{"stray", "-o", "x.png"}, "unexpected argument 'stray'; see --help"},
+        // "--" ends the options, and the tool takes nothing else.
+        {{"-o", "x.png", "--", "stray"}, "unexpected argument 'stray'; see --help"},
+        {{"-o", "x.png", "--", "--ds", "10"}, "unexpected argument '--ds'; see --help"},
+        {{"--", "-o", "x.png"}, "unexpected argument '-o'; see --help"},
+        {{"-o", "x.png", "--", "--"}, "unexpected argument '--'; see --help"},
+        {{"--frobnicate", "-o", "x.png", "--", "stray"},
+         "unknown option '--frobnicate'; see --help"},
+        {{"-o", "x.png", "--", "--report=no"}, "unexpected argument '--report=no'; see --help"},
         {{"--ds"}, "--ds needs a value; see --help"},
         {{"-o"}, "-o needs a file name, or - for standard output"},
         {{"-o", ""}, "-o needs a file name, or - for standard output"},
@@ -246,6 +254,21 @@ TEST(RenderOptionsTest, StreamsGetEachProductsOwnKind) {
         EXPECT_EQ(parsed.Options->Profile,
                   c.Arguments.front() == "--profile" && c.Product == RenderProduct::Picture);
     }
+}
+
+// "--" was reported as an unknown option. It ends the options, and a value option's value may
+// still be "--" itself.
+TEST(RenderOptionsTest, TwoDashesEndTheOptions) {
+    const std::vector<std::string_view> ended = {"--ds", "20", "-o", "x.png", "--"};
+    const ParsedRenderOptions parsed = ParseRenderOptions(ended);
+    ASSERT_TRUE(parsed.Options) << parsed.Error;
+    EXPECT_EQ(parsed.Options->Scene.Ds(), 20);
+    EXPECT_EQ(parsed.Options->Output, "x.png");
+
+    const std::vector<std::string_view> named = {"--report", "-o", "--"};
+    const ParsedRenderOptions report = ParseRenderOptions(named);
+    ASSERT_TRUE(report.Options) << report.Error;
+    EXPECT_EQ(report.Options->Output, "--");
 }
 
 // Every option still works once, in both of its forms.

@@ -8,16 +8,20 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -583,6 +587,130 @@ TEST(RenderToolTargetsTest, HelpThatCannotBeWrittenFails) {
     EXPECT_EQ(closed.ExitCode, 2);
     EXPECT_EQ(closed.Error,
               "dimmerlin-render: cannot write to standard output: Bad file descriptor\n");
+}
+
+// A pseudo-terminal whose far end is read while it is open, as a terminal window would.
+class Terminal {
+public:
+    Terminal() {
+        control = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (control < 0 || grantpt(control) != 0 || unlockpt(control) != 0) {
+            return;
+        }
+        path = ptsname(control);
+        descriptor = open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        termios raw{};
+        if (descriptor >= 0 && tcgetattr(descriptor, &raw) == 0) {
+            cfmakeraw(&raw);
+            tcsetattr(descriptor, TCSANOW, &raw);
+        }
+        reader = std::thread([this] {
+            for (;;) {
+                pollfd ready{control, POLLIN, 0};
+                if (poll(&ready, 1, 100) > 0 && (ready.revents & POLLIN)) {
+                    char buffer[4096];
+                    const ssize_t length = read(control, buffer, sizeof buffer);
+                    if (length > 0) {
+                        const std::lock_guard lock(mutex);
+                        shown.append(buffer, static_cast<std::size_t>(length));
+                        continue;
+                    }
+                }
+                if (stopping) {
+                    return;
+                }
+            }
+        });
+    }
+    ~Terminal() {
+        stopping = true;
+        if (reader.joinable()) {
+            reader.join();
+        }
+        close(descriptor);
+        close(control);
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    int Descriptor() const { return descriptor; }
+    const std::string& Path() const { return path; }
+    // What reached the screen once the writer has finished: the terminal passes its bytes on a
+    // moment later, so what is expected is waited for, and nothing counts as nothing only after
+    // a quiet moment.
+    std::string Shown(bool expectSome) {
+        for (int wait = 0; expectSome && wait < 1000 && Received().empty(); ++wait) {
+            usleep(10000);
+        }
+        stopping = true;
+        reader.join();
+        return shown;
+    }
+
+private:
+    std::string Received() {
+        const std::lock_guard lock(mutex);
+        return shown;
+    }
+
+    int control = -1;
+    int descriptor = -1;
+    std::string path;
+    std::thread reader;
+    std::atomic<bool> stopping{false};
+    std::mutex mutex;
+    std::string shown;
+};
+
+// `dimmerlin-render -o -` in a terminal once wrote the PNG's bytes onto the screen. A picture
+// is refused there, as gzip refuses its bytes; text (a table, a report) is shown.
+TEST(RenderToolTargetsTest, APictureIsNotWrittenToATerminal) {
+    const std::string refusal =
+        "dimmerlin-render: will not write a PNG picture to a terminal; "
+        "give -o FILE, or redirect standard output to a file or a program\n";
+    struct Case {
+        const char* Label;
+        std::vector<std::string> Arguments; // after SmallPicture's
+        bool LinkToTerminal;                // -o names a link to the terminal
+        bool Shown;
+    };
+    const Case cases[] = {
+        {"-o -", {"-o", "-"}, false, false},
+        {"an animation", {"--animate", "w2l=0:10:5", "-o", "-"}, false, false},
+        {"/dev/stdout", {"-o", "/dev/stdout"}, false, false},
+        {"a plot to a name that leads to the terminal",
+         {"--sweep", "ds=0:10:5", "-o"},
+         true,
+         false},
+        {"a report", {"--report"}, false, true},
+        {"a sweep's table", {"--sweep", "ds=0:10:5"}, false, true},
+        {"a profile's table", {"--profile"}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        Terminal terminal;
+        ASSERT_GE(terminal.Descriptor(), 0) << "no pseudo-terminal";
+        ScratchFolder folder;
+        std::vector<std::string> arguments = c.Arguments;
+        if (c.LinkToTerminal) {
+            ASSERT_EQ(symlink(terminal.Path().c_str(), (folder / "plot.png").c_str()), 0);
+            arguments.push_back(folder / "plot.png");
+        }
+        if (arguments.front() != "--report" && arguments.front() != "--sweep" &&
+            arguments.front() != "--profile") {
+            arguments.insert(arguments.begin(), SmallPicture.begin(), SmallPicture.end());
+        }
+        const ToolRun run = RunTool(arguments, StandardOutput::Given, terminal.Descriptor());
+        const std::string shown = terminal.Shown(c.Shown);
+        if (c.Shown) {
+            EXPECT_EQ(run.ExitCode, 0) << run.Error;
+            EXPECT_FALSE(shown.empty());
+        } else {
+            EXPECT_EQ(run.ExitCode, 2);
+            EXPECT_EQ(run.Error, refusal);
+            EXPECT_EQ(shown, "");
+        }
+    }
 }
 
 // As root, the tool once deleted the device node it was asked to write to and left a PNG in its

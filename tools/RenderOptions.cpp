@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -96,21 +97,47 @@ std::vector<std::string_view> NamesOf(const char* names) {
     return result;
 }
 
-// CLI11 reads a value after a flag's name and an equals sign (--report=no turns the report off)
-// and gives no sign of it afterwards, so such arguments are found before it parses. The value
-// of a value option, which may itself start with dashes, is skipped.
-std::optional<std::string> FlagGivenAValue(std::span<const std::string_view> arguments) {
+// Whether the argument is a value option's name alone, so that the next argument is its value,
+// which may itself start with dashes (-o --, --ds --dl).
+bool TakesTheNextArgument(std::string_view argument) {
+    for (const OptionEntry& option : OptionTable) {
+        for (const std::string_view name : NamesOf(option.Names)) {
+            if (option.Value && argument == name) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Where the options end: at the first "--" in an option's place, as in every program, or after
+// the last argument.
+std::size_t EndOfOptions(std::span<const std::string_view> arguments) {
     for (std::size_t index = 0; index < arguments.size(); ++index) {
-        const std::string_view argument = arguments[index];
-        if (argument == "--") {
-            return std::nullopt;
+        if (arguments[index] == "--") {
+            return index;
+        }
+        if (TakesTheNextArgument(arguments[index])) {
+            ++index;
+        }
+    }
+    return arguments.size();
+}
+
+// CLI11 reads a value after a flag's name and an equals sign (--report=no turns the report off)
+// and gives no sign of it afterwards, so such arguments are found before it parses. Values of
+// value options are skipped.
+std::optional<std::string> FlagGivenAValue(std::span<const std::string_view> options) {
+    for (std::size_t index = 0; index < options.size(); ++index) {
+        const std::string_view argument = options[index];
+        if (TakesTheNextArgument(argument)) {
+            ++index;
+            continue;
         }
         for (const OptionEntry& option : OptionTable) {
             for (const std::string_view name : NamesOf(option.Names)) {
-                if (option.Value && argument == name) {
-                    ++index;
-                } else if (option.Flag && argument.starts_with(name) &&
-                           argument.substr(name.size()).starts_with('=')) {
+                if (option.Flag && argument.starts_with(name) &&
+                    argument.substr(name.size()).starts_with('=')) {
                     return FirstName(option.Names) + " takes no value, not '" +
                            std::string(argument.substr(name.size() + 1)) + "'";
                 }
@@ -344,10 +371,12 @@ pixels or the brightness along the screen.
                 (default 800x500, from 320x200 to 4096x4096); not for a table or a report
   --scale K     enlarge every pixel to K by K pixels, 1..8, so that a printed picture
                 stays sharp (default 1); the result may be at most 16384 pixels a side
-  -o FILE       where to write; - writes to standard output. For the diagram, the
-                name's extension picks the kind: .png (PNG), .gif (GIF) or .svg (SVG,
-                a vector picture that prints sharp at any size; no --scale); standard
-                output, a device and a descriptor's name such as /dev/stdout get PNG
+  -o FILE       where to write; - writes to standard output (for a picture, only when it
+                is redirected to a file or a program, not onto a terminal). For the
+                diagram, the name's extension picks the kind: .png (PNG), .gif (GIF) or
+                .svg (SVG, a vector picture that prints sharp at any size; no --scale);
+                standard output, a device and a descriptor's name such as /dev/stdout
+                get PNG
   --animate NAME=FROM:TO:STEP
                 an animation: one frame for each value of ds, dl or w2l from FROM to TO
                 by STEP (negative to run downward), the other two as set; at most 1000
@@ -391,14 +420,18 @@ pixels or the brightness along the screen.
   --help        show this help and exit
 
 Each option may be given once, and --report, --profile, --fit, --labels, --bounce,
---eclipse and --help take no value. An option that would have no effect is refused:
-the swept input's own option beside --sweep or --animate, --size for a sweep's table or
-a report, --scale, --fit and --labels for anything but the diagram's picture, the
-classroom's options with --eclipse and the eclipse's without it.
+--eclipse and --help take no value; -- ends the options, and nothing may follow it. An
+option that would have no effect is refused: the swept input's own option beside --sweep or
+--animate, --size for a sweep's table or a report, --scale, --fit and --labels for anything
+but the diagram's picture, the classroom's options with --eclipse and the eclipse's without
+it.
 
-A GIF frame holds at most 256 colours. A diagram can have 258 (white, red, blue and
-255 greys): then the fewest greys possible are stored one grey level lighter or darker;
-every other frame is exact.
+A GIF frame holds at most 256 colours. A picture can have more: the diagram alone 258
+(white, red, blue and 255 greys), with the graph 259, with the labels about 300, since
+their smoothed letters add greys. Then as many greys as there are colours over 256, those
+with the fewest pixels, are each stored one grey level lighter or darker: at most 2 for the
+diagram, 3 with the graph, about 50 with the labels. Black, white and every colour that is
+not grey stay exact, and so does every frame of at most 256 colours.
 
 A failed run leaves no file behind. Exit status: 0 on success, 2 on bad arguments or
 when the output cannot be written.
@@ -406,6 +439,11 @@ when the output cannot be written.
 }
 
 ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
+    // The tool takes options alone, so whatever follows "--" is refused below as unexpected.
+    const std::size_t end = EndOfOptions(arguments);
+    const std::span<const std::string_view> afterOptions =
+        arguments.subspan(std::min(end + 1, arguments.size()));
+    arguments = arguments.first(end);
     if (const std::optional<std::string> error = FlagGivenAValue(arguments)) {
         return {std::nullopt, *error};
     }
@@ -495,6 +533,10 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         return {std::nullopt,
                 (first.starts_with('-') ? "unknown option '" : "unexpected argument '") + first +
                     "'; see --help"};
+    }
+    if (!afterOptions.empty()) {
+        return {std::nullopt,
+                "unexpected argument '" + std::string(afterOptions.front()) + "'; see --help"};
     }
     if (raw.Output && raw.Output->empty()) {
         return {std::nullopt, "-o needs a file name, or - for standard output"};

@@ -45,12 +45,31 @@ std::string NoMemoryFor(int width, int height) {
            std::to_string(height) + " pixels";
 }
 
+// What the options write that is no text: a PNG or GIF picture, an animation or a plot; nothing
+// for an SVG picture, a table or a report.
+const char* BinaryKindOf(const RenderOptions& options) {
+    if (options.Product == RenderProduct::SweepPlot) {
+        return "a PNG picture";
+    }
+    if (options.Product != RenderProduct::Picture || options.Format == PictureFileFormat::Svg) {
+        return nullptr;
+    }
+    return options.Format == PictureFileFormat::Gif ? "a GIF picture" : "a PNG picture";
+}
+
 // Every product leaves through here. The target is opened before the product is made, so that
 // a name that cannot be written fails at once and not after a large picture has been painted;
 // a failure on the way leaves the target as it was.
 int WriteOutput(const RenderOptions& options, const std::function<void(ByteSink&)>& write) {
     try {
         OutputFile output(options.Output);
+        // A picture's bytes on a terminal are noise that can leave it garbled; gzip refuses its
+        // bytes there alike.
+        if (const char* kind = BinaryKindOf(options); kind && output.IsTerminal()) {
+            return Fail(std::string("will not write ") + kind +
+                        " to a terminal; give -o FILE, or redirect standard output to a file or "
+                        "a program");
+        }
         write(output);
         output.Commit();
     } catch (const BitmapAllocationError& error) {
