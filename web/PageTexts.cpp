@@ -78,7 +78,8 @@ struct PageText {
      QT_TRANSLATE_NOOP("Page", "Press Enter to look back at the lamp from a point of the screen; "
                                "the left and right arrow keys move the point, Escape ends.")},
 
-    // The view's switches and the labels in the picture.
+    // The view's switches and the labels in the picture. A caption wider than its button's
+    // 48 pixels breaks onto a second line at a soft hyphen (U+00AD) of its translation.
     {"fitTitle", WindowText("dimmerlin::TFormMain", "Show the whole apparatus")},
     {"labelsTitle", WindowText("dimmerlin::TFormMain", "Name the parts")},
     //: The short caption of the button that shows the whole apparatus (key F); 50 pixels wide.
@@ -91,7 +92,7 @@ struct PageText {
     //: (key G); 50 pixels wide.
     {"profileButton", QT_TRANSLATE_NOOP("Page", "Graph")},
     //: The short caption of the button that starts predicting the shadow's edges (key P);
-    //: 50 pixels wide.
+    //: 50 pixels wide; a longer one breaks onto a second line at a soft hyphen (U+00AD).
     {"predictButton", QT_TRANSLATE_NOOP("Page", "Predict")},
     {"labelLamp", WindowText("dimmerlin::TFormMain", "Lamp")},
     {"labelPlate", WindowText("dimmerlin::TFormMain", "Plate")},

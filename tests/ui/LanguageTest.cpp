@@ -112,8 +112,8 @@ const LanguageTexts Languages[] = {
      "ganzer Schatten 200 Pixel\n"
      "Nach der Formel, in Pixeln: Kernschatten 0{.}00; Halbschatten je 100{.}00; ganzer Schatten "
      "200{.}00\n"
-     "Gezeichnete Ränder werden auf ganze Pixel gekürzt, daher können gezeichnete Breiten um ein "
-     "bis zwei Pixel von der Formel abweichen.",
+     "Gezeichnete Ränder werden auf ganze Pixel abgeschnitten, daher können gezeichnete Breiten um "
+     "ein bis zwei Pixel von der Formel abweichen.",
      "Nicht genügend Arbeitsspeicher für ein Bild von %1\u00a0×\u00a0%2 Pixeln.",
      "OK",
      "Abbrechen",

@@ -133,3 +133,27 @@ test('the labels in the picture speak the page\'s language', async () => {
     await expectPicture(page, [150, 150, 50], 'English labels', { Labels: true });
     await closePage(page);
 });
+
+// A caption may take two lines; their glyphs' boxes reach a little above and below the lines,
+// into room that fonts leave blank, so the lines, not those boxes, must fit the button's height.
+test('every button\'s caption fits its button in every language', async () => {
+    for (const language of Object.keys(catalogues)) {
+        const page = await openPage(`#lang=${language}`);
+        const clipped = await page.$$eval('.corner button', (buttons) => buttons
+            .map((button) => {
+                const caption = document.createRange();
+                caption.selectNodeContents(button);
+                const lines = new Set([...caption.getClientRects()].map((box) => box.top)).size;
+                const style = getComputedStyle(button);
+                const lineHeight = Number.parseFloat(style.lineHeight) ||
+                    1.2 * Number.parseFloat(style.fontSize);
+                return { button, width: button.scrollWidth, height: lines * lineHeight };
+            })
+            .filter(({ button, width, height }) => width > button.clientWidth ||
+                height > button.clientHeight)
+            .map(({ button, width, height }) => `${button.id} "${button.textContent}" needs ` +
+                `${width} by ${height} pixels, has ${button.clientWidth} by ${button.clientHeight}`));
+        assert.deepEqual(clipped, [], language);
+        await closePage(page);
+    }
+});

@@ -14,7 +14,7 @@
     <message>
         <source>Press Enter to look back at the lamp from a point of the screen; the left and right arrow keys move the point, Escape ends.</source>
         <extracomment>How to look back at the lamp from the keyboard, said when the drawing area has the focus.</extracomment>
-        <translation>Mit der Eingabetaste von einem Punkt des Schirms auf die Lampe zurückblicken; die Pfeiltasten nach links und rechts verschieben den Punkt, Escape beendet.</translation>
+        <translation>Drücken Sie die Eingabetaste, um von einem Punkt des Schirms auf die Lampe zurückzublicken; die Pfeiltasten nach links und rechts verschieben den Punkt, Esc beendet.</translation>
     </message>
     <message>
         <source>This browser cannot run Dimmerlin: it does not support WebAssembly.</source>
@@ -49,7 +49,7 @@
     <message>
         <source>Fit</source>
         <extracomment>The short caption of the button that shows the whole apparatus (key F); 50 pixels wide.</extracomment>
-        <translation>Ganz</translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Labels</source>
@@ -63,8 +63,8 @@
     </message>
     <message>
         <source>Predict</source>
-        <extracomment>The short caption of the button that starts predicting the shadow&apos;s edges (key P); 50 pixels wide.</extracomment>
-        <translation>Prognose</translation>
+        <extracomment>The short caption of the button that starts predicting the shadow&apos;s edges (key P); 50 pixels wide; a longer one breaks onto a second line at a soft hyphen (U+00AD).</extracomment>
+        <translation>Vorher­sage</translation>
     </message>
     <message>
         <source>The picture was not saved: the frame this page is shown in does not allow downloads. The course page allows them with allow-downloads in the frame&apos;s sandbox attribute.</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Drawn edges are cut back to whole pixels, so drawn widths may differ from the formula by a pixel or two.</source>
-        <translation>Gezeichnete Ränder werden auf ganze Pixel gekürzt, daher können gezeichnete Breiten um ein bis zwei Pixel von der Formel abweichen.</translation>
+        <translation>Gezeichnete Ränder werden auf ganze Pixel abgeschnitten, daher können gezeichnete Breiten um ein bis zwei Pixel von der Formel abweichen.</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@
     <message>
         <source>%1 (making the new file in %2 that replaces it)</source>
         <extracomment>%1 is the system&apos;s reason, %2 a folder. A file is replaced by a new one, written in the same folder first.</extracomment>
-        <translation>%1 (beim Anlegen der neuen Datei in %2, die sie ersetzt)</translation>
+        <translation>%1 (beim Anlegen der neuen Datei in %2, die die bisherige ersetzen soll)</translation>
     </message>
 </context>
 <context>
@@ -262,11 +262,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>All four edges are marked. Move a mark by dragging it or with the arrow keys, or press Enter to check.</source>
-        <translation>Alle vier Ränder sind markiert. Eine Marke mit der Maus ziehen oder mit den Pfeiltasten verschieben, oder mit der Eingabetaste prüfen.</translation>
+        <translation>Alle vier Ränder sind markiert. Verschieben Sie eine Marke mit der Maus oder mit den Pfeiltasten, oder prüfen Sie mit der Eingabetaste.</translation>
     </message>
     <message>
         <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, inner left, inner right, outer right). Click or press Space to place the next mark, drag it or use 1 to 4 and the arrow keys to move it, Enter to check. Marks placed: %1 of 4.</source>
-        <translation>Schatten vorhersagen: Markieren Sie seine vier Ränder auf der Schirmlinie von links nach rechts (äußerer linker, innerer linker, innerer rechter und äußerer rechter Rand). Klicken oder Leertaste setzt die nächste Marke; ziehen oder 1 bis 4 und die Pfeiltasten verschieben sie; die Eingabetaste prüft. Gesetzte Marken: %1 von 4.</translation>
+        <translation>Schatten vorhersagen: Markieren Sie seine vier Ränder auf der Schirmlinie von links nach rechts (äußerer linker, innerer linker, innerer rechter und äußerer rechter Rand). Setzen Sie die nächste Marke mit einem Klick oder der Leertaste; verschieben Sie sie durch Ziehen oder mit 1 bis 4 und den Pfeiltasten; prüfen Sie mit der Eingabetaste. Gesetzte Marken: %1 von 4.</translation>
     </message>
     <message>
         <source>Mark %1 is at column %2.</source>

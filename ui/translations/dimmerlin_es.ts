@@ -54,7 +54,7 @@
     <message>
         <source>Labels</source>
         <extracomment>The short caption of the button that names the parts (key L); 50 pixels wide.</extracomment>
-        <translation>Nombres</translation>
+        <translation>Rótulos</translation>
     </message>
     <message>
         <source>Graph</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Predict</source>
-        <extracomment>The short caption of the button that starts predicting the shadow&apos;s edges (key P); 50 pixels wide.</extracomment>
+        <extracomment>The short caption of the button that starts predicting the shadow&apos;s edges (key P); 50 pixels wide; a longer one breaks onto a second line at a soft hyphen (U+00AD).</extracomment>
         <translation>Predecir</translation>
     </message>
     <message>
