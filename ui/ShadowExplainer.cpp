@@ -2,7 +2,9 @@
 
 #include "LampInset.h"
 #include "ScreenPointMarker.h"
+#include "ShadowExplanation.h"
 #include "ShadowScene.h"
+#include "ShownPoints.h"
 #include "TPaintBox.h"
 #include "ToolTipLines.h"
 
@@ -12,6 +14,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolTip>
@@ -41,8 +44,8 @@ constexpr QPoint InsetOffset{18, 18};
 
 } // namespace
 
-ShadowExplainer::ShadowExplainer(TPaintBox* diagram, ViewReader readView, QObject* parent)
-    : QObject(parent), diagram(diagram), readView(std::move(readView)),
+ShadowExplainer::ShadowExplainer(TPaintBox* diagram, ShownReader readShown, QObject* parent)
+    : QObject(parent), diagram(diagram), readShown(std::move(readShown)),
       inset(new LampInset(diagram->parentWidget())),
       marker(new ScreenPointMarker(diagram->parentWidget())) {
     static const bool factoryInstalled = [] {
@@ -62,8 +65,8 @@ ShadowExplainer::ShadowExplainer(TPaintBox* diagram, ViewReader readView, QObjec
     // A dialog that opens while the button is held takes its release, and so does any window
     // that takes the focus; the inset must not outlive the button.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (insetAt && now != nullptr && now->window() != this->diagram->window()) {
-            HideInset();
+        if (pointerAt && now != nullptr && now->window() != this->diagram->window()) {
+            ReleasePointer();
         }
     });
 }
@@ -73,18 +76,29 @@ QString ShadowExplainer::Hint() {
               "Hold the left button to look back from the screen at the lamp.");
 }
 
-void ShadowExplainer::SceneChanged() {
-    UpdateDescription();
-    if (insetAt) {
-        ShowInset(*insetAt);
+QString ShadowExplainer::KeysHint() {
+    // The page says the same, and shares the text.
+    //: How to look back at the lamp from the keyboard, said when the drawing area has the focus.
+    return QCoreApplication::translate(
+        "Page", "Press Enter to look back at the lamp from a point of the screen; the left and "
+                "right arrow keys move the point, Escape ends.");
+}
+
+void ShadowExplainer::ShownChanged() {
+    if (readShown().ShadowHidden() && toolTipAt) {
+        // A tooltip already shown would go on telling what a point sees.
+        QToolTip::hideText();
+        toolTipAt.reset();
     }
+    ShowLookBack();
+    UpdateDescription();
     if (toolTipAt && QToolTip::isVisible()) {
         QToolTip::showText(diagram->mapToGlobal(*toolTipAt), ToolTipAt(*toolTipAt), diagram);
     }
 }
 
 QString ShadowExplainer::ToolTipAt(QPoint position) const {
-    return InLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readView()));
+    return InLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readShown()));
 }
 
 QString ShadowExplainer::InLines(const QString& text) const {
@@ -93,27 +107,29 @@ QString ShadowExplainer::InLines(const QString& text) const {
                         screen ? screen->availableGeometry().width() : 640);
 }
 
-void ShadowExplainer::SetShadowHidden(bool hidden) {
-    shadowHidden = hidden;
-    // A look back or a tooltip already shown would go on telling what a point sees, and follow
-    // the bars; predict mode takes the button's release and the pointer's moves, so they go now.
-    if (hidden) {
-        HideInset();
-        if (toolTipAt) {
-            QToolTip::hideText();
-            toolTipAt.reset();
+void ShadowExplainer::UpdateDescription() {
+    const ShownPicture& shown = readShown();
+    QString description;
+    if (shown.ShadowHidden()) {
+        description =
+            tr("The shadow is hidden. The lamp, the plate and the screen line are shown; mark "
+               "where the shadow's four edges fall on the screen line.");
+    } else {
+        description =
+            ShadowExplanation::SceneMeasures(ComputeShadowScene(shown.Width(), shown.Scene()));
+        // The keys are said where they work, once the drawing area has the focus.
+        if (!shown.Predicting() && diagram->hasFocus()) {
+            description += QLatin1Char('\n') + KeysHint();
+        }
+        // What the keyboard's point sees comes first, so that each step is heard at once.
+        const std::optional<LookBack> lookBack = shown.LookingBack();
+        if (lookBack && lookBack->By == LookBackBy::Keyboard) {
+            const LampView view = LookBackAtColumn(lookBack->Column, shown);
+            description = ShadowExplanation::Column(view) + QStringLiteral(". ") +
+                          ShadowExplanation::InsetCaption(view) + QStringLiteral(".\n") +
+                          description;
         }
     }
-    UpdateDescription();
-}
-
-void ShadowExplainer::UpdateDescription() {
-    const ShownView shown = readView();
-    const QString description =
-        shadowHidden
-            ? tr("The shadow is hidden. The lamp, the plate and the screen line are shown; mark "
-                 "where the shadow's four edges fall on the screen line.")
-            : ShadowExplanation::SceneMeasures(ComputeShadowScene(shown.Width, shown.Scene));
     if (description == diagram->accessibleDescription()) {
         return;
     }
@@ -124,24 +140,45 @@ void ShadowExplainer::UpdateDescription() {
     emit DescriptionChanged(description);
 }
 
-void ShadowExplainer::ShowInset(QPointF position) {
-    insetAt = position;
-    const ShownView shown = readView();
+void ShadowExplainer::ShowLookBack() {
+    const ShownPicture& shown = readShown();
+    const std::optional<LookBack> lookBack = shown.LookingBack();
+    if (!lookBack) {
+        pointerAt.reset();
+        inset->hide();
+        marker->hide();
+        return;
+    }
     QWidget* area = diagram->parentWidget();
-    // It looks from the screen's point in the pointer's column, wherever the pointer is held,
-    // and the marker shows that point on the base line.
-    const int column = diagram->DiagramPoint(position).x();
+    // It looks from the screen's point in the column, wherever the pointer is held, and the
+    // marker shows that point on the base line.
+    const int column = lookBack->Column;
     const QPointF onLine = diagram->LogicalPoint({column, BaseRowAt(column, shown)});
     const QPoint looksFrom = diagram->mapTo(area, QPoint(static_cast<int>(std::floor(onLine.x())),
                                                          static_cast<int>(std::floor(onLine.y()))));
     // Beside that column, never over it, so that the band there stays in sight: right of it
-    // where the window's client area has room, else left of it; above or below the pointer
-    // likewise.
-    const QPoint pointer = diagram->mapTo(area, position.toPoint());
-    QPoint topLeft(looksFrom.x() + InsetOffset.x(), pointer.y() + InsetOffset.y());
+    // where the window's client area has room, else left of it; below the pointer where there
+    // is room, else above it.
+    QPoint topLeft(looksFrom.x() + InsetOffset.x(), 0);
     if (topLeft.x() + inset->width() > area->width()) {
         topLeft.setX(looksFrom.x() - InsetOffset.x() - inset->width());
     }
+    QPoint pointer = looksFrom;
+    if (lookBack->By == LookBackBy::Pointer && pointerAt) {
+        pointer = diagram->mapTo(area, pointerAt->toPoint());
+    } else {
+        // The keyboard's point is on the base line, which slopes: the inset goes below the line
+        // along its whole width, and so below the band, which lies above the line.
+        for (const int x : {topLeft.x(), topLeft.x() + inset->width()}) {
+            const int spanColumn =
+                std::clamp(diagram->DiagramPoint(diagram->mapFrom(area, QPoint(x, 0))).x(), 0,
+                           std::max(shown.Width() - 1, 0));
+            const QPointF lineAt =
+                diagram->LogicalPoint({spanColumn, BaseRowAt(spanColumn, shown)});
+            pointer.setY(std::max(pointer.y(), diagram->mapTo(area, lineAt.toPoint()).y()));
+        }
+    }
+    topLeft.setY(pointer.y() + InsetOffset.y());
     if (topLeft.y() + inset->height() > area->height()) {
         topLeft.setY(pointer.y() - InsetOffset.y() - inset->height());
     }
@@ -151,14 +188,65 @@ void ShadowExplainer::ShowInset(QPointF position) {
         marker->ShowAt(looksFrom);
     } catch (const std::exception&) {
         // Without memory for its small picture the inset stays away; the diagram is unharmed.
-        HideInset();
+        inset->hide();
+        marker->hide();
     }
 }
 
-void ShadowExplainer::HideInset() {
-    insetAt.reset();
-    inset->hide();
-    marker->hide();
+void ShadowExplainer::ReleasePointer() {
+    readShown().ReleasePointer();
+    pointerAt.reset();
+    ShowLookBack();
+}
+
+bool ShadowExplainer::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
+    ShownPicture& shown = readShown();
+    if (shown.Predicting() || pointerAt ||
+        (modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+        return false;
+    }
+    const std::optional<LookBack> lookBack = shown.LookingBack();
+    const bool showing = lookBack && lookBack->By == LookBackBy::Keyboard;
+    const int step = (modifiers & Qt::ShiftModifier) ? 10 : 1;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        shown.ToggleLookBack();
+        break;
+    case Qt::Key_Escape:
+        if (!showing) {
+            return false;
+        }
+        shown.EndLookBack();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!showing) {
+            return false;
+        }
+        if (key == Qt::Key_Home || key == Qt::Key_End) {
+            shown.LookBackToEdge(key == Qt::Key_End);
+        } else if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            shown.MoveLookBack(key == Qt::Key_PageUp ? -10 : 10);
+        } else {
+            shown.MoveLookBack(key == Qt::Key_Left || key == Qt::Key_Up ? -step : step);
+        }
+        break;
+    default:
+        return false;
+    }
+    QToolTip::hideText();
+    toolTipAt.reset();
+    ShowLookBack();
+    UpdateDescription();
+    return true;
 }
 
 bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
@@ -166,13 +254,13 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         // The window blocked by a dialog or left for another never sees the button's release.
         if (watched == diagram->window() &&
             (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate)) {
-            HideInset();
+            ReleasePointer();
         }
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {
     case QEvent::ToolTip: {
-        if (insetAt) {
+        if (readShown().LookingBack()) {
             return true; // the inset already explains the point
         }
         const auto* help = static_cast<QHelpEvent*>(event);
@@ -192,34 +280,57 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() == Qt::LeftButton) {
             QToolTip::hideText();
             toolTipAt.reset();
-            ShowInset(mouse->position());
+            ShownPicture& shown = readShown();
+            shown.PointAt(diagram->DiagramPoint(mouse->position()).x());
+            if (shown.LookingBack()) {
+                pointerAt = mouse->position();
+            }
+            ShowLookBack();
+            UpdateDescription(); // the keyboard's look back, if any, has ended
             return true;
         }
         break;
     }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (insetAt && (mouse->buttons() & Qt::LeftButton)) {
-            ShowInset(mouse->position());
+        if (pointerAt && (mouse->buttons() & Qt::LeftButton)) {
+            pointerAt = mouse->position();
+            readShown().PointAt(diagram->DiagramPoint(mouse->position()).x());
+            ShowLookBack();
             return true;
         }
         // The release went elsewhere, to a dialog say: the button is up, so the inset goes.
-        if (insetAt) {
-            HideInset();
+        if (pointerAt) {
+            ReleasePointer();
         }
         break;
     }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && insetAt) {
-            HideInset();
+        if (mouse->button() == Qt::LeftButton && pointerAt) {
+            ReleasePointer();
             return true;
         }
         break;
     }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (HandleKey(key->key(), key->modifiers())) {
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        UpdateDescription();
+        break;
+    case QEvent::FocusOut:
+        readShown().EndLookBack();
+        ShowLookBack();
+        UpdateDescription();
+        break;
     case QEvent::Hide:
     case QEvent::UngrabMouse:
-        HideInset();
+        ReleasePointer();
         toolTipAt.reset();
         break;
     case QEvent::Leave:

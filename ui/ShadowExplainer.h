@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShadowExplanation.h"
+#include "ShownPicture.h"
 
 #include <QObject>
 #include <QPoint>
@@ -24,33 +24,40 @@ class TPaintBox;
 //     lamp as seen from the point of the screen's base line in that column, which a small ring
 //     marks, until the button is no longer held (released, its release taken by a dialog, or
 //     the window left for another);
+//   - from the keyboard, Enter or Space on the focused drawing area shows the inset at a point
+//     of the base line that the arrow keys move (by 1, with Shift or Page Up and Page Down by
+//     10; Home and End to the ends); Escape, Enter or Space again, or the focus leaving the
+//     area, ends it;
 //   - the first tooltip also hints at what the picture offers: pointing and holding the button;
 //   - for screen readers the drawing area is an image named "Shadow diagram", described by the
-//     scene's measures, and a change of the description is announced.
-// SceneChanged keeps all three current when a bar moves. The pointer is followed in the drawing
-// area's logical pixels and explained at the diagram pixel under it, which differs from them on a
-// scaled screen; ViewReader gives the size in diagram pixels.
+//     scene's measures, with the keys that look back while it has the focus; while the keys look
+//     back the description begins with what the point sees, and a change of the description is
+//     announced.
+// The look back itself, the pointer's and the keyboard's, is the shown picture's (ShownPicture),
+// which also holds it back in predict mode. ShownChanged keeps all of it current when a bar
+// moves or what is shown changes. The pointer is followed in the drawing area's logical pixels
+// and explained at the diagram pixel under it, which differs from them on a scaled screen.
 class ShadowExplainer : public QObject {
     Q_OBJECT
 public:
-    // The scene as the drawing area shows it now.
-    using ViewReader = std::function<ShownView()>;
+    // What the drawing area shows, its area and scene as they are now; the explainer changes
+    // its look back.
+    using ShownReader = std::function<ShownPicture&()>;
 
     // `diagram` must have a parent widget, which the inset floats in, and sit in its window.
-    ShadowExplainer(TPaintBox* diagram, ViewReader readView, QObject* parent);
+    ShadowExplainer(TPaintBox* diagram, ShownReader readShown, QObject* parent);
 
-    void SceneChanged();
-
-    // While a prediction hides the shadow the description names only what the picture shows,
-    // for the measures would give the edges away; a check, or the end of predict mode, brings
-    // them back.
-    void SetShadowHidden(bool hidden);
+    // The scene, the view or predict mode changed.
+    void ShownChanged();
 
     const LampInset* Inset() const { return inset; }
     const ScreenPointMarker* Marker() const { return marker; }
 
     // What the picture offers, said once, under the first tooltip.
     static QString Hint();
+    // How to look back from the keyboard, the last line of the drawing area's description while
+    // it has the focus.
+    static QString KeysHint();
 
 signals:
     // The drawing area's description has changed, and screen readers have been told.
@@ -60,8 +67,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowInset(QPointF position);
-    void HideInset();
+    // Shows the inset for the shown picture's look back, beside the pointer or the keyboard's
+    // point, or hides it when there is none.
+    void ShowLookBack();
+    void ReleasePointer();
+    bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
     void UpdateDescription();
     // The tooltip for a point of the diagram, in lines that fit the screen.
     QString ToolTipAt(QPoint position) const;
@@ -69,13 +79,12 @@ private:
     QString InLines(const QString& text) const;
 
     TPaintBox* diagram;
-    ViewReader readView;
+    ShownReader readShown;
     LampInset* inset;
     ScreenPointMarker* marker;
-    std::optional<QPointF> insetAt;  // the pointer, in the area's logical pixels, while held
-    std::optional<QPoint> toolTipAt; // where the shown tooltip was asked for, likewise
+    std::optional<QPointF> pointerAt; // the held pointer, in the area's logical pixels
+    std::optional<QPoint> toolTipAt;  // where the shown tooltip was asked for, likewise
     bool hinted = false;
-    bool shadowHidden = false;
 };
 
 } // namespace dimmerlin

@@ -1,8 +1,7 @@
 #include "ShadowExplanation.h"
 
-#include "FitView.h"
-#include "PointedColumn.h"
 #include "ShadowScene.h"
+#include "ShownPoints.h"
 
 #include <QLocale>
 
@@ -93,31 +92,11 @@ QString ShadowExplanation::InsetCaption(const LampView& view) {
     return tr("%1 % of the lamp seen").arg(SeenPercent(view.Seen));
 }
 
-LampView LookBackAtColumn(int column, const ShownView& shown) {
-    if (shown.Fit) {
-        const FitFrame frame = ComputeFitFrame(shown.Width, shown.Height);
-        return LookBackFromScreen(FitColumnOffset(frame, column), shown.Scene);
-    }
-    return LookBackAtLamp(column, ComputeShadowScene(shown.Width, shown.Scene));
-}
-
-int BaseRowAt(int column, const ShownView& shown) {
-    if (shown.Fit) {
-        return FitBaseRow(ComputeFitFrame(shown.Width, shown.Height), column);
-    }
-    return BaseY(column);
-}
-
-QString ShadowExplanation::ToolTip(QPoint position, const ShownView& shown) {
-    const ShadowScene scene = ComputeShadowScene(shown.Width, shown.Scene);
-    const std::optional<int> column =
-        shown.Fit ? PointedFitColumn(ComputeFitFrame(shown.Width, shown.Height), position.x(),
-                                     position.y(), shown.Scene)
-                  : PointedColumn(scene, position.x(), position.y());
-    if (column) {
+QString ShadowExplanation::ToolTip(QPoint position, const ShownPicture& shown) {
+    if (const std::optional<int> column = PointedColumnAt(shown, position.x(), position.y())) {
         return Column(LookBackAtColumn(*column, shown));
     }
-    return SceneMeasures(scene);
+    return SceneMeasures(ComputeShadowScene(shown.Width(), shown.Scene()));
 }
 
 } // namespace dimmerlin

@@ -4,27 +4,13 @@
 #include "LampView.h"
 #include "ShadowMeasures.h"
 #include "ShadowScene.h"
+#include "ShownPicture.h"
 
 #include <QCoreApplication>
 #include <QPoint>
 #include <QString>
 
 namespace dimmerlin {
-
-// What the drawing area shows: its size in diagram pixels, the scene and the view, everything the
-// picture depends on. The designed view depends on the width alone, the fit view on both sides.
-struct ShownView {
-    int Width;
-    SceneInputs Scene;
-    int Height = 0;
-    bool Fit = false;
-};
-
-// The view back at the lamp from the point of the screen drawn in the diagram's column `column`.
-LampView LookBackAtColumn(int column, const ShownView& shown);
-
-// The row of the screen's base line in the diagram's column `column`.
-int BaseRowAt(int column, const ShownView& shown);
 
 // The sentences that explain the shadow to the window's user, each through tr().
 class ShadowExplanation {
@@ -53,7 +39,7 @@ public:
 
     // The tooltip at a point of the drawing area: what the point of the screen sees, over a
     // column of the shadow band or over the base line, and the scene's measures elsewhere.
-    static QString ToolTip(QPoint position, const ShownView& shown);
+    static QString ToolTip(QPoint position, const ShownPicture& shown);
 };
 
 } // namespace dimmerlin

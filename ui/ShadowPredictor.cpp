@@ -32,8 +32,8 @@ QString Signed(int value) {
 
 } // namespace
 
-ShadowPredictor::ShadowPredictor(TPaintBox* diagram, InputsReader readInputs, QObject* parent)
-    : QObject(parent), diagram(diagram), readInputs(std::move(readInputs)) {
+ShadowPredictor::ShadowPredictor(TPaintBox* diagram, ShownReader readShown, QObject* parent)
+    : QObject(parent), diagram(diagram), readShown(std::move(readShown)) {
     status = new QLabel(diagram->parentWidget());
     status->setWordWrap(true);
     status->setAutoFillBackground(true);
@@ -45,15 +45,16 @@ ShadowPredictor::ShadowPredictor(TPaintBox* diagram, InputsReader readInputs, QO
 }
 
 void ShadowPredictor::SetActive(bool on) {
-    if (on == active) {
+    ShownPicture& shown = readShown();
+    if (on == shown.Predicting()) {
         return;
     }
-    active = on;
+    shown.SetPredicting(on);
     prediction.Clear();
-    checked = false;
     dragged.reset();
-    // The drawing area takes the keys while a prediction is made, and gives them back after.
-    diagram->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    // The drawing area takes the keys while a prediction is made, also by a click; otherwise
+    // only by tab, so that a click leaves the focus where it was.
+    diagram->setFocusPolicy(on ? Qt::StrongFocus : Qt::TabFocus);
     if (on) {
         diagram->setFocus();
     }
@@ -62,28 +63,28 @@ void ShadowPredictor::SetActive(bool on) {
 }
 
 void ShadowPredictor::CheckOrAgain() {
-    if (!active) {
+    if (!Active()) {
         return;
     }
-    if (checked) {
+    if (Checked()) {
         Again();
     } else if (prediction.Complete()) {
-        checked = true;
+        readShown().Check();
         Update();
     }
 }
 
 void ShadowPredictor::Again() {
     prediction.Clear();
-    checked = false;
+    readShown().Again();
     Update();
 }
 
 QString ShadowPredictor::Status() const {
-    if (!active) {
+    if (!Active()) {
         return {};
     }
-    if (checked) {
+    if (Checked()) {
         const PredictionResult result = CheckPrediction(prediction, TargetsOf(Scene()));
         const auto& off = result.Offsets;
         if (result.Overlap) {
@@ -116,12 +117,12 @@ QString ShadowPredictor::Status() const {
 }
 
 void ShadowPredictor::Paint(Canvas& canvas) const {
-    PaintPredictionPicture(canvas, readInputs().Scene, prediction, checked);
+    PaintPredictionPicture(canvas, readShown().Scene(), prediction, Checked());
 }
 
 void ShadowPredictor::Update() {
     const QString text = Status();
-    if (active) {
+    if (Active()) {
         const QWidget* area = diagram->parentWidget();
         const QPoint origin = diagram->geometry().topLeft();
         const int width = std::max(diagram->width() - 2 * LineMargin, 50);
@@ -140,14 +141,14 @@ void ShadowPredictor::Update() {
 }
 
 ShadowScene ShadowPredictor::Scene() const {
-    const ShownView shown = readInputs();
-    return ComputeShadowScene(shown.Width, shown.Scene);
+    const ShownPicture& shown = readShown();
+    return ComputeShadowScene(shown.Width(), shown.Scene());
 }
 
 int ShadowPredictor::ClampedPosition(int position) const {
     const ShadowScene scene = Scene();
     return std::clamp(position, PositionOfColumn(scene, 0),
-                      PositionOfColumn(scene, std::max(readInputs().Width - 1, 0)));
+                      PositionOfColumn(scene, std::max(readShown().Width() - 1, 0)));
 }
 
 int ShadowPredictor::PointedPosition(QPointF pointer) const {
@@ -159,7 +160,7 @@ bool ShadowPredictor::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
         CheckOrAgain();
         return true;
     }
-    if (checked) {
+    if (Checked()) {
         return false;
     }
     const int selected = prediction.Selected();
@@ -182,7 +183,7 @@ bool ShadowPredictor::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool ShadowPredictor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != diagram || !active) {
+    if (watched != diagram || !Active()) {
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {
@@ -194,11 +195,11 @@ bool ShadowPredictor::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     case QEvent::ToolTip:
         // Until the check, the tooltip would tell where the hidden shadow lies.
-        return !checked;
+        return !Checked();
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || checked) {
+        if (mouse->button() != Qt::LeftButton || Checked()) {
             return true;
         }
         const int position = PointedPosition(mouse->position());

@@ -2,7 +2,8 @@
 
 #include "Canvas.h"
 #include "Prediction.h"
-#include "ShadowExplanation.h"
+#include "ShadowScene.h"
+#include "ShownPicture.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -31,15 +32,18 @@ namespace dimmerlin {
 class ShadowPredictor : public QObject {
     Q_OBJECT
 public:
-    using InputsReader = std::function<ShownView()>;
+    // What the drawing area shows, whose predict mode this drives: its area and scene as they
+    // are now.
+    using ShownReader = std::function<ShownPicture&()>;
 
     // `diagram` must have a parent widget, in which the line floats over the diagram's top.
-    ShadowPredictor(TPaintBox* diagram, InputsReader readInputs, QObject* parent);
+    ShadowPredictor(TPaintBox* diagram, ShownReader readShown, QObject* parent);
 
-    bool Active() const { return active; }
+    bool Active() const { return readShown().Predicting(); }
+    // Turns predict mode on or off in the shown picture, with a new try's empty marks.
     void SetActive(bool on);
 
-    bool Checked() const { return checked; }
+    bool Checked() const { return readShown().Predict() == PredictMode::Checked; }
     const Prediction& Marks() const { return prediction; }
 
     // Check when all four marks are placed; after a check, a new try.
@@ -58,7 +62,7 @@ public:
     // A bar moved or the area was resized: the result and the line follow. The marks keep their
     // positions on the screen line, and move with the scene.
     void SceneChanged() {
-        if (active) {
+        if (Active()) {
             Update();
         }
     }
@@ -79,11 +83,9 @@ private:
     int PointedPosition(QPointF pointer) const;
 
     TPaintBox* diagram;
-    InputsReader readInputs;
+    ShownReader readShown;
     QLabel* status;
     Prediction prediction;
-    bool active = false;
-    bool checked = false;
     std::optional<int> dragged; // the mark that the held button moves
 };
 

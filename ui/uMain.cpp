@@ -67,17 +67,20 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
         connect(bar, &QAbstractSlider::valueChanged, this, [this, bar] { ScrollBarDsChange(bar); });
     }
 
+    // The drawing area takes the keys by tab, for the keyboard's look back at the lamp; a click
+    // leaves the focus where it was.
+    PaintBox1->setFocusPolicy(Qt::TabFocus);
+    const auto readShown = [this]() -> ShownPicture& { return Shown(); };
+
     // The tooltip, the look back at the lamp and the screen readers' description follow the
     // bars; none of them changes a pixel of the diagram.
-    explainer = new ShadowExplainer(
-        PaintBox1,
-        [this] {
-            const QSize size = PaintBox1->DiagramSize();
-            return ShownView{size.width(), ShownScene(), size.height(), fitView};
-        },
-        this);
+    explainer = new ShadowExplainer(PaintBox1, readShown, this);
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
-        connect(bar, &QAbstractSlider::valueChanged, explainer, &ShadowExplainer::SceneChanged);
+        connect(bar, &QAbstractSlider::valueChanged, explainer, &ShadowExplainer::ShownChanged);
+    }
+    predictor = new ShadowPredictor(PaintBox1, readShown, this);
+    for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
+        connect(bar, &QAbstractSlider::valueChanged, predictor, &ShadowPredictor::SceneChanged);
     }
 
     // The actions of the drawing area's context menu; their keys work anywhere in the window.
@@ -93,14 +96,6 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     ProfileAction->setCheckable(true);
     ProfileAction->setShortcut(QKeySequence(Qt::Key_G));
     connect(ProfileAction, &QAction::toggled, this, &TFormMain::SetProfile);
-
-    predictor = new ShadowPredictor(
-        PaintBox1,
-        [this] {
-            const QSize size = PaintBox1->DiagramSize();
-            return ShownView{size.width(), ShownScene(), size.height(), false};
-        },
-        this);
     PredictAction = new QAction(tr("Predict the shadow's edges"), this);
     PredictAction->setCheckable(true);
     PredictAction->setShortcut(QKeySequence(Qt::Key_P));
@@ -108,19 +103,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     // Enter, while the drawing area has the keys, does the same.
     CheckAction = new QAction(tr("Check the prediction"), this);
     connect(CheckAction, &QAction::triggered, predictor, &ShadowPredictor::CheckOrAgain);
-    const auto predictionChanged = [this] {
-        explainer->SetShadowHidden(predictor->Active() && !predictor->Checked());
-        CheckAction->setEnabled(predictor->Active() &&
-                                (predictor->Checked() || predictor->Marks().Complete()));
-        CheckAction->setText(predictor->Checked() ? tr("Again: a new prediction")
-                                                  : tr("Check the prediction"));
-        PaintBox1->update();
-    };
-    connect(predictor, &ShadowPredictor::Changed, this, predictionChanged);
-    predictionChanged();
-    for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
-        connect(bar, &QAbstractSlider::valueChanged, predictor, &ShadowPredictor::SceneChanged);
-    }
+    connect(predictor, &ShadowPredictor::Changed, this, &TFormMain::ShownChanged);
 
     // Ctrl+C copies the picture as shown, for pasting into slides.
     CopyAction = new QAction(tr("Copy the picture"), this);
@@ -163,11 +146,12 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
 
     setTabOrder(ScrollBarDs, ScrollBarDl);
     setTabOrder(ScrollBarDl, ScrollBarW2l);
+    setTabOrder(ScrollBarW2l, PaintBox1);
     ScrollBarDs->setFocus();
 
+    ShownChanged();
     PlaceOnScreen(*this, DesignedPosition, DesignedClientSize);
 }
-
 void TFormMain::PaintBox1Paint(QObject* Sender) {
     ScrollBarDsChange(Sender);
 }
@@ -191,75 +175,76 @@ SceneInputs TFormMain::ShownScene() const {
     return SceneInputs(ScrollBarDs->Position(), ScrollBarDl->Position(), ScrollBarW2l->Position());
 }
 
+ShownPicture& TFormMain::Shown() const {
+    const QSize size = PaintBox1->DiagramSize();
+    if (size.width() != shown.Width() || size.height() != shown.Height()) {
+        shown.SetArea(size.width(), size.height());
+    }
+    shown.SetScene(ShownScene());
+    return shown;
+}
+
 void TFormMain::SetFitView(bool fit) {
-    if (fit == fitView) {
-        return;
-    }
-    fitView = fit;
-    FitAction->setChecked(fit);
+    // Predict mode ends through its predictor, which takes down its line and marks.
     if (fit) {
-        SetProfile(false);
-        SetPredicting(false);
+        predictor->SetActive(false);
     }
-    {
-        // Following the view is not the user's choice of labels.
-        const QSignalBlocker quiet(LabelsAction);
-        LabelsAction->setChecked(Labels());
-    }
-    PaintBox1->update();
-    explainer->SceneChanged();
-}
-
-void TFormMain::SetProfile(bool shown) {
-    if (shown == profileShown) {
-        return;
-    }
-    profileShown = shown;
-    ProfileAction->setChecked(shown);
-    if (shown) {
-        SetFitView(false);
-        SetPredicting(false);
-    }
-    PaintBox1->update();
-}
-
-bool TFormMain::Predicting() const {
-    return predictor->Active();
-}
-
-void TFormMain::SetPredicting(bool on) {
-    if (on == Predicting()) {
-        return;
-    }
-    if (on) {
-        SetFitView(false);
-        SetProfile(false);
-    }
-    predictor->SetActive(on);
-    PredictAction->setChecked(on);
-    if (!on) {
-        ScrollBarDs->setFocus();
-    }
-    PaintBox1->update();
+    shown.SetFit(fit);
+    ShownChanged();
 }
 
 void TFormMain::SetLabels(bool labels) {
-    labelsChoice = labels;
-    LabelsAction->setChecked(labels);
+    shown.SetLabels(labels);
+    ShownChanged();
+}
+
+void TFormMain::SetProfile(bool on) {
+    if (on) {
+        predictor->SetActive(false);
+    }
+    shown.SetProfile(on);
+    ShownChanged();
+}
+
+void TFormMain::SetPredicting(bool on) {
+    const bool was = Predicting();
+    predictor->SetActive(on);
+    if (was && !on) {
+        ScrollBarDs->setFocus();
+    }
+    ShownChanged();
+}
+
+void TFormMain::ShownChanged() {
+    const ShownPicture& now = Shown();
+    const std::pair<QAction*, bool> switches[] = {{FitAction, now.Fit()},
+                                                  {LabelsAction, now.Labels()},
+                                                  {ProfileAction, now.Profile()},
+                                                  {PredictAction, now.Predicting()}};
+    for (const auto& [action, on] : switches) {
+        // Following the shown picture is no new choice of the user's.
+        const QSignalBlocker quiet(action);
+        action->setChecked(on);
+    }
+    const bool checked = now.Predict() == PredictMode::Checked;
+    CheckAction->setEnabled(
+        checked || (now.Predict() == PredictMode::Marking && predictor->Marks().Complete()));
+    CheckAction->setText(checked ? tr("Again: a new prediction") : tr("Check the prediction"));
+    explainer->ShownChanged();
     PaintBox1->update();
 }
 
 WindowPicture TFormMain::CurrentPicture() const {
     const QSize size = PaintBox1->DiagramSize();
-    PictureStyle style(fitView ? DiagramView::Fit : DiagramView::Designed, Labels(),
-                       PictureLabelTexts());
-    style.Profile = profileShown && !fitView;
+    const ShownPicture& now = Shown();
+    PictureStyle style(now.View(), now.Labels(), PictureLabelTexts());
+    style.Profile = now.Profile();
     style.ProfileTexts = PictureProfileTexts();
     return WindowPicture{.Width = size.width(),
                          .Height = size.height(),
                          .Scene = ShownScene(),
                          .Style = std::move(style),
-                         .Predictor = Predicting() ? predictor : nullptr};
+                         .Predictor = now.Predicting() ? predictor : nullptr};
 }
 
 TBitmap TFormMain::PaintDiagram() const {
@@ -274,6 +259,10 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
         ScrollBarDl->setGeometry(bounds.ScrollBarDl);
         Panel1->setGeometry(bounds.Panel1);
         ScrollBarW2l->setGeometry(bounds.ScrollBarW2l);
+        // The keyboard's point keeps to the new area, and the inset follows the scene.
+        if (explainer) {
+            explainer->ShownChanged();
+        }
     }
     return QScrollArea::eventFilter(watched, event);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "ShownPicture.h"
 #include "TBitmap.h"
 #include "WindowPicture.h"
 
 #include <QScrollArea>
 
 class QAction;
-
-#include <functional>
-#include <optional>
 
 namespace dimmerlin {
 
@@ -20,15 +18,19 @@ class TPanel;
 class TScrollBar;
 
 // The program's window: the drawing area between the two distance bars, and the lamp bar in a
-// panel below. Its only state is the positions of the three bars; every change of one, and
-// every paint of the drawing area, redraws the whole diagram from them.
+// panel below. Its state is the positions of the three bars and what the drawing area shows
+// (ShownPicture, which holds the rules that switch it); every change of a bar, and every paint
+// of the drawing area, redraws the whole diagram from them.
 //
 // The window scrolls its client area when that is smaller than the layout's minimum. Ctrl+C
 // copies the picture, exactly as shown, to the clipboard; Ctrl+S saves it as PNG or SVG. F
 // switches between the designed view, in which the window opens, and the fit view, which
 // shows the whole apparatus at a zoom that fits the drawing area; L names the parts on the
 // picture; G shows the brightness along the screen as a graph; P hides the shadow for a
-// prediction of its edges. The drawing area's context menu holds these actions.
+// prediction of its edges. The graph and predict mode show the designed view; turning them off
+// brings back the fit view they ended. The drawing area's context menu holds these actions.
+// Tab brings the keys to the drawing area, after the bars, where Enter looks back at the lamp
+// (ShadowExplainer).
 class TFormMain : public QScrollArea {
     Q_OBJECT
 public:
@@ -44,20 +46,23 @@ public:
     void PaintBox1Paint(QObject* Sender);
     void ScrollBarDsChange(QObject* Sender);
 
-    bool FitView() const { return fitView; }
+    // What the drawing area shows, with its area and the bars' scene as they are now.
+    const ShownPicture& Picture() const { return Shown(); }
+
+    // Whether the fit view is shown.
+    bool FitView() const { return Picture().Fit(); }
     void SetFitView(bool fit);
     // The labels naming the parts are on in the fit view and off in the designed view, until the
     // user switches them (L); from then on they keep the user's choice.
-    bool Labels() const { return labelsChoice.value_or(fitView); }
+    bool Labels() const { return Picture().Labels(); }
     void SetLabels(bool labels);
     // The brightness profile (G): the part of the lamp seen, as a graph along the bottom of the
-    // designed view, column under column of the band. Hidden at start; showing it leaves the
-    // fit view, whose columns are not the band's, and the fit view hides it.
-    bool Profile() const { return profileShown; }
-    void SetProfile(bool shown);
+    // designed view, column under column of the band. Hidden at start.
+    bool Profile() const { return Picture().Profile(); }
+    void SetProfile(bool on);
     // Predict, then check (P): the shadow hidden until the student's four marks are checked
     // (ShadowPredictor). It shows the designed view without labels or graph, which would tell.
-    bool Predicting() const;
+    bool Predicting() const { return Picture().Predicting(); }
     void SetPredicting(bool on);
     ShadowPredictor* Predictor() const { return predictor; }
 
@@ -76,8 +81,11 @@ protected:
 private:
     // The bars' positions.
     SceneInputs ShownScene() const;
-    // What the drawing area shows: its size, the scene, and the view, labels and graph as
-    // switched, or predict mode.
+    // The shown picture, its area and scene brought up to date with the drawing area and bars.
+    ShownPicture& Shown() const;
+    // The actions' checks, the explanations and the picture follow what is shown.
+    void ShownChanged();
+    // What the drawing area shows, to be painted.
     WindowPicture CurrentPicture() const;
     // The same as a bitmap, for the drawing area's size and the bars' positions, read afresh.
     TBitmap PaintDiagram() const;
@@ -86,9 +94,8 @@ private:
     // through eventFilter from the start, and setFont sends them some before the client exists.
     QWidget* client = nullptr;
     DiagramPainter painter;
-    bool fitView = false;
-    std::optional<bool> labelsChoice;
-    bool profileShown = false;
+    // Its area and scene follow the drawing area and the bars whenever it is read.
+    mutable ShownPicture shown;
     FailureReporter* failures = nullptr;
     ShadowExplainer* explainer = nullptr;
     ShadowPredictor* predictor = nullptr;

@@ -151,8 +151,14 @@ int main(int argc, char** argv) {
     const QImage focusOnW2l = NextPicture(window, focusOnDl);
     Check(ChangedExactlyIn(focusOnDl, focusOnW2l, {dl, w2l}),
           "Tab: the focus shown moves from the right bar to the bottom one");
+    // The drawing area comes last, for the keyboard's look back at the lamp; its own pixels
+    // stay the diagram's.
     Xdotool({"key", "Tab"});
-    Check(NextPicture(window, focusOnW2l) == focusOnDs,
+    const QImage focusOnPicture = NextPicture(window, focusOnW2l);
+    Check(ChangedExactlyIn(focusOnW2l, focusOnPicture, {w2l}),
+          "Tab: the focus goes from the bottom bar to the picture, nothing else changes");
+    Xdotool({"key", "Tab"});
+    Check(NextPicture(window, focusOnPicture) == focusOnDs,
           "Tab: the focus is back on the left bar, as at start");
 
     // Holding the left button on the drawing area shows the lamp as seen from the screen beside

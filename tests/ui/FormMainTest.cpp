@@ -231,7 +231,8 @@ TEST_F(FormMainTest, FitViewAndLabelsByKeyAndContextMenu) {
 }
 
 // G shows the brightness profile under the band, in the designed view only; it is hidden at
-// start, and the fit view, whose columns are not the band's, takes it away.
+// start, and the fit view, whose columns are not the band's, takes it away. Turning it off
+// brings back the view it ended.
 TEST_F(FormMainTest, ProfileByKeyAndContextMenu) {
     Show();
     const QSize size = form->PaintBox1->size();
@@ -255,7 +256,8 @@ TEST_F(FormMainTest, ProfileByKeyAndContextMenu) {
     QApplication::processEvents();
     EXPECT_EQ(Shown(), withProfile(30));
 
-    // The fit view takes the graph away; the graph brings the designed view back.
+    // The fit view takes the graph away; the graph ends the fit view, and its menu entry is no
+    // longer checked.
     QTest::keyClick(form->ScrollBarDs, Qt::Key_F);
     QApplication::processEvents();
     EXPECT_TRUE(form->FitView());
@@ -263,12 +265,27 @@ TEST_F(FormMainTest, ProfileByKeyAndContextMenu) {
     form->ProfileAction->trigger(); // as a click on the menu's entry does
     QApplication::processEvents();
     EXPECT_FALSE(form->FitView());
+    EXPECT_FALSE(form->FitAction->isChecked());
     EXPECT_TRUE(form->Profile());
     EXPECT_EQ(Shown(), withProfile(30));
 
+    // The graph off brings back the fit view it ended, with its labels.
     QTest::keyClick(form->ScrollBarDs, Qt::Key_G);
     QApplication::processEvents();
     EXPECT_FALSE(form->Profile());
+    EXPECT_TRUE(form->FitView());
+    EXPECT_TRUE(form->FitAction->isChecked());
+    const TBitmap fit = DrawDiagramPicture(size.width(), size.height(), SceneInputs(150, 150, 30),
+                                           {DiagramView::Fit, true, LabelTexts{}});
+    EXPECT_EQ(Shown(), ImageView(fit).copy());
+
+    // From the designed view the graph comes and goes without changing the view.
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_F);
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_G);
+    EXPECT_FALSE(form->FitAction->isChecked());
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_G);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->FitView());
     EXPECT_EQ(Shown(), Expected(150, 150, 30));
 }
 

@@ -108,7 +108,13 @@ TEST_F(FormMainTest, FocusOrder) {
     EXPECT_EQ(QApplication::focusWidget(), form->ScrollBarDl);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->ScrollBarW2l);
+    // Then the drawing area, for the keyboard's look back at the lamp.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->PaintBox1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->ScrollBarDs);
+    // A click on the drawing area leaves the focus where it was.
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(100, 300));
     EXPECT_EQ(QApplication::focusWidget(), form->ScrollBarDs);
 }
 

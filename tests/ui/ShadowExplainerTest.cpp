@@ -6,7 +6,9 @@
 #include "LampInset.h"
 #include "ScreenPointMarker.h"
 #include "ShadowExplanation.h"
+#include "ShadowPredictor.h"
 #include "ShadowScene.h"
+#include "ShownPoints.h"
 #include "TPaintBox.h"
 #include "TScrollBar.h"
 #include "ToolTipLines.h"
@@ -51,13 +53,13 @@ const std::string OverlapMeasures =
              "overlap 8950.00; penumbras 12000.00 each; whole shadow 15050.00");
 
 struct ToolTipCase {
-    ShownView Shown;
+    ShownPicture Shown;
     QPoint Position;
     std::string Text;
 };
 
 TEST(ShadowExplanationTest, ToolTipTexts) {
-    const ShownView start{725, {150, 150, 50}};
+    const ShownPicture start(725, 0, {150, 150, 50});
     const ToolTipCase cases[] = {
         // In the band of the start scene (columns 362 to 562, rows BaseY - 50 to BaseY).
         {start, {412, 140}, "Penumbra: this point sees 50 % of the lamp"},
@@ -71,40 +73,40 @@ TEST(ShadowExplanationTest, ToolTipTexts) {
         // Elsewhere, the measures, as drawn and by the formula.
         {start, {100, 300}, StartMeasures},
         {start, {462, 112}, StartMeasures},
-        {ShownView{725, {150, 150, 0}}, {462, 140}, "Umbra: the plate hides the whole lamp"},
-        {ShownView{725, {150, 150, 0}},
+        {ShownPicture(725, 0, {150, 150, 0}), {462, 140}, "Umbra: the plate hides the whole lamp"},
+        {ShownPicture(725, 0, {150, 150, 0}),
          {600, 0},
          Measures("Hard shadow: no penumbra; umbra 100 pixels",
                   "umbra 100.00; penumbras 0.00 each; whole shadow 100.00")},
-        {ShownView{725, {100, 50, 10}},
+        {ShownPicture(725, 0, {100, 50, 10}),
          {0, 600},
          Measures("Widths in pixels: umbra 110; penumbras 40 each; whole shadow 190",
                   "umbra 110.00; penumbras 40.00 each; whole shadow 190.00")},
-        {ShownView{725, {300, 5, 100}},
+        {ShownPicture(725, 0, {300, 5, 100}),
          {462, 165},
          "Overlapping penumbras: this point sees both ends of the lamp, 75 % in all"},
-        {ShownView{725, {300, 5, 100}}, {462, 400}, OverlapMeasures},
+        {ShownPicture(725, 0, {300, 5, 100}), {462, 400}, OverlapMeasures},
         // Each spread lost half a pixel: 299 drawn where the formula gives 300.
-        {ShownView{725, {250, 100, 60}},
+        {ShownPicture(725, 0, {250, 100, 60}),
          {0, 600},
          Measures("The penumbras overlap: no umbra. Widths in pixels: overlap 124; penumbras 299 "
                   "each; whole shadow 474",
                   "overlap 125.00; penumbras 300.00 each; whole shadow 475.00")},
         // The two spreads cancel, and no column is grey; but a lamp with a width casts
         // penumbras, and the formula keeps its sixths and sevenths.
-        {ShownView{725, {1, 6, 1}},
+        {ShownPicture(725, 0, {1, 6, 1}),
          {0, 600},
          Measures("The penumbras are narrower than a pixel; umbra 58 pixels",
                   "umbra 58.00; penumbras 0.33 each; whole shadow 58.67")},
-        {ShownView{725, {1, 7, 1}},
+        {ShownPicture(725, 0, {1, 7, 1}),
          {0, 600},
          Measures("The penumbras are narrower than a pixel; umbra 56 pixels",
                   "umbra 56.86; penumbras 0.29 each; whole shadow 57.43")},
     };
     for (const ToolTipCase& c : cases) {
         SCOPED_TRACE(::testing::Message()
-                     << c.Shown.Scene.Ds() << " " << c.Shown.Scene.Dl() << " "
-                     << c.Shown.Scene.W2l() << " at " << c.Position.x() << "," << c.Position.y());
+                     << c.Shown.Scene().Ds() << " " << c.Shown.Scene().Dl() << " "
+                     << c.Shown.Scene().W2l() << " at " << c.Position.x() << "," << c.Position.y());
         EXPECT_EQ(ShadowExplanation::ToolTip(c.Position, c.Shown).toStdString(), c.Text);
     }
 }
@@ -267,6 +269,156 @@ TEST_F(ShadowExplainerTest, InsetFollowsTheHeldButtonAndLeavesNoTrace) {
     EXPECT_FALSE(marker->isVisible());
     EXPECT_EQ(Shown(), Expected(150, 150, 0));
     EXPECT_EQ(DrawingArea(), Expected(150, 150, 0));
+}
+
+// From the keyboard: Tab brings the keys to the drawing area, whose description then says how to
+// look back; Enter looks back from the middle of the left penumbra, the arrow keys walk along the
+// screen, and screen readers hear what each point sees. Escape, or the focus leaving, ends it;
+// the next Enter starts where it ended. Nothing of it touches a pixel of the diagram.
+TEST_F(ShadowExplainerTest, TheKeyboardLooksBackFromAPointItMoves) {
+    const QImage diagram = Expected(150, 150, 50);
+    const auto* marker = form->findChild<ScreenPointMarker*>();
+    ASSERT_NE(marker, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form->PaintBox1);
+    const auto description = [&] {
+        return accessible->text(QAccessible::Description).toStdString();
+    };
+    const std::string keys = ShadowExplainer::KeysHint().toStdString();
+    ASSERT_EQ(description(), StartMeasures);
+
+    // Enter on a bar is the bar's.
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_Return);
+    EXPECT_FALSE(Inset()->isVisible());
+    form->ScrollBarW2l->setFocus();
+    QTest::keyClick(form->ScrollBarW2l, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->PaintBox1);
+    EXPECT_EQ(description(), StartMeasures + "\n" + keys);
+
+    const auto* explainer = form->findChild<ShadowExplainer*>();
+    QSignalSpy announced(explainer, &ShadowExplainer::DescriptionChanged);
+    const int start = StartColumn(form->Picture());
+    const auto key = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(form->PaintBox1, pressed, modifiers);
+        QApplication::processEvents();
+    };
+    const auto looksFrom = [&](int column) {
+        SCOPED_TRACE(column);
+        ASSERT_TRUE(form->Picture().LookingBack());
+        EXPECT_EQ(form->Picture().LookingBack()->Column, column);
+        ASSERT_TRUE(Inset()->isVisible());
+        ASSERT_TRUE(marker->isVisible());
+        const LampView view = LookBackAtLamp(column, ComputeShadowScene(725, 150, 150, 50));
+        EXPECT_EQ(Inset()->Picture(), DrawLampInset(view, InsetNames{"Lamp", "Plate"}));
+        EXPECT_EQ(marker->geometry().center(),
+                  form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(column, BaseY(column))));
+        const int x = marker->geometry().center().x();
+        EXPECT_FALSE(Inset()->geometry().left() <= x && x <= Inset()->geometry().right());
+        // What the point sees comes first, and is heard.
+        const std::string said =
+            (ShadowExplanation::Column(view) + ". " + ShadowExplanation::InsetCaption(view) + ".")
+                .toStdString();
+        EXPECT_EQ(description(), said + "\n" + StartMeasures + "\n" + keys);
+        ASSERT_FALSE(announced.empty());
+        EXPECT_EQ(announced.back().front().toString().toStdString(), description());
+        EXPECT_EQ(DrawingArea(), diagram);
+    };
+
+    key(Qt::Key_Return);
+    looksFrom(start);
+    EXPECT_EQ(Inset()->Caption(), "50 % of the lamp seen");
+    EXPECT_TRUE(description().starts_with(
+        "Penumbra: this point sees 50 % of the lamp. 50 % of the lamp seen.\n"));
+    key(Qt::Key_Right);
+    looksFrom(start + 1);
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    looksFrom(start - 9);
+    key(Qt::Key_PageDown);
+    looksFrom(start + 1);
+    key(Qt::Key_Up);
+    looksFrom(start);
+    key(Qt::Key_Home);
+    looksFrom(0);
+    key(Qt::Key_Left);
+    looksFrom(0);
+    key(Qt::Key_End);
+    looksFrom(724);
+    // The inset keeps left of the point at the right edge.
+    EXPECT_LT(Inset()->geometry().right(), marker->geometry().left());
+
+    // A bar moved meanwhile changes what the point sees.
+    form->ScrollBarW2l->setValue(0);
+    EXPECT_EQ(Inset()->Caption(), "The point lamp is seen");
+    form->ScrollBarW2l->setValue(50);
+
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form->Picture().LookingBack());
+    EXPECT_FALSE(Inset()->isVisible());
+    EXPECT_FALSE(marker->isVisible());
+    EXPECT_EQ(description(), StartMeasures + "\n" + keys);
+    key(Qt::Key_Right); // nothing to move
+    EXPECT_FALSE(Inset()->isVisible());
+    key(Qt::Key_Space);
+    looksFrom(724);
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    key(Qt::Key_Space);
+    EXPECT_FALSE(Inset()->isVisible());
+    key(Qt::Key_Return);
+    looksFrom(714);
+
+    // A held pointer takes over, and its release ends the look back.
+    QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, QPoint(412, 140));
+    EXPECT_EQ(form->Picture().LookingBack()->By, LookBackBy::Pointer);
+    EXPECT_EQ(description(), StartMeasures + "\n" + keys);
+    key(Qt::Key_Right);
+    EXPECT_EQ(form->Picture().LookingBack()->Column, 412);
+    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(412, 140));
+    EXPECT_FALSE(Inset()->isVisible());
+
+    // The focus leaving ends it, and takes the keys' line away.
+    key(Qt::Key_Return);
+    ASSERT_TRUE(Inset()->isVisible());
+    QTest::keyClick(form->PaintBox1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->ScrollBarDs);
+    EXPECT_FALSE(form->Picture().LookingBack());
+    EXPECT_FALSE(Inset()->isVisible());
+    EXPECT_EQ(description(), StartMeasures);
+    EXPECT_EQ(DrawingArea(), diagram);
+}
+
+// In the fit view the look back starts in its own left penumbra, and moves by the view's columns;
+// predict mode holds the keys back, for the look back would show where the edges lie.
+TEST_F(ShadowExplainerTest, TheKeyboardsLookBackFollowsTheViewAndPredictModeHoldsItBack) {
+    form->FitAction->trigger();
+    form->PaintBox1->setFocus();
+    QTest::keyClick(form->PaintBox1, Qt::Key_Return);
+    const ShownPicture& shown = form->Picture();
+    ASSERT_TRUE(shown.LookingBack());
+    const int column = shown.LookingBack()->Column;
+    EXPECT_EQ(LookBackAtColumn(column, shown).Zone, ColumnZone::LeftPenumbra);
+    EXPECT_EQ(Inset()->Caption(), ShadowExplanation::InsetCaption(LookBackAtColumn(column, shown)));
+    const auto* marker = form->findChild<ScreenPointMarker*>();
+    EXPECT_EQ(
+        marker->geometry().center(),
+        form->PaintBox1->mapTo(Inset()->parentWidget(), QPoint(column, BaseRowAt(column, shown))));
+
+    // P ends it; in predict mode Enter checks and Space places a mark, none of them looks back.
+    QTest::keyClick(form->PaintBox1, Qt::Key_P);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->Predicting());
+    EXPECT_FALSE(Inset()->isVisible());
+    for (int mark = 0; mark < 4; ++mark) {
+        QTest::keyClick(form->PaintBox1, Qt::Key_Space);
+    }
+    QTest::keyClick(form->PaintBox1, Qt::Key_Return);
+    EXPECT_TRUE(form->Predictor()->Checked());
+    QTest::keyClick(form->PaintBox1, Qt::Key_Escape);
+    QTest::keyClick(form->PaintBox1, Qt::Key_Home);
+    EXPECT_FALSE(form->Picture().LookingBack());
+    EXPECT_FALSE(Inset()->isVisible());
+
+    // Predict mode off brings back the fit view it ended.
+    form->PredictAction->trigger();
+    EXPECT_TRUE(form->FitView());
 }
 
 // Whatever takes the left button's release from the drawing area, the inset goes with the
@@ -454,7 +606,7 @@ TEST_F(ShadowExplainerTest, LongToolTipsComeInLinesThatStayOnTheScreen) {
     QHelpEvent help(QEvent::ToolTip, away, form->PaintBox1->mapToGlobal(away));
     QApplication::sendEvent(form->PaintBox1, &help);
     ASSERT_TRUE(QToolTip::isVisible());
-    const QString measures = ShadowExplanation::ToolTip(away, ShownView{725, {300, 5, 100}});
+    const QString measures = ShadowExplanation::ToolTip(away, ShownPicture(725, 0, {300, 5, 100}));
     const QString shown = QToolTip::text();
     const QFontMetrics metrics(QToolTip::font());
     const QStringList lines = shown.split(QLatin1Char('\n'));
