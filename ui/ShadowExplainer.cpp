@@ -1,9 +1,9 @@
 #include "ShadowExplainer.h"
 
+#include "Explanation.h"
 #include "LampInset.h"
 #include "ScreenPointMarker.h"
 #include "ShadowExplanation.h"
-#include "ShadowScene.h"
 #include "ShownPoints.h"
 #include "TPaintBox.h"
 #include "ToolTipLines.h"
@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStringList>
 #include <QToolTip>
 #include <QWidget>
 
@@ -109,26 +110,19 @@ QString ShadowExplainer::InLines(const QString& text) const {
 
 void ShadowExplainer::UpdateDescription() {
     const ShownPicture& shown = readShown();
-    QString description;
-    if (shown.ShadowHidden()) {
-        description =
-            tr("The shadow is hidden. The lamp, the plate and the screen line are shown; mark "
-               "where the shadow's four edges fall on the screen line.");
-    } else {
-        description =
-            ShadowExplanation::SceneMeasures(ComputeShadowScene(shown.Width(), shown.Scene()));
-        // The keys are said where they work, once the drawing area has the focus.
-        if (!shown.Predicting() && diagram->hasFocus()) {
-            description += QLatin1Char('\n') + KeysHint();
+    QString description = ShadowExplanation::Lines(Description(shown));
+    // The keys are said where they work, once the drawing area has the focus.
+    if (!shown.Predicting() && diagram->hasFocus()) {
+        description += QLatin1Char('\n') + KeysHint();
+    }
+    // What the keyboard's point sees comes first, so that each step is heard at once.
+    const std::optional<LookBack> lookBack = shown.LookingBack();
+    if (lookBack && lookBack->By == LookBackBy::Keyboard) {
+        QStringList said;
+        for (const Sentence& sentence : LookBackSaid(shown)) {
+            said.append(ShadowExplanation::Say(sentence) + QLatin1Char('.'));
         }
-        // What the keyboard's point sees comes first, so that each step is heard at once.
-        const std::optional<LookBack> lookBack = shown.LookingBack();
-        if (lookBack && lookBack->By == LookBackBy::Keyboard) {
-            const LampView view = LookBackAtColumn(lookBack->Column, shown);
-            description = ShadowExplanation::Column(view) + QStringLiteral(". ") +
-                          ShadowExplanation::InsetCaption(view) + QStringLiteral(".\n") +
-                          description;
-        }
+        description = said.join(QLatin1Char(' ')) + QLatin1Char('\n') + description;
     }
     if (description == diagram->accessibleDescription()) {
         return;

@@ -1,102 +1,92 @@
 #include "ShadowExplanation.h"
 
-#include "ShadowScene.h"
-#include "ShownPoints.h"
-
 #include <QLocale>
+#include <QStringList>
 
 namespace dimmerlin {
 
 namespace {
 
-// Two decimals with the language's decimal sign; no grouping, as the whole pixels have none.
-QString TwoDecimals(const ExactWidth& width) {
+// Two decimals of a number in hundredths with the language's decimal sign; no grouping, as the
+// whole pixels have none.
+QString InLocale(std::int64_t hundredths) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(static_cast<double>(width.Hundredths()) / 100, 'f', 2);
+    return locale.toString(static_cast<double>(hundredths) / 100, 'f', 2);
 }
 
 } // namespace
 
 // A count that stands alone takes its language's plural form; where several counts stand, the
 // wording puts the unit once, so that no word has to agree with a number.
-QString ShadowExplanation::Measures(const ShadowMeasures& measures) {
-    switch (measures.Case) {
-    case ShadowCase::HardShadow:
-        return tr("Hard shadow: no penumbra; umbra %n pixel(s)", nullptr, measures.UmbraWidth);
-    case ShadowCase::PenumbrasUnderAPixel:
+QString ShadowExplanation::Say(const Sentence& sentence) {
+    const auto& n = sentence.Numbers;
+    switch (sentence.Id) {
+    case SentenceId::MeasuresHardShadow:
+        return tr("Hard shadow: no penumbra; umbra %n pixel(s)", nullptr, static_cast<int>(n[0]));
+    case SentenceId::MeasuresPenumbrasUnderAPixel:
         return tr("The penumbras are narrower than a pixel; umbra %n pixel(s)", nullptr,
-                  measures.UmbraWidth);
-    case ShadowCase::UmbraAndPenumbras:
+                  static_cast<int>(n[0]));
+    case SentenceId::MeasuresUmbraAndPenumbras:
         return tr("Widths in pixels: umbra %1; penumbras %2 each; whole shadow %3")
-            .arg(measures.UmbraWidth)
-            .arg(measures.PenumbraWidth)
-            .arg(measures.ShadowWidth);
-    case ShadowCase::PenumbrasMeet:
+            .arg(n[0])
+            .arg(n[1])
+            .arg(n[2]);
+    case SentenceId::MeasuresPenumbrasMeet:
         return tr("The penumbras just meet: no umbra. Widths in pixels: penumbras %1 each; whole "
                   "shadow %2")
-            .arg(measures.PenumbraWidth)
-            .arg(measures.ShadowWidth);
-    case ShadowCase::PenumbrasOverlap:
+            .arg(n[0])
+            .arg(n[1]);
+    case SentenceId::MeasuresPenumbrasOverlap:
         return tr("The penumbras overlap: no umbra. Widths in pixels: overlap %1; penumbras %2 "
                   "each; whole shadow %3")
-            .arg(measures.OverlapWidth)
-            .arg(measures.PenumbraWidth)
-            .arg(measures.ShadowWidth);
-    }
-    return {};
-}
-
-QString ShadowExplanation::Formula(const ExactShadowWidths& exact) {
-    if (exact.Overlap.Numerator > 0) {
+            .arg(n[0])
+            .arg(n[1])
+            .arg(n[2]);
+    case SentenceId::FormulaOverlap:
         return tr("By the formula, in pixels: overlap %1; penumbras %2 each; whole shadow %3")
-            .arg(TwoDecimals(exact.Overlap), TwoDecimals(exact.Penumbra),
-                 TwoDecimals(exact.Shadow));
-    }
-    return tr("By the formula, in pixels: umbra %1; penumbras %2 each; whole shadow %3")
-        .arg(TwoDecimals(exact.Umbra), TwoDecimals(exact.Penumbra), TwoDecimals(exact.Shadow));
-}
-
-QString ShadowExplanation::WhyTheyDiffer() {
-    return tr("Drawn edges are cut back to whole pixels, so drawn widths may differ from the "
-              "formula by a pixel or two.");
-}
-
-QString ShadowExplanation::SceneMeasures(const ShadowScene& scene) {
-    return Measures(MeasureShadow(scene)) + QLatin1Char('\n') +
-           Formula(ExactWidthsOf(scene.Inputs)) + QLatin1Char('\n') + WhyTheyDiffer();
-}
-
-QString ShadowExplanation::Column(const LampView& view) {
-    const int percent = SeenPercent(view.Seen);
-    switch (view.Zone) {
-    case ColumnZone::Lit:
+            .arg(InLocale(n[0]), InLocale(n[1]), InLocale(n[2]));
+    case SentenceId::FormulaUmbra:
+        return tr("By the formula, in pixels: umbra %1; penumbras %2 each; whole shadow %3")
+            .arg(InLocale(n[0]), InLocale(n[1]), InLocale(n[2]));
+    case SentenceId::WhyTheyDiffer:
+        return tr("Drawn edges are cut back to whole pixels, so drawn widths may differ from the "
+                  "formula by a pixel or two.");
+    case SentenceId::ColumnLit:
         return tr("Fully lit: the whole lamp is seen");
-    case ColumnZone::Umbra:
+    case SentenceId::ColumnUmbra:
         return tr("Umbra: the plate hides the whole lamp");
-    case ColumnZone::LeftPenumbra:
-    case ColumnZone::RightPenumbra:
-        return tr("Penumbra: this point sees %1 % of the lamp").arg(percent);
-    case ColumnZone::BothPenumbras:
+    case SentenceId::ColumnPenumbra:
+        return tr("Penumbra: this point sees %1 % of the lamp").arg(n[0]);
+    case SentenceId::ColumnBothPenumbras:
         return tr("Overlapping penumbras: this point sees both ends of the lamp, %1 % in all")
-            .arg(percent);
+            .arg(n[0]);
+    case SentenceId::InsetPointLampSeen:
+        return tr("The point lamp is seen");
+    case SentenceId::InsetPointLampHidden:
+        return tr("The point lamp is hidden");
+    case SentenceId::InsetSeen:
+        return tr("%1 % of the lamp seen").arg(n[0]);
+    case SentenceId::ShadowHidden:
+        break;
     }
-    return {};
+    // The explainer's text, in its catalogue context.
+    return QCoreApplication::translate(
+        "dimmerlin::ShadowExplainer",
+        "The shadow is hidden. The lamp, the plate and the screen line are shown; mark where the "
+        "shadow's four edges fall on the screen line.");
 }
 
-QString ShadowExplanation::InsetCaption(const LampView& view) {
-    if (view.Lamp.To == 0) {
-        return view.Seen.Numerator > 0 ? tr("The point lamp is seen")
-                                       : tr("The point lamp is hidden");
+QString ShadowExplanation::Lines(const std::vector<Sentence>& sentences) {
+    QStringList lines;
+    for (const Sentence& sentence : sentences) {
+        lines.append(Say(sentence));
     }
-    return tr("%1 % of the lamp seen").arg(SeenPercent(view.Seen));
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString ShadowExplanation::ToolTip(QPoint position, const ShownPicture& shown) {
-    if (const std::optional<int> column = PointedColumnAt(shown, position.x(), position.y())) {
-        return Column(LookBackAtColumn(*column, shown));
-    }
-    return SceneMeasures(ComputeShadowScene(shown.Width(), shown.Scene()));
+    return Lines(dimmerlin::ToolTip(shown, position.x(), position.y()));
 }
 
 } // namespace dimmerlin

@@ -1,42 +1,39 @@
 #pragma once
 
-#include "ExactWidths.h"
+#include "Explanation.h"
 #include "LampView.h"
 #include "ShadowMeasures.h"
-#include "ShadowScene.h"
 #include "ShownPicture.h"
 
 #include <QCoreApplication>
 #include <QPoint>
 #include <QString>
 
+#include <vector>
+
 namespace dimmerlin {
 
-// The sentences that explain the shadow to the window's user, each through tr().
+// The sentences that explain the shadow, in the window's language, each through tr(). Which
+// sentence explains what, and with which numbers, is chosen in render/Explanation.h for the
+// window and the page alike; here each is only translated.
 class ShadowExplanation {
     Q_DECLARE_TR_FUNCTIONS(ShadowExplanation)
 public:
+    // One sentence with its numbers: "Penumbra: this point sees 37 % of the lamp"; the
+    // formula's widths with two decimals in the language's own notation.
+    static QString Say(const Sentence& sentence);
+    // Sentences, one a line.
+    static QString Lines(const std::vector<Sentence>& sentences);
+
     // The scene's measures as drawn, in whole pixels: "The penumbras just meet: no umbra. Widths
     // in pixels: penumbras 100 each; whole shadow 200".
-    static QString Measures(const ShadowMeasures& measures);
-
-    // The widths by the formula, with two decimals in the language's own notation:
-    // "By the formula, in pixels: umbra 0.00; penumbras 100.00 each; whole shadow 200.00".
-    static QString Formula(const ExactShadowWidths& exact);
-
-    // One sentence on why the drawn widths and the formula's may differ.
-    static QString WhyTheyDiffer();
-
-    // The measures as drawn, by the formula, and why the two may differ, one per line: the
-    // tooltip away from the band, and the drawing area's description for screen readers.
-    static QString SceneMeasures(const ShadowScene& scene);
-
-    // What a point of the screen sees: "Penumbra: this point sees 37 % of the lamp".
-    static QString Column(const LampView& view);
-
+    static QString Measures(const ShadowMeasures& measures) {
+        return Say(MeasuresSentence(measures));
+    }
+    // What a point of the screen sees.
+    static QString Column(const LampView& view) { return Say(ColumnSentence(view)); }
     // The line under the look back at the lamp: "37 % of the lamp seen".
-    static QString InsetCaption(const LampView& view);
-
+    static QString InsetCaption(const LampView& view) { return Say(dimmerlin::InsetCaption(view)); }
     // The tooltip at a point of the drawing area: what the point of the screen sees, over a
     // column of the shadow band or over the base line, and the scene's measures elsewhere.
     static QString ToolTip(QPoint position, const ShownPicture& shown);
