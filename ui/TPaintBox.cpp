@@ -73,18 +73,18 @@ void TPaintBox::Draw(int x, int y, const TBitmap& bitmap) {
     drawn = true;
 }
 
-bool TPaintBox::DrawIntoBackingStore(int x, int y, const TBitmap& bitmap) {
+std::optional<TPaintBox::StoreArea> TPaintBox::BackingStore() const {
     QPaintEngine* engine = painter->paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device || engine->type() != QPaintEngine::Raster ||
         device->devType() != QInternal::Image) {
-        return false;
+        return std::nullopt;
     }
     auto* store = static_cast<QImage*>(device);
     if ((store->format() != QImage::Format_RGB32 &&
          store->format() != QImage::Format_ARGB32_Premultiplied) ||
         !store->isDetached()) {
-        return false;
+        return std::nullopt;
     }
     // Our pixels are opaque 0xFFRRGGBB, valid in both formats. Only a plain placement at a whole
     // device pixel, with a rectangular clip, is written directly.
@@ -92,21 +92,65 @@ bool TPaintBox::DrawIntoBackingStore(int x, int y, const TBitmap& bitmap) {
     const QPointF origin = toDevice.map(QPointF(0, 0));
     const QPoint deviceOrigin = origin.toPoint();
     if (toDevice.type() > QTransform::TxScale || origin != QPointF(deviceOrigin)) {
-        return false;
+        return std::nullopt;
     }
     const QRegion clip = engine->systemClip();
     if (clip.rectCount() > 1) {
-        return false;
+        return std::nullopt;
     }
-    const int enlargement = Enlargement();
-    const QSize diagram = DiagramSize();
-    QRect allowed = store->rect().intersected(QRect(deviceOrigin, diagram * enlargement));
+    QRect allowed = store->rect().intersected(QRect(deviceOrigin, DiagramSize() * Enlargement()));
     if (!clip.isEmpty()) {
         allowed &= clip.boundingRect();
     }
-    EnlargeOnto(const_cast<uchar*>(store->constBits()), store->bytesPerLine(), allowed,
-                deviceOrigin + QPoint(x, y) * enlargement, bitmap, enlargement);
+    // The store is not shared (isDetached), so writing through its constant bits changes only
+    // it, and saves the detaching check of bits().
+    return StoreArea{const_cast<uchar*>(store->constBits()), store->bytesPerLine(), deviceOrigin,
+                     allowed};
+}
+
+bool TPaintBox::DrawIntoBackingStore(int x, int y, const TBitmap& bitmap) {
+    const std::optional<StoreArea> store = BackingStore();
+    if (!store) {
+        return false;
+    }
+    const int enlargement = Enlargement();
+    EnlargeOnto(store->Bits, store->BytesPerLine, store->Allowed,
+                store->Origin + QPoint(x, y) * enlargement, bitmap, enlargement);
     return true;
+}
+
+void TPaintBox::Paint(const std::function<void(TBitmap& bitmap)>& paint) {
+    Q_ASSERT(painter);
+    const QSize size = DiagramSize();
+    if (size.isEmpty()) {
+        return;
+    }
+    if (Enlargement() == 1) {
+        // The whole diagram must be ours to write: a clip that leaves part of it out keeps
+        // what another widget has painted there.
+        const std::optional<StoreArea> store = BackingStore();
+        if (store && store->Allowed == QRect(store->Origin, size)) {
+            Pixel* first =
+                reinterpret_cast<Pixel*>(store->Bits + store->Origin.y() * store->BytesPerLine) +
+                store->Origin.x();
+            TBitmap bitmap = TBitmap::Borrowed(first, size.width(), size.height(),
+                                               store->BytesPerLine / qsizetype(sizeof(Pixel)));
+            paint(bitmap);
+            if (bitmap.Bits() == first && bitmap.Width() == size.width() &&
+                bitmap.Height() == size.height()) {
+                drawn = true;
+            } else {
+                Draw(0, 0, bitmap);
+            }
+            return;
+        }
+    }
+    if (kept.Width() != size.width() || kept.Height() != size.height()) {
+        kept = TBitmap();
+        kept = TBitmap::Uninitialized(size.width(), size.height());
+    }
+    paint(kept);
+    Draw(0, 0, kept);
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {

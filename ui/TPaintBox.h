@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -43,10 +44,28 @@ public:
     // Only while painting. Throws BitmapAllocationError when the enlarged image cannot be made.
     void Draw(int x, int y, const TBitmap& bitmap);
 
+    // Lets `paint` paint the whole diagram over a bitmap of DiagramSize() and shows it, as Draw
+    // would. Where each diagram pixel is one device pixel and the window's backing store can be
+    // addressed, the bitmap is that store's part under the area, so the picture is painted where
+    // it is shown and never copied; elsewhere it is a bitmap kept from paint to paint. `paint`
+    // may put a bitmap of its own in the one it is given, which is then drawn instead. Only while
+    // painting; what `paint` throws is passed on, with nothing shown.
+    void Paint(const std::function<void(TBitmap& bitmap)>& paint);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The part of the window's backing store that this paint may write, where Qt paints into
+    // one that can be addressed so.
+    struct StoreArea {
+        uchar* Bits;
+        qsizetype BytesPerLine;
+        QPoint Origin; // the area's top-left corner, in device pixels
+        QRect Allowed; // in device pixels
+    };
+    std::optional<StoreArea> BackingStore() const;
+
     // Writes the enlarged diagram straight into the window's backing store, where Qt paints
     // into one that can be addressed so: that saves copying every device pixel once more.
     // False, having written nothing, where it cannot.
@@ -57,6 +76,9 @@ private:
     // The enlargement of the last diagram, kept while its size stays the same; each Draw
     // overwrites all of it.
     QImage enlarged;
+    // The diagram's bitmap where it cannot be painted in the backing store, kept while its size
+    // stays the same.
+    TBitmap kept;
 };
 
 } // namespace dimmerlin

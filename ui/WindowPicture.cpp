@@ -13,16 +13,21 @@ void PaintWindowPicture(Canvas& canvas, const WindowPicture& picture) {
     }
 }
 
-TBitmap DrawWindowPicture(const WindowPicture& picture, const DiagramPainter& painter) {
+void DrawWindowPictureInto(TBitmap& bitmap, const WindowPicture& picture,
+                           const DiagramPainter& painter) {
     if (picture.Predictor || picture.Style.View != DiagramView::Designed) {
-        TBitmap bitmap = TBitmap::Uninitialized(picture.Width, picture.Height);
         TCanvas canvas(bitmap);
         PaintWindowPicture(canvas, picture);
-        return bitmap;
+        return;
     }
-    TBitmap bitmap = painter(Diagram{picture.Width, picture.Height, picture.Scene});
+    painter(bitmap, picture.Scene);
     TCanvas canvas(bitmap);
     PaintOverView(canvas, picture.Scene, picture.Style);
+}
+
+TBitmap DrawWindowPicture(const WindowPicture& picture, const DiagramPainter& painter) {
+    TBitmap bitmap = TBitmap::Uninitialized(picture.Width, picture.Height);
+    DrawWindowPictureInto(bitmap, picture, painter);
     return bitmap;
 }
 

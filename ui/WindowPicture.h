@@ -11,8 +11,9 @@ namespace dimmerlin {
 
 class ShadowPredictor;
 
-// Paints the designed view for a drawing area and the three scene parameters.
-using DiagramPainter = std::function<TBitmap(const Diagram&)>;
+// Paints the designed view of a scene over every pixel of `bitmap`, which has the drawing area's
+// size. A painter with a picture of its own may put that in the bitmap's place instead.
+using DiagramPainter = std::function<void(TBitmap& bitmap, const SceneInputs& scene)>;
 
 // What the window's drawing area shows: its size in diagram pixels, the scene in the style, or
 // in predict mode the predictor's picture.
@@ -28,8 +29,13 @@ struct WindowPicture {
 // The picture over the whole canvas, for SVG and for every view but the designed one.
 void PaintWindowPicture(Canvas& canvas, const WindowPicture& picture);
 
-// The picture as a bitmap: the designed view comes from `painter`, and what the style adds goes
-// over it. Throws BitmapAllocationError when the bitmap cannot be allocated.
+// The picture over every pixel of `bitmap`, at the bitmap's size: the designed view comes from
+// `painter`, and what the style adds goes over it.
+void DrawWindowPictureInto(TBitmap& bitmap, const WindowPicture& picture,
+                           const DiagramPainter& painter);
+
+// The same in a new bitmap of the picture's size. Throws BitmapAllocationError when the bitmap
+// cannot be allocated.
 TBitmap DrawWindowPicture(const WindowPicture& picture, const DiagramPainter& painter);
 
 } // namespace dimmerlin

@@ -30,8 +30,8 @@ TFormMain* FormMain = nullptr;
 
 TFormMain::TFormMain(DiagramPainter diagramPainter)
     : painter(diagramPainter ? std::move(diagramPainter)
-                             : DiagramPainter([](const Diagram& diagram) {
-                                   return DrawShadowDiagram(diagram);
+                             : DiagramPainter([](TBitmap& bitmap, const SceneInputs& scene) {
+                                   DrawShadowDiagramInto(bitmap, scene);
                                })) {
     InstallAccessibleRoles();
     setWindowTitle(QStringLiteral("Dimmerlin"));
@@ -165,7 +165,9 @@ void TFormMain::ScrollBarDsChange(QObject*) {
         return;
     }
     try {
-        PaintBox1->Draw(0, 0, PaintDiagram());
+        // Painted where it is shown: no copy of the picture is made for the screen.
+        PaintBox1->Paint(
+            [this](TBitmap& bitmap) { DrawWindowPictureInto(bitmap, CurrentPicture(), painter); });
     } catch (const std::exception& failure) {
         failures->Report(failure);
     }

@@ -34,7 +34,7 @@ class TScrollBar;
 class TFormMain : public QScrollArea {
     Q_OBJECT
 public:
-    // Paints with DrawShadowDiagram unless given another painter.
+    // Paints with DrawShadowDiagramInto unless given another painter.
     explicit TFormMain(DiagramPainter diagramPainter = nullptr);
 
     TPanel* Panel1 = nullptr;

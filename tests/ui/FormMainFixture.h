@@ -42,17 +42,21 @@ inline QRect SubControlRect(TScrollBar* bar, QStyle::SubControl part) {
 class FormMainTest : public testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TFormMain>([this](const Diagram& diagram) {
+        form = std::make_unique<TFormMain>([this](TBitmap& bitmap, const SceneInputs& scene) {
             ++redraws;
             if (uncopyable) {
                 // Wider than a QImage can be (2^26 pixels at 32 bits), so no copy of it can be
                 // made on any machine; its pixels are never touched.
-                return TBitmap::Uninitialized(70'000'000, 1);
+                bitmap = TBitmap::Uninitialized(70'000'000, 1);
+                return;
             }
             if (failing) {
-                throw BitmapAllocationError(diagram.Width, diagram.Height);
+                throw BitmapAllocationError(bitmap.Width(), bitmap.Height());
             }
-            return DrawShadowDiagram(diagram);
+            DrawShadowDiagramInto(bitmap, scene);
+            if (failingWhenPainted) {
+                throw BitmapAllocationError(bitmap.Width(), bitmap.Height());
+            }
         });
     }
 
@@ -109,6 +113,8 @@ protected:
     std::unique_ptr<TFormMain> form;
     int redraws = 0;
     bool failing = false;
+    // Fails after the picture has been painted, as a figure painted over it might.
+    bool failingWhenPainted = false;
     bool uncopyable = false;
     int boxes = 0;
     std::function<void()> answer;

@@ -219,12 +219,12 @@ std::string Text(const QString& text) {
 class LanguageTest : public testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TFormMain>([this](const Diagram& diagram) {
+        form = std::make_unique<TFormMain>([this](TBitmap& bitmap, const SceneInputs& scene) {
             if (failing) {
-                failedSize = QSize(diagram.Width, diagram.Height);
-                throw BitmapAllocationError(diagram.Width, diagram.Height);
+                failedSize = QSize(bitmap.Width(), bitmap.Height());
+                throw BitmapAllocationError(bitmap.Width(), bitmap.Height());
             }
-            return DrawShadowDiagram(diagram);
+            DrawShadowDiagramInto(bitmap, scene);
         });
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
