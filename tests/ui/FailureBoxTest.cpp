@@ -213,29 +213,35 @@ TEST_F(FormMainTest, AFailureBoxEndsAHeldArrow) {
 }
 
 // The drawing area paints every pixel itself; a redraw that fails must not leave the previous
-// picture standing, as if it were the diagram of the new values.
+// picture standing, as if it were the diagram of the new values, nor half of the new one where
+// the failure came after the picture was painted where it is shown.
 TEST_F(FormMainTest, AFailedRedrawLeavesTheAreaWhite) {
     Show();
-    bool closed = false;
-    std::function<void()> closeBox = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, closeBox);
-            return;
-        }
-        box->button(QMessageBox::Ok)->click();
-        closed = true;
-    };
-    QTimer::singleShot(0, closeBox);
-    failing = true;
-    form->ScrollBarDs->setValue(10);
     QImage white(form->PaintBox1->size(), QImage::Format_RGB32);
     white.fill(Qt::white);
-    EXPECT_EQ(Shown(), white);
-    QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
-    failing = false;
-    form->ScrollBarDs->setValue(11);
-    EXPECT_EQ(Shown(), Expected(11, 150, 50));
+    int position = 10;
+    for (bool* cause : {&failing, &failingWhenPainted}) {
+        SCOPED_TRACE(cause == &failing ? "before painting" : "after painting");
+        bool closed = false;
+        std::function<void()> closeBox = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(10, closeBox);
+                return;
+            }
+            box->button(QMessageBox::Ok)->click();
+            closed = true;
+        };
+        QTimer::singleShot(0, closeBox);
+        *cause = true;
+        form->ScrollBarDs->setValue(position);
+        EXPECT_EQ(Shown(), white);
+        QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
+        *cause = false;
+        form->ScrollBarDs->setValue(++position);
+        EXPECT_EQ(Shown(), Expected(position, 150, 50));
+        ++position;
+    }
 }
 
 TEST(FailureReporter, NamesTheFailuresItKnows) {

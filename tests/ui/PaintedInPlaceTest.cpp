@@ -1,6 +1,6 @@
 // The diagram painted straight into the window's backing store: what reaches the screen must be
-// what the window's widgets paint, after every kind of step, and a failed paint must not leave
-// half a picture there.
+// what the window's widgets paint, after every kind of step (a failed paint is in
+// FailureBoxTest.cpp).
 
 #include "BitmapImage.h"
 #include "FormMainFixture.h"
@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 
@@ -86,29 +85,6 @@ TEST_F(FormMainTest, RepaintingPartOfTheAreaKeepsTheInsetOverIt) {
     form->PaintBox1->repaint(QRect(0, 0, 60, 40));
     EXPECT_EQ(OnScreen(*form).copy(insetOnWindow), before);
     QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(412, 140));
-}
-
-// A paint that fails, before painting or after the picture is already in the store, leaves the
-// drawing area white while the box is open, never a half-finished or earlier picture.
-TEST_F(FormMainTest, AFailedPaintLeavesTheAreaWhite) {
-    Show();
-    const QRect areaOnWindow(form->PaintBox1->mapTo(form.get(), QPoint(0, 0)),
-                             form->PaintBox1->size());
-    QImage white(areaOnWindow.size(), QImage::Format_RGB32);
-    white.fill(Qt::white);
-    for (bool* cause : {&failing, &failingWhenPainted}) {
-        SCOPED_TRACE(cause == &failing ? "before painting" : "after painting");
-        QImage shownWhileOpen;
-        *cause = true;
-        AnswerNextBox([&](QMessageBox*) {
-            shownWhileOpen = OnScreen(*form).copy(areaOnWindow);
-            *cause = false;
-        });
-        QTest::keyClick(form->ScrollBarDs, Qt::Key_Down);
-        WaitForBoxes(cause == &failing ? 1 : 2);
-        EXPECT_EQ(shownWhileOpen, white);
-        EXPECT_EQ(Shown(), Expected(form->ScrollBarDs->Position(), 150, 50));
-    }
 }
 
 } // namespace
