@@ -2,7 +2,32 @@
 
 #include "ShownPoints.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace dimmerlin {
+
+namespace {
+
+// The part of the round lamp seen in whole percent; a sliver is not 0 %, nor is the lamp with
+// a sliver hidden 100 %.
+int DiscPercent(const DiscSight& sight) {
+    const int percent = static_cast<int>(std::lround(100 * sight.Part));
+    return sight.Seen == DiscSight::Amount::Part ? std::clamp(percent, 1, 99) : percent;
+}
+
+int ColoursSeen(const LightView& view) {
+    int colours = 0;
+    for (int k = 0; k < view.Light.Count; ++k) {
+        if (view.Seen[static_cast<std::size_t>(k)]) {
+            const TColor light = view.Light.Lamps[static_cast<std::size_t>(k)].Light;
+            colours |= light == clRed ? RedSeen : light == clGreen ? GreenSeen : BlueSeen;
+        }
+    }
+    return colours;
+}
+
+} // namespace
 
 Sentence MeasuresSentence(const ShadowMeasures& measures) {
     switch (measures.Case) {
@@ -56,6 +81,47 @@ Sentence InsetCaption(const LampView& view) {
     return {SentenceId::InsetSeen, {SeenPercent(view.Seen)}};
 }
 
+Sentence LightSentence(const LightView& view) {
+    switch (view.Light.Kind.Shape()) {
+    case LampShape::Disc:
+        switch (view.Disc.Seen) {
+        case DiscSight::Amount::Whole:
+            return {SentenceId::ColumnRoundLampLit};
+        case DiscSight::Amount::None:
+            return {SentenceId::ColumnRoundLampHidden};
+        case DiscSight::Amount::Part:
+            break;
+        }
+        return {SentenceId::ColumnRoundLampPart, {DiscPercent(view.Disc)}};
+    case LampShape::Rgb:
+        return {SentenceId::ColumnColoursSeen, {ColoursSeen(view)}};
+    case LampShape::Points:
+    case LampShape::Strip:
+        break;
+    }
+    const int count = view.Light.Count;
+    if (view.SeenCount == count) {
+        return {SentenceId::ColumnAllLampsSeen, {count}};
+    }
+    if (view.SeenCount == 0) {
+        return {SentenceId::ColumnNoLampSeen, {count}};
+    }
+    return {SentenceId::ColumnSomeLampsSeen, {view.SeenCount, count}};
+}
+
+Sentence LightInsetCaption(const LightView& view) {
+    switch (view.Light.Kind.Shape()) {
+    case LampShape::Disc:
+        return {SentenceId::InsetRoundLampSeen, {DiscPercent(view.Disc)}};
+    case LampShape::Rgb:
+        return {SentenceId::InsetColoursSeen, {ColoursSeen(view)}};
+    case LampShape::Points:
+    case LampShape::Strip:
+        break;
+    }
+    return {SentenceId::InsetLampsSeen, {view.SeenCount, view.Light.Count}};
+}
+
 std::vector<Sentence> SceneMeasures(const SceneInputs& scene, int Width) {
     return {MeasuresSentence(MeasureShadow(ComputeShadowScene(Width, scene))),
             FormulaSentence(ExactWidthsOf(scene)), Sentence{SentenceId::WhyTheyDiffer}};
@@ -80,6 +146,9 @@ std::vector<Sentence> ToolTip(const ShownPicture& shown, int x, int y) {
         return {};
     }
     if (const std::optional<int> column = PointedColumnAt(shown, x, y)) {
+        if (shown.Scene().Lamp() != LampKind::Strip()) {
+            return {LightSentence(LookBackAtLightFromColumn(*column, shown))};
+        }
         return {ColumnSentence(LookBackAtColumn(*column, shown))};
     }
     return SceneMeasures(shown.Scene(), shown.Width());
@@ -89,6 +158,10 @@ std::vector<Sentence> LookBackSaid(const ShownPicture& shown) {
     const std::optional<LookBack> lookBack = shown.LookingBack();
     if (!lookBack) {
         return {};
+    }
+    if (shown.Scene().Lamp() != LampKind::Strip()) {
+        const LightView light = LookBackAtLightFromColumn(lookBack->Column, shown);
+        return {LightSentence(light), LightInsetCaption(light)};
     }
     const LampView view = LookBackAtColumn(lookBack->Column, shown);
     return {ColumnSentence(view), InsetCaption(view)};

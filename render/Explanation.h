@@ -2,6 +2,7 @@
 
 #include "ExactWidths.h"
 #include "LampView.h"
+#include "LightView.h"
 #include "ShadowMeasures.h"
 #include "ShownPicture.h"
 
@@ -40,7 +41,27 @@ enum class SentenceId {
     InsetSeen,
     // While a prediction hides the shadow: what the picture shows, and what to do.
     ShadowHidden,
+    // What a point sees of point lamps: all of them (count), some (seen, count), none (count).
+    ColumnAllLampsSeen,
+    ColumnSomeLampsSeen,
+    ColumnNoLampSeen,
+    // Which of the red, green and blue lamps a point sees (RedSeen | GreenSeen | BlueSeen), and
+    // so its colour, which each front end says in words.
+    ColumnColoursSeen,
+    // What a point sees of the round lamp; the part with the part seen in percent.
+    ColumnRoundLampLit,
+    ColumnRoundLampPart,
+    ColumnRoundLampHidden,
+    // The line under the look back at such lamps: the point lamps seen (seen, count), the
+    // colours seen (as ColumnColoursSeen), the part of the round lamp seen in percent.
+    InsetLampsSeen,
+    InsetColoursSeen,
+    InsetRoundLampSeen,
 };
+
+// The red, green and blue lamps seen, as the bits of ColumnColoursSeen's and
+// InsetColoursSeen's number.
+inline constexpr int RedSeen = 1, GreenSeen = 2, BlueSeen = 4;
 
 // One sentence to say: which, and its numbers (unused ones 0).
 struct Sentence {
@@ -54,6 +75,10 @@ Sentence MeasuresSentence(const ShadowMeasures& measures);
 Sentence FormulaSentence(const ExactShadowWidths& exact);
 Sentence ColumnSentence(const LampView& view);
 Sentence InsetCaption(const LampView& view);
+// The same for point lamps, the red, green and blue lamps and the round lamp. Requires a view of
+// one of them, not of the straight lamp.
+Sentence LightSentence(const LightView& view);
+Sentence LightInsetCaption(const LightView& view);
 
 // The measures as drawn, by the formula, and why the two may differ, one sentence a line: the
 // tooltip away from the band, and the drawing area's description.

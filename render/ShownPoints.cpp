@@ -14,6 +14,17 @@ LampView LookBackAtColumn(int column, const ShownPicture& shown) {
     return LookBackAtLamp(column, ComputeShadowScene(shown.Width(), shown.Scene()));
 }
 
+ScreenOffset OffsetAtColumn(int column, const ShownPicture& shown) {
+    if (shown.Fit()) {
+        return FitColumnOffset(ComputeFitFrame(shown.Width(), shown.Height()), column);
+    }
+    return {std::int64_t{column} - ComputeShadowScene(shown.Width(), shown.Scene()).AxisX, 1};
+}
+
+LightView LookBackAtLightFromColumn(int column, const ShownPicture& shown) {
+    return LookBackAtLight(OffsetAtColumn(column, shown), shown.Scene());
+}
+
 int BaseRowAt(int column, const ShownPicture& shown) {
     if (shown.Fit()) {
         return FitBaseRow(ComputeFitFrame(shown.Width(), shown.Height()), column);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LampView.h"
+#include "LightView.h"
 #include "ShownPicture.h"
 
 #include <optional>
@@ -12,6 +13,12 @@ namespace dimmerlin {
 
 // The view back at the lamp from the screen's point under the area's column `column`.
 LampView LookBackAtColumn(int column, const ShownPicture& shown);
+
+// The screen's point under the area's column `column`, from the axis.
+ScreenOffset OffsetAtColumn(int column, const ShownPicture& shown);
+
+// The view back at the scene's light, of any kind, from that point.
+LightView LookBackAtLightFromColumn(int column, const ShownPicture& shown);
 
 // The row of the screen's base line in the area's column `column`.
 int BaseRowAt(int column, const ShownPicture& shown);

@@ -24,6 +24,16 @@ LampInset::LampInset(QWidget* parent) : QWidget(parent) {
 void LampInset::ShowView(const LampView& view, QPoint topLeft) {
     picture = DrawLampInset(view, {tr("Lamp").toStdString(), tr("Plate").toStdString()});
     caption = ShadowExplanation::InsetCaption(view);
+    Show(topLeft);
+}
+
+void LampInset::ShowView(const LightView& view, QPoint topLeft) {
+    picture = DrawLampInset(view, {tr("Lamp").toStdString(), tr("Plate").toStdString()});
+    caption = ShadowExplanation::LightCaption(view);
+    Show(topLeft);
+}
+
+void LampInset::Show(QPoint topLeft) {
     setAccessibleDescription(caption);
     move(topLeft);
     raise();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LampView.h"
+#include "LightView.h"
 #include "TBitmap.h"
 
 #include <QWidget>
@@ -18,6 +19,9 @@ public:
 
     // Shows the view with the inset's top-left corner at `topLeft`, in the parent's pixels.
     void ShowView(const LampView& view, QPoint topLeft);
+    // The same for the light of point lamps, of the red, green and blue lamps, or of the round
+    // lamp.
+    void ShowView(const LightView& view, QPoint topLeft);
 
     const TBitmap& Picture() const { return picture; }
     const QString& Caption() const { return caption; }
@@ -26,6 +30,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Show(QPoint topLeft);
+
     TBitmap picture;
     QString caption;
 };

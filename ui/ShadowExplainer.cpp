@@ -178,7 +178,11 @@ void ShadowExplainer::ShowLookBack() {
     }
     topLeft.setY(std::max(0, topLeft.y()));
     try {
-        inset->ShowView(LookBackAtColumn(column, shown), topLeft);
+        if (shown.Scene().Lamp() == LampKind::Strip()) {
+            inset->ShowView(LookBackAtColumn(column, shown), topLeft);
+        } else {
+            inset->ShowView(LookBackAtLightFromColumn(column, shown), topLeft);
+        }
         marker->ShowAt(looksFrom);
     } catch (const std::exception&) {
         // Without memory for its small picture the inset stays away; the diagram is unharmed.

@@ -15,6 +15,51 @@ QString InLocale(std::int64_t hundredths) {
     return locale.toString(static_cast<double>(hundredths) / 100, 'f', 2);
 }
 
+// Each set of the red, green and blue lamps seen has a sentence of its own, so that every
+// language words the colours as it must; a colour is always said in words.
+QString ColoursSeen(std::int64_t seen) {
+    switch (seen & (RedSeen | GreenSeen | BlueSeen)) {
+    case 0:
+        return ShadowExplanation::tr("Umbra: the plate hides the red, green and blue lamps: black");
+    case RedSeen:
+        return ShadowExplanation::tr("This point sees only the red lamp: red");
+    case GreenSeen:
+        return ShadowExplanation::tr("This point sees only the green lamp: green");
+    case BlueSeen:
+        return ShadowExplanation::tr("This point sees only the blue lamp: blue");
+    case RedSeen | GreenSeen:
+        return ShadowExplanation::tr("This point sees the red and green lamps: yellow");
+    case RedSeen | BlueSeen:
+        return ShadowExplanation::tr("This point sees the red and blue lamps: magenta");
+    case GreenSeen | BlueSeen:
+        return ShadowExplanation::tr("This point sees the green and blue lamps: cyan");
+    default:
+        return ShadowExplanation::tr(
+            "Fully lit: this point sees the red, green and blue lamps: white");
+    }
+}
+
+QString ColoursSeenCaption(std::int64_t seen) {
+    switch (seen & (RedSeen | GreenSeen | BlueSeen)) {
+    case 0:
+        return ShadowExplanation::tr("No lamp seen: black");
+    case RedSeen:
+        return ShadowExplanation::tr("Red seen: red");
+    case GreenSeen:
+        return ShadowExplanation::tr("Green seen: green");
+    case BlueSeen:
+        return ShadowExplanation::tr("Blue seen: blue");
+    case RedSeen | GreenSeen:
+        return ShadowExplanation::tr("Red and green seen: yellow");
+    case RedSeen | BlueSeen:
+        return ShadowExplanation::tr("Red and blue seen: magenta");
+    case GreenSeen | BlueSeen:
+        return ShadowExplanation::tr("Green and blue seen: cyan");
+    default:
+        return ShadowExplanation::tr("All three seen: white");
+    }
+}
+
 } // namespace
 
 // A count that stands alone takes its language's plural form; where several counts stand, the
@@ -67,6 +112,27 @@ QString ShadowExplanation::Say(const Sentence& sentence) {
         return tr("The point lamp is hidden");
     case SentenceId::InsetSeen:
         return tr("%1 % of the lamp seen").arg(n[0]);
+    case SentenceId::ColumnAllLampsSeen:
+        return tr("Fully lit: this point sees all %n lamps", nullptr, static_cast<int>(n[0]));
+    case SentenceId::ColumnSomeLampsSeen:
+        return tr("Penumbra: this point sees %1 of %n lamps", nullptr, static_cast<int>(n[1]))
+            .arg(n[0]);
+    case SentenceId::ColumnNoLampSeen:
+        return tr("Umbra: the plate hides all %n lamps", nullptr, static_cast<int>(n[0]));
+    case SentenceId::ColumnColoursSeen:
+        return ColoursSeen(n[0]);
+    case SentenceId::ColumnRoundLampLit:
+        return tr("Fully lit: the whole round lamp is seen");
+    case SentenceId::ColumnRoundLampPart:
+        return tr("Penumbra: this point sees %1 % of the round lamp").arg(n[0]);
+    case SentenceId::ColumnRoundLampHidden:
+        return tr("Umbra: the plate hides the whole round lamp");
+    case SentenceId::InsetLampsSeen:
+        return tr("%1 of %n lamps seen", nullptr, static_cast<int>(n[1])).arg(n[0]);
+    case SentenceId::InsetColoursSeen:
+        return ColoursSeenCaption(n[0]);
+    case SentenceId::InsetRoundLampSeen:
+        return tr("%1 % of the round lamp seen").arg(n[0]);
     case SentenceId::ShadowHidden:
         break;
     }

@@ -34,6 +34,9 @@ public:
     static QString Column(const LampView& view) { return Say(ColumnSentence(view)); }
     // The line under the look back at the lamp: "37 % of the lamp seen".
     static QString InsetCaption(const LampView& view) { return Say(dimmerlin::InsetCaption(view)); }
+    // The same for other lamps: "Penumbra: this point sees 2 of 3 lamps", "2 of 3 lamps seen".
+    static QString Light(const LightView& view) { return Say(LightSentence(view)); }
+    static QString LightCaption(const LightView& view) { return Say(LightInsetCaption(view)); }
     // The tooltip at a point of the drawing area: what the point of the screen sees, over a
     // column of the shadow band or over the base line, and the scene's measures elsewhere.
     static QString ToolTip(QPoint position, const ShownPicture& shown);

@@ -17,8 +17,10 @@
 #include "TScrollBar.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QSignalBlocker>
 
 #include <exception>
@@ -126,8 +128,29 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     SaveAction->setShortcut(QKeySequence::Save);
     connect(SaveAction, &QAction::triggered, saver, &PictureSaver::Save);
 
-    for (QAction* action :
-         {FitAction, LabelsAction, ProfileAction, PredictAction, CopyAction, SaveAction}) {
+    // The kinds of lamp, each a choice of the Lamp submenu; K steps through them.
+    LampMenu = new QMenu(tr("Lamp"), this);
+    NextLampAction = LampMenu->addAction(tr("Next kind of lamp"));
+    NextLampAction->setShortcut(QKeySequence(Qt::Key_K));
+    connect(NextLampAction, &QAction::triggered, this, [this] { SetLamp(lamp.Next()); });
+    LampMenu->addSeparator();
+    lampChoices = new QActionGroup(this);
+    for (LampKind kind = LampKind::Strip();;) {
+        QAction* choice = LampMenu->addAction(LampKindText(kind));
+        choice->setCheckable(true);
+        choice->setChecked(kind == lamp);
+        choice->setData(QString::fromStdString(kind.Name()));
+        lampChoices->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, kind] { SetLamp(kind); });
+        kind = kind.Next();
+        if (kind == LampKind::Strip()) {
+            break;
+        }
+    }
+    addAction(NextLampAction);
+
+    for (QAction* action : {FitAction, LabelsAction, ProfileAction, PredictAction, CopyAction,
+                            SaveAction, NextLampAction}) {
         action->setShortcutVisibleInContextMenu(true);
     }
     PaintBox1->addAction(FitAction);
@@ -135,6 +158,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     PaintBox1->addAction(ProfileAction);
     PaintBox1->addAction(PredictAction);
     PaintBox1->addAction(CheckAction);
+    PaintBox1->addAction(LampMenu->menuAction());
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     PaintBox1->addAction(separator);
@@ -174,7 +198,34 @@ void TFormMain::ScrollBarDsChange(QObject*) {
 }
 
 SceneInputs TFormMain::ShownScene() const {
-    return SceneInputs(ScrollBarDs->Position(), ScrollBarDl->Position(), ScrollBarW2l->Position());
+    return SceneInputs(ScrollBarDs->Position(), ScrollBarDl->Position(), ScrollBarW2l->Position())
+        .WithLamp(lamp);
+}
+
+QString TFormMain::LampKindText(LampKind kind) {
+    switch (kind.Shape()) {
+    case LampShape::Strip:
+        return tr("Straight lamp");
+    case LampShape::Points:
+        return tr("%n point lamps", nullptr, kind.PointCount());
+    case LampShape::Rgb:
+        return tr("Red, green and blue lamps");
+    case LampShape::Disc:
+        return tr("Round lamp");
+    }
+    return {};
+}
+
+void TFormMain::SetLamp(LampKind kind) {
+    if (kind == lamp) {
+        return;
+    }
+    lamp = kind;
+    for (QAction* choice : lampChoices->actions()) {
+        choice->setChecked(choice->data().toString().toStdString() == kind.Name());
+    }
+    predictor->SceneChanged();
+    ShownChanged();
 }
 
 ShownPicture& TFormMain::Shown() const {

@@ -7,6 +7,8 @@
 #include <QScrollArea>
 
 class QAction;
+class QActionGroup;
+class QMenu;
 
 namespace dimmerlin {
 
@@ -27,7 +29,8 @@ class TScrollBar;
 // switches between the designed view, in which the window opens, and the fit view, which
 // shows the whole apparatus at a zoom that fits the drawing area; L names the parts on the
 // picture; G shows the brightness along the screen as a graph; P hides the shadow for a
-// prediction of its edges. The graph and predict mode show the designed view; turning them off
+// prediction of its edges; K steps through the kinds of lamp, which the context menu's Lamp
+// submenu also chooses. The graph and predict mode show the designed view; turning them off
 // brings back the fit view they ended. The drawing area's context menu holds these actions.
 // Tab brings the keys to the drawing area, after the bars, where Enter looks back at the lamp
 // (ShadowExplainer).
@@ -65,6 +68,9 @@ public:
     bool Predicting() const { return Picture().Predicting(); }
     void SetPredicting(bool on);
     ShadowPredictor* Predictor() const { return predictor; }
+    // The kind of lamp that lights the scene: the straight lamp at start.
+    LampKind Lamp() const { return lamp; }
+    void SetLamp(LampKind kind);
 
     // The drawing area's context menu, in this order; other parts of the program may add theirs.
     QAction* FitAction = nullptr;
@@ -72,6 +78,8 @@ public:
     QAction* ProfileAction = nullptr;
     QAction* PredictAction = nullptr;
     QAction* CheckAction = nullptr; // check the marks, or after a check start again
+    QMenu* LampMenu = nullptr;      // one checkable action for each kind, and NextLampAction
+    QAction* NextLampAction = nullptr;
     QAction* CopyAction = nullptr;
     QAction* SaveAction = nullptr;
 
@@ -79,8 +87,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The bars' positions.
+    // The bars' positions, and the lamp.
     SceneInputs ShownScene() const;
+    // "Straight lamp", "3 point lamps", ...: a kind's name in the Lamp submenu.
+    static QString LampKindText(LampKind kind);
     // The shown picture, its area and scene brought up to date with the drawing area and bars.
     ShownPicture& Shown() const;
     // The actions' checks, the explanations and the picture follow what is shown.
@@ -94,6 +104,8 @@ private:
     // through eventFilter from the start, and setFont sends them some before the client exists.
     QWidget* client = nullptr;
     DiagramPainter painter;
+    LampKind lamp;
+    QActionGroup* lampChoices = nullptr;
     // Its area and scene follow the drawing area and the bars whenever it is read.
     mutable ShownPicture shown;
     FailureReporter* failures = nullptr;

@@ -26,6 +26,7 @@
 #include <QHelpEvent>
 #include <QImageReader>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
@@ -164,15 +165,16 @@ TEST_F(FormMainTest, FitViewAndLabelsByKeyAndContextMenu) {
     EXPECT_EQ(Shown(), Expected(150, 150, 50));
 
     const QList<QAction*> menu = form->PaintBox1->actions();
-    ASSERT_EQ(menu.size(), 8);
+    ASSERT_EQ(menu.size(), 9);
     EXPECT_EQ(menu[0], form->FitAction);
     EXPECT_EQ(menu[1], form->LabelsAction);
     EXPECT_EQ(menu[2], form->ProfileAction);
     EXPECT_EQ(menu[3], form->PredictAction);
     EXPECT_EQ(menu[4], form->CheckAction);
-    EXPECT_TRUE(menu[5]->isSeparator());
-    EXPECT_EQ(menu[6], form->CopyAction);
-    EXPECT_EQ(menu[7], form->SaveAction);
+    EXPECT_EQ(menu[5], form->LampMenu->menuAction());
+    EXPECT_TRUE(menu[6]->isSeparator());
+    EXPECT_EQ(menu[7], form->CopyAction);
+    EXPECT_EQ(menu[8], form->SaveAction);
     EXPECT_EQ(form->PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_EQ(form->FitAction->shortcut(), QKeySequence(Qt::Key_F));
     EXPECT_EQ(form->LabelsAction->shortcut(), QKeySequence(Qt::Key_L));
@@ -287,6 +289,60 @@ TEST_F(FormMainTest, ProfileByKeyAndContextMenu) {
     QApplication::processEvents();
     EXPECT_FALSE(form->FitView());
     EXPECT_EQ(Shown(), Expected(150, 150, 30));
+}
+
+// K steps through the kinds of lamp, and the Lamp submenu picks one; each is drawn as the
+// renderer draws it, in either view, and after the round lamp the straight one is back.
+TEST_F(FormMainTest, LampsByKeyAndSubmenu) {
+    Show();
+    const QSize size = form->PaintBox1->size();
+    EXPECT_EQ(form->Lamp(), LampKind::Strip());
+    EXPECT_EQ(form->NextLampAction->shortcut(), QKeySequence(Qt::Key_K));
+    const auto picture = [&](LampKind lamp, DiagramView view) {
+        const TBitmap bitmap = DrawDiagramPicture(size.width(), size.height(),
+                                                  SceneInputs(150, 150, 40).WithLamp(lamp),
+                                                  {view, view == DiagramView::Fit, LabelTexts{}});
+        return ImageView(bitmap).copy();
+    };
+    const auto checked = [&] {
+        QStringList names;
+        for (QAction* choice : form->LampMenu->actions()) {
+            if (choice->isChecked()) {
+                names << choice->text();
+            }
+        }
+        return names.join(',').toStdString();
+    };
+    EXPECT_EQ(checked(), "Straight lamp");
+    form->ScrollBarW2l->setValue(40);
+    const std::vector<std::string> names = {
+        "2 point lamps", "3 point lamps", "4 point lamps",
+        "5 point lamps", "6 point lamps", "7 point lamps",
+        "8 point lamps", "9 point lamps", "Red, green and blue lamps",
+        "Round lamp",    "Straight lamp"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const LampKind next = form->Lamp().Next();
+        QTest::keyClick(form->ScrollBarDs, Qt::Key_K);
+        QApplication::processEvents();
+        EXPECT_EQ(form->Lamp(), next);
+        EXPECT_EQ(checked(), name);
+        EXPECT_EQ(form->ScrollBarDs->Position(), 150);
+        EXPECT_EQ(Shown(), picture(next, DiagramView::Designed));
+    }
+    EXPECT_EQ(Shown(), Expected(150, 150, 40));
+
+    // The submenu's choice, as a click on it does; the fit view keeps it.
+    for (QAction* choice : form->LampMenu->actions()) {
+        if (choice->text() == "Red, green and blue lamps") {
+            choice->trigger();
+        }
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(form->Lamp(), LampKind::Rgb());
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_F);
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(), picture(LampKind::Rgb(), DiagramView::Fit));
 }
 
 TEST_F(FormMainTest, OpensAtItsDesignedPlaceWhereThatFits) {

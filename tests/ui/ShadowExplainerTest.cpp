@@ -3,6 +3,7 @@
 #include "DrawLampInset.h"
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
+#include "FitView.h"
 #include "LampInset.h"
 #include "ScreenPointMarker.h"
 #include "ShadowExplanation.h"
@@ -111,6 +112,50 @@ TEST(ShadowExplanationTest, ToolTipTexts) {
     }
 }
 
+// Other lamps: which of them a point sees, the colours always in words. The start scene's lamps
+// lie at -50, 0 and +50; from x the one at e is hidden where |e + x| <= 50.
+TEST(ShadowExplanationTest, WhatAPointSeesOfEveryKindOfLamp) {
+    const auto lit = [](LampKind kind) {
+        return ShownPicture(725, 0, SceneInputs().WithLamp(kind));
+    };
+    const ShownPicture three = lit(LampKind::Points(3)), colours = lit(LampKind::Rgb()),
+                       round = lit(LampKind::Disc());
+    const FitFrame frame = ComputeFitFrame(725, 618);
+    const SceneInputs umbra = SceneInputs(100, 200, 30).WithLamp(LampKind::Rgb());
+    const RowSpan band = FitBandRows(frame, frame.OriginX, umbra);
+    ShownPicture fit(725, 618, umbra);
+    fit.SetFit(true);
+    const ToolTipCase cases[] = {
+        {three, {400, 140}, "Penumbra: this point sees 2 of 3 lamps"},
+        {three, {462, 140}, "Umbra: the plate hides all 3 lamps"},
+        {three, {100, 75}, "Fully lit: this point sees all 3 lamps"},
+        {lit(LampKind::Points(2)), {430, 140}, "Penumbra: this point sees 1 of 2 lamps"},
+        {colours, {100, 75}, "Fully lit: this point sees the red, green and blue lamps: white"},
+        {colours, {400, 140}, "This point sees the red and green lamps: yellow"},
+        {colours, {430, 140}, "This point sees only the red lamp: red"},
+        {colours, {462, 140}, "Umbra: the plate hides the red, green and blue lamps: black"},
+        {colours, {490, 140}, "This point sees only the blue lamp: blue"},
+        {colours, {530, 140}, "This point sees the green and blue lamps: cyan"},
+        // Beyond the plate's shadow on the lamp's plane, red and blue alone would make magenta:
+        // with the lamps 200 apart and the plate narrow, the middle sees both ends.
+        {ShownPicture(725, 0, SceneInputs(300, 5, 100).WithLamp(LampKind::Rgb())),
+         {462, 165},
+         "This point sees the red and blue lamps: magenta"},
+        {round, {412, 140}, "Penumbra: this point sees 50 % of the round lamp"},
+        {round, {462, 140}, "Umbra: the plate hides the whole round lamp"},
+        {round, {100, 75}, "Fully lit: the whole round lamp is seen"},
+        // The fit view looks from its own columns.
+        {fit,
+         {frame.OriginX, (band.Top + band.Bottom) / 2},
+         "Umbra: the plate hides the red, green and blue lamps: black"},
+    };
+    for (const ToolTipCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.Shown.Scene().Lamp().Name() << " at "
+                                          << c.Position.x() << "," << c.Position.y());
+        EXPECT_EQ(ShadowExplanation::ToolTip(c.Position, c.Shown).toStdString(), c.Text);
+    }
+}
+
 // The window on the offscreen platform.
 class ShadowExplainerTest : public testing::Test {
 protected:
@@ -206,6 +251,32 @@ TEST_F(ShadowExplainerTest, DrawingAreaIsAnImageDescribedByTheMeasures) {
         EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), scene.Description);
         ASSERT_FALSE(announced.empty());
         EXPECT_EQ(announced.back().front().toString().toStdString(), scene.Description);
+    }
+}
+
+// The look back at other lamps counts them, or names their colours, and shows them as seen.
+TEST_F(ShadowExplainerTest, InsetShowsEveryKindOfLamp) {
+    const struct {
+        LampKind Lamp;
+        int Column;
+        std::string Caption;
+    } cases[] = {
+        {LampKind::Points(3), 400, "2 of 3 lamps seen"},
+        {LampKind::Rgb(), 400, "Red and green seen: yellow"},
+        {LampKind::Rgb(), 462, "No lamp seen: black"},
+        {LampKind::Disc(), 412, "50 % of the round lamp seen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        form->SetLamp(c.Lamp);
+        QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, QPoint(c.Column, 140));
+        ASSERT_TRUE(Inset()->isVisible());
+        EXPECT_EQ(Inset()->Caption().toStdString(), c.Caption);
+        const SceneInputs scene = SceneInputs().WithLamp(c.Lamp);
+        EXPECT_EQ(Inset()->Picture(),
+                  DrawLampInset(LookBackAtLight({c.Column - 462, 1}, scene), {"Lamp", "Plate"}));
+        QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(c.Column, 140));
+        EXPECT_FALSE(Inset()->isVisible());
     }
 }
 

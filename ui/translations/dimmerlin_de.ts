@@ -145,6 +145,114 @@
         <source>Drawn edges are cut back to whole pixels, so drawn widths may differ from the formula by a pixel or two.</source>
         <translation>Gezeichnete Ränder werden auf ganze Pixel abgeschnitten, daher können gezeichnete Breiten um ein bis zwei Pixel von der Formel abweichen.</translation>
     </message>
+    <message numerus="yes">
+        <source>Fully lit: this point sees all %n lamps</source>
+        <translation>
+            <numerusform>Voll beleuchtet: Dieser Punkt sieht %n Lampe</numerusform>
+            <numerusform>Voll beleuchtet: Dieser Punkt sieht alle %n Lampen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Penumbra: this point sees %1 of %n lamps</source>
+        <translation>
+            <numerusform>Halbschatten: Dieser Punkt sieht %1 von %n Lampe</numerusform>
+            <numerusform>Halbschatten: Dieser Punkt sieht %1 von %n Lampen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Umbra: the plate hides all %n lamps</source>
+        <translation>
+            <numerusform>Kernschatten: Die Platte verdeckt %n Lampe</numerusform>
+            <numerusform>Kernschatten: Die Platte verdeckt alle %n Lampen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fully lit: the whole round lamp is seen</source>
+        <translation>Voll beleuchtet: Die ganze runde Lampe ist zu sehen</translation>
+    </message>
+    <message>
+        <source>Penumbra: this point sees %1 % of the round lamp</source>
+        <translation>Halbschatten: Dieser Punkt sieht %1&#xa0;% der runden Lampe</translation>
+    </message>
+    <message>
+        <source>Umbra: the plate hides the whole round lamp</source>
+        <translation>Kernschatten: Die Platte verdeckt die ganze runde Lampe</translation>
+    </message>
+    <message>
+        <source>Umbra: the plate hides the red, green and blue lamps: black</source>
+        <translation>Kernschatten: Die Platte verdeckt die rote, die grüne und die blaue Lampe: schwarz</translation>
+    </message>
+    <message>
+        <source>This point sees only the red lamp: red</source>
+        <translation>Dieser Punkt sieht nur die rote Lampe: rot</translation>
+    </message>
+    <message>
+        <source>This point sees only the green lamp: green</source>
+        <translation>Dieser Punkt sieht nur die grüne Lampe: grün</translation>
+    </message>
+    <message>
+        <source>This point sees only the blue lamp: blue</source>
+        <translation>Dieser Punkt sieht nur die blaue Lampe: blau</translation>
+    </message>
+    <message>
+        <source>This point sees the red and green lamps: yellow</source>
+        <translation>Dieser Punkt sieht die rote und die grüne Lampe: gelb</translation>
+    </message>
+    <message>
+        <source>This point sees the red and blue lamps: magenta</source>
+        <translation>Dieser Punkt sieht die rote und die blaue Lampe: magenta</translation>
+    </message>
+    <message>
+        <source>This point sees the green and blue lamps: cyan</source>
+        <translation>Dieser Punkt sieht die grüne und die blaue Lampe: cyan</translation>
+    </message>
+    <message>
+        <source>Fully lit: this point sees the red, green and blue lamps: white</source>
+        <translation>Voll beleuchtet: Dieser Punkt sieht die rote, die grüne und die blaue Lampe: weiß</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n lamps seen</source>
+        <translation>
+            <numerusform>%1 von %n Lampe sichtbar</numerusform>
+            <numerusform>%1 von %n Lampen sichtbar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % of the round lamp seen</source>
+        <translation>%1&#xa0;% der runden Lampe sichtbar</translation>
+    </message>
+    <message>
+        <source>No lamp seen: black</source>
+        <translation>Keine Lampe sichtbar: schwarz</translation>
+    </message>
+    <message>
+        <source>Red seen: red</source>
+        <translation>Rot sichtbar: rot</translation>
+    </message>
+    <message>
+        <source>Green seen: green</source>
+        <translation>Grün sichtbar: grün</translation>
+    </message>
+    <message>
+        <source>Blue seen: blue</source>
+        <translation>Blau sichtbar: blau</translation>
+    </message>
+    <message>
+        <source>Red and green seen: yellow</source>
+        <translation>Rot und Grün sichtbar: gelb</translation>
+    </message>
+    <message>
+        <source>Red and blue seen: magenta</source>
+        <translation>Rot und Blau sichtbar: magenta</translation>
+    </message>
+    <message>
+        <source>Green and blue seen: cyan</source>
+        <translation>Grün und Blau sichtbar: cyan</translation>
+    </message>
+    <message>
+        <source>All three seen: white</source>
+        <translation>Alle drei sichtbar: weiß</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>
@@ -234,7 +342,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; whole shadow = ganzer Schatten (Kern- und Halbschatten); penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle (kurz: Punktlichtquelle); limiting rays = Randstrahlen; outer edge, inner edge = äußerer Rand, innerer Rand; predict, prediction = vorhersagen, Vorhersage (nicht Prognose); half-width = halbe Breite; distance = Abstand; bitmap = Bild. Anrede in Meldungen: Sie. Prozent mit geschütztem Leerzeichen: 40 %. Um das Malzeichen × geschützte Leerzeichen.</translatorcomment>
+        <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; whole shadow = ganzer Schatten (Kern- und Halbschatten); penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle (kurz: Punktlichtquelle); limiting rays = Randstrahlen; outer edge, inner edge = äußerer Rand, innerer Rand; predict, prediction = vorhersagen, Vorhersage (nicht Prognose); half-width = halbe Breite; distance = Abstand; bitmap = Bild. Anrede in Meldungen: Sie. Prozent mit geschütztem Leerzeichen: 40 %. Um das Malzeichen × geschützte Leerzeichen. Weitere Lampen: point lamps = Punktlichtquellen; round lamp = runde Lampe; red, green and blue lamps = rote, grüne und blaue Lampe; Mischfarben: gelb, cyan, magenta, weiß, schwarz (Farben immer als Wort).</translatorcomment>
         <translation>Schattendiagramm</translation>
     </message>
     <message>
@@ -349,6 +457,29 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Again: a new prediction</source>
         <translation>Noch einmal: eine neue Vorhersage</translation>
+    </message>
+    <message>
+        <source>Next kind of lamp</source>
+        <translation>Nächste Lampenart</translation>
+    </message>
+    <message>
+        <source>Straight lamp</source>
+        <translation>Gerade Lampe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point lamps</source>
+        <translation>
+            <numerusform>%n Punktlichtquelle</numerusform>
+            <numerusform>%n Punktlichtquellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Red, green and blue lamps</source>
+        <translation>Rote, grüne und blaue Lampe</translation>
+    </message>
+    <message>
+        <source>Round lamp</source>
+        <translation>Runde Lampe</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,114 @@
         <source>Drawn edges are cut back to whole pixels, so drawn widths may differ from the formula by a pixel or two.</source>
         <translation>Los bordes dibujados se truncan a píxeles enteros, así que los anchos dibujados pueden diferir de la fórmula en uno o dos píxeles.</translation>
     </message>
+    <message numerus="yes">
+        <source>Fully lit: this point sees all %n lamps</source>
+        <translation>
+            <numerusform>Totalmente iluminado: este punto ve %n lámpara</numerusform>
+            <numerusform>Totalmente iluminado: este punto ve las %n lámparas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Penumbra: this point sees %1 of %n lamps</source>
+        <translation>
+            <numerusform>Penumbra: este punto ve %1 de %n lámpara</numerusform>
+            <numerusform>Penumbra: este punto ve %1 de %n lámparas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Umbra: the plate hides all %n lamps</source>
+        <translation>
+            <numerusform>Zona de sombra: la placa oculta %n lámpara</numerusform>
+            <numerusform>Zona de sombra: la placa oculta las %n lámparas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fully lit: the whole round lamp is seen</source>
+        <translation>Totalmente iluminado: se ve toda la lámpara redonda</translation>
+    </message>
+    <message>
+        <source>Penumbra: this point sees %1 % of the round lamp</source>
+        <translation>Penumbra: este punto ve el %1&#xa0;% de la lámpara redonda</translation>
+    </message>
+    <message>
+        <source>Umbra: the plate hides the whole round lamp</source>
+        <translation>Zona de sombra: la placa oculta toda la lámpara redonda</translation>
+    </message>
+    <message>
+        <source>Umbra: the plate hides the red, green and blue lamps: black</source>
+        <translation>Zona de sombra: la placa oculta las lámparas roja, verde y azul: negro</translation>
+    </message>
+    <message>
+        <source>This point sees only the red lamp: red</source>
+        <translation>Este punto solo ve la lámpara roja: rojo</translation>
+    </message>
+    <message>
+        <source>This point sees only the green lamp: green</source>
+        <translation>Este punto solo ve la lámpara verde: verde</translation>
+    </message>
+    <message>
+        <source>This point sees only the blue lamp: blue</source>
+        <translation>Este punto solo ve la lámpara azul: azul</translation>
+    </message>
+    <message>
+        <source>This point sees the red and green lamps: yellow</source>
+        <translation>Este punto ve las lámparas roja y verde: amarillo</translation>
+    </message>
+    <message>
+        <source>This point sees the red and blue lamps: magenta</source>
+        <translation>Este punto ve las lámparas roja y azul: magenta</translation>
+    </message>
+    <message>
+        <source>This point sees the green and blue lamps: cyan</source>
+        <translation>Este punto ve las lámparas verde y azul: cian</translation>
+    </message>
+    <message>
+        <source>Fully lit: this point sees the red, green and blue lamps: white</source>
+        <translation>Totalmente iluminado: este punto ve las lámparas roja, verde y azul: blanco</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n lamps seen</source>
+        <translation>
+            <numerusform>%1 de %n lámpara visible</numerusform>
+            <numerusform>%1 de %n lámparas visibles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % of the round lamp seen</source>
+        <translation>%1&#xa0;% de la lámpara redonda visible</translation>
+    </message>
+    <message>
+        <source>No lamp seen: black</source>
+        <translation>Ninguna lámpara visible: negro</translation>
+    </message>
+    <message>
+        <source>Red seen: red</source>
+        <translation>Roja visible: rojo</translation>
+    </message>
+    <message>
+        <source>Green seen: green</source>
+        <translation>Verde visible: verde</translation>
+    </message>
+    <message>
+        <source>Blue seen: blue</source>
+        <translation>Azul visible: azul</translation>
+    </message>
+    <message>
+        <source>Red and green seen: yellow</source>
+        <translation>Roja y verde visibles: amarillo</translation>
+    </message>
+    <message>
+        <source>Red and blue seen: magenta</source>
+        <translation>Roja y azul visibles: magenta</translation>
+    </message>
+    <message>
+        <source>Green and blue seen: cyan</source>
+        <translation>Verde y azul visibles: cian</translation>
+    </message>
+    <message>
+        <source>All three seen: white</source>
+        <translation>Las tres visibles: blanco</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>
@@ -234,7 +342,7 @@ Do you want to replace it?</source>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra, zona de sombra; whole shadow = ancho total (nunca «sombra total», que algunos libros usan para la zona de sombra); penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; outer edge, inner edge = borde exterior, borde interior; half-width = semiancho; distance = distancia; bitmap = imagen. Espacios de no separación alrededor de «×». Porcentaje con espacio de no separación: «el 40 %».</translatorcomment>
+        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra, zona de sombra; whole shadow = ancho total (nunca «sombra total», que algunos libros usan para la zona de sombra); penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; outer edge, inner edge = borde exterior, borde interior; half-width = semiancho; distance = distancia; bitmap = imagen. Espacios de no separación alrededor de «×». Porcentaje con espacio de no separación: «el 40 %». Otras lámparas: point lamps = fuentes puntuales; round lamp = lámpara redonda; red, green and blue lamps = lámparas roja, verde y azul; colores de la mezcla: amarillo, cian, magenta, blanco, negro (siempre con palabras).</translatorcomment>
         <translation>Diagrama de la sombra</translation>
     </message>
     <message>
@@ -349,6 +457,29 @@ Do you want to replace it?</source>
     <message>
         <source>Again: a new prediction</source>
         <translation>Otra vez: una nueva predicción</translation>
+    </message>
+    <message>
+        <source>Next kind of lamp</source>
+        <translation>Siguiente tipo de lámpara</translation>
+    </message>
+    <message>
+        <source>Straight lamp</source>
+        <translation>Lámpara recta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point lamps</source>
+        <translation>
+            <numerusform>%n fuente puntual</numerusform>
+            <numerusform>%n fuentes puntuales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Red, green and blue lamps</source>
+        <translation>Lámparas roja, verde y azul</translation>
+    </message>
+    <message>
+        <source>Round lamp</source>
+        <translation>Lámpara redonda</translation>
     </message>
 </context>
 <context>

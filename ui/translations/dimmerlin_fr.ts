@@ -145,6 +145,114 @@
         <source>Drawn edges are cut back to whole pixels, so drawn widths may differ from the formula by a pixel or two.</source>
         <translation>Les bords dessinés sont tronqués au pixel entier, donc les largeurs dessinées peuvent différer de la formule d’un ou deux pixels.</translation>
     </message>
+    <message numerus="yes">
+        <source>Fully lit: this point sees all %n lamps</source>
+        <translation>
+            <numerusform>Pleinement éclairé&#xa0;: ce point voit %n lampe</numerusform>
+            <numerusform>Pleinement éclairé&#xa0;: ce point voit les %n lampes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Penumbra: this point sees %1 of %n lamps</source>
+        <translation>
+            <numerusform>Pénombre&#xa0;: ce point voit %1 lampe sur %n</numerusform>
+            <numerusform>Pénombre&#xa0;: ce point voit %1 des %n lampes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Umbra: the plate hides all %n lamps</source>
+        <translation>
+            <numerusform>Ombre&#xa0;: la plaque cache %n lampe</numerusform>
+            <numerusform>Ombre&#xa0;: la plaque cache les %n lampes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fully lit: the whole round lamp is seen</source>
+        <translation>Pleinement éclairé&#xa0;: toute la lampe ronde est visible</translation>
+    </message>
+    <message>
+        <source>Penumbra: this point sees %1 % of the round lamp</source>
+        <translation>Pénombre&#xa0;: ce point voit %1&#xa0;% de la lampe ronde</translation>
+    </message>
+    <message>
+        <source>Umbra: the plate hides the whole round lamp</source>
+        <translation>Ombre&#xa0;: la plaque cache toute la lampe ronde</translation>
+    </message>
+    <message>
+        <source>Umbra: the plate hides the red, green and blue lamps: black</source>
+        <translation>Ombre&#xa0;: la plaque cache les lampes rouge, verte et bleue&#xa0;: noir</translation>
+    </message>
+    <message>
+        <source>This point sees only the red lamp: red</source>
+        <translation>Ce point ne voit que la lampe rouge&#xa0;: rouge</translation>
+    </message>
+    <message>
+        <source>This point sees only the green lamp: green</source>
+        <translation>Ce point ne voit que la lampe verte&#xa0;: vert</translation>
+    </message>
+    <message>
+        <source>This point sees only the blue lamp: blue</source>
+        <translation>Ce point ne voit que la lampe bleue&#xa0;: bleu</translation>
+    </message>
+    <message>
+        <source>This point sees the red and green lamps: yellow</source>
+        <translation>Ce point voit les lampes rouge et verte&#xa0;: jaune</translation>
+    </message>
+    <message>
+        <source>This point sees the red and blue lamps: magenta</source>
+        <translation>Ce point voit les lampes rouge et bleue&#xa0;: magenta</translation>
+    </message>
+    <message>
+        <source>This point sees the green and blue lamps: cyan</source>
+        <translation>Ce point voit les lampes verte et bleue&#xa0;: cyan</translation>
+    </message>
+    <message>
+        <source>Fully lit: this point sees the red, green and blue lamps: white</source>
+        <translation>Pleinement éclairé&#xa0;: ce point voit les lampes rouge, verte et bleue&#xa0;: blanc</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n lamps seen</source>
+        <translation>
+            <numerusform>Lampes visibles&#xa0;: %1 sur %n</numerusform>
+            <numerusform>Lampes visibles&#xa0;: %1 sur %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % of the round lamp seen</source>
+        <translation>%1&#xa0;% de la lampe ronde visible</translation>
+    </message>
+    <message>
+        <source>No lamp seen: black</source>
+        <translation>Aucune lampe visible&#xa0;: noir</translation>
+    </message>
+    <message>
+        <source>Red seen: red</source>
+        <translation>Rouge visible&#xa0;: rouge</translation>
+    </message>
+    <message>
+        <source>Green seen: green</source>
+        <translation>Verte visible&#xa0;: vert</translation>
+    </message>
+    <message>
+        <source>Blue seen: blue</source>
+        <translation>Bleue visible&#xa0;: bleu</translation>
+    </message>
+    <message>
+        <source>Red and green seen: yellow</source>
+        <translation>Rouge et verte visibles&#xa0;: jaune</translation>
+    </message>
+    <message>
+        <source>Red and blue seen: magenta</source>
+        <translation>Rouge et bleue visibles&#xa0;: magenta</translation>
+    </message>
+    <message>
+        <source>Green and blue seen: cyan</source>
+        <translation>Verte et bleue visibles&#xa0;: cyan</translation>
+    </message>
+    <message>
+        <source>All three seen: white</source>
+        <translation>Les trois visibles&#xa0;: blanc</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>
@@ -234,7 +342,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (jamais « ombre portée », que certains manuels emploient pour l’ombre entière) ; whole shadow = largeur totale (ombre et pénombres) ; penumbra = pénombre ; the shadow, whole, as predict mode names it = l’ombre et la pénombre (« ombre » seule est l’ombre propre) ; outer edge, inner edge = bord extérieur, bord intérieur ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image. Typographie : espace insécable avant « : », « ; », « ? », « ! » et « % », et autour de « × ».</translatorcomment>
+        <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (jamais « ombre portée », que certains manuels emploient pour l’ombre entière) ; whole shadow = largeur totale (ombre et pénombres) ; penumbra = pénombre ; the shadow, whole, as predict mode names it = l’ombre et la pénombre (« ombre » seule est l’ombre propre) ; outer edge, inner edge = bord extérieur, bord intérieur ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image. Typographie : espace insécable avant « : », « ; », « ? », « ! » et « % », et autour de « × ». Autres lampes&#xa0;: point lamps = sources ponctuelles&#xa0;; round lamp = lampe ronde&#xa0;; red, green and blue lamps = lampes rouge, verte et bleue&#xa0;; couleurs mêlées&#xa0;: jaune, cyan, magenta, blanc, noir (toujours en toutes lettres).</translatorcomment>
         <translation>Schéma de l’ombre</translation>
     </message>
     <message>
@@ -349,6 +457,29 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Again: a new prediction</source>
         <translation>Recommencer&#xa0;: une nouvelle prévision</translation>
+    </message>
+    <message>
+        <source>Next kind of lamp</source>
+        <translation>Type de lampe suivant</translation>
+    </message>
+    <message>
+        <source>Straight lamp</source>
+        <translation>Lampe droite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point lamps</source>
+        <translation>
+            <numerusform>%n source ponctuelle</numerusform>
+            <numerusform>%n sources ponctuelles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Red, green and blue lamps</source>
+        <translation>Lampes rouge, verte et bleue</translation>
+    </message>
+    <message>
+        <source>Round lamp</source>
+        <translation>Lampe ronde</translation>
     </message>
 </context>
 <context>

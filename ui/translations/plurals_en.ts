@@ -28,5 +28,43 @@
             <numerusform>The penumbras are narrower than a pixel; umbra %n pixels</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Fully lit: this point sees all %n lamps</source>
+        <translation>
+            <numerusform>Fully lit: this point sees %n lamp</numerusform>
+            <numerusform>Fully lit: this point sees all %n lamps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Penumbra: this point sees %1 of %n lamps</source>
+        <translation>
+            <numerusform>Penumbra: this point sees %1 of %n lamp</numerusform>
+            <numerusform>Penumbra: this point sees %1 of %n lamps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Umbra: the plate hides all %n lamps</source>
+        <translation>
+            <numerusform>Umbra: the plate hides %n lamp</numerusform>
+            <numerusform>Umbra: the plate hides all %n lamps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n lamps seen</source>
+        <translation>
+            <numerusform>%1 of %n lamp seen</numerusform>
+            <numerusform>%1 of %n lamps seen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::TFormMain</name>
+    <message numerus="yes">
+        <source>%n point lamps</source>
+        <translation>
+            <numerusform>%n point lamp</numerusform>
+            <numerusform>%n point lamps</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
