@@ -63,13 +63,13 @@ EMSCRIPTEN_KEEPALIVE int DrawPicture() {
         return 0;
     }
     return PaintDiagram(scene.Width, scene.Height, [&](TBitmap& bitmap) {
-        const PagePredict predict = PredictOf(scene);
-        if (predict == PagePredict::Off) {
+        const PredictMode predict = PredictOf(scene);
+        if (predict == PredictMode::Off) {
             DrawDiagramPictureInto(bitmap, InputsOf(scene), PageStyle(scene));
         } else {
             TCanvas canvas(bitmap);
             PaintPredictionPicture(canvas, InputsOf(scene), PagePrediction(),
-                                   predict == PagePredict::Checked);
+                                   predict == PredictMode::Checked);
         }
     });
 }

@@ -7,6 +7,7 @@
 #include "LampView.h"
 #include "PageAnswers.h"
 #include "PageScene.h"
+#include "PageShown.h"
 #include "SceneInputs.h"
 #include "ShadowMeasures.h"
 
@@ -54,14 +55,56 @@ constexpr std::string_view NameOf(ColumnZone value) {
     return {};
 }
 
-constexpr std::string_view NameOf(PagePredict value) {
+constexpr std::string_view NameOf(PredictMode value) {
     switch (value) {
-    case PagePredict::Off:
+    case PredictMode::Off:
         return "off";
-    case PagePredict::Hidden:
-        return "hidden";
-    case PagePredict::Checked:
+    case PredictMode::Marking:
+        return "marking";
+    case PredictMode::Checked:
         return "checked";
+    }
+    return {};
+}
+
+constexpr std::string_view NameOf(LookBackBy value) {
+    switch (value) {
+    case LookBackBy::Pointer:
+        return "pointer";
+    case LookBackBy::Keyboard:
+        return "keyboard";
+    }
+    return {};
+}
+
+constexpr std::string_view NameOf(ShownAction value) {
+    switch (value) {
+    case ShownAction::None:
+        return "none";
+    case ShownAction::SetFit:
+        return "setFit";
+    case ShownAction::SetLabels:
+        return "setLabels";
+    case ShownAction::SetProfile:
+        return "setProfile";
+    case ShownAction::SetPredicting:
+        return "setPredicting";
+    case ShownAction::Check:
+        return "check";
+    case ShownAction::Again:
+        return "again";
+    case ShownAction::PointAt:
+        return "pointAt";
+    case ShownAction::ReleasePointer:
+        return "releasePointer";
+    case ShownAction::ToggleLookBack:
+        return "toggleLookBack";
+    case ShownAction::MoveLookBack:
+        return "moveLookBack";
+    case ShownAction::LookBackToEdge:
+        return "lookBackToEdge";
+    case ShownAction::EndLookBack:
+        return "endLookBack";
     }
     return {};
 }
@@ -117,10 +160,13 @@ std::string LayoutText() {
            BlockLayout<PageLookBack>("lookBack", PageLookBackFields) + "," +
            BlockLayout<PageMarks>("marks", PageMarksFields) + "," +
            BlockLayout<PageCheck>("check", PageCheckFields) + "," +
-           BlockLayout<PageArea>("area", PageAreaFields) + "},\"enumerations\":{" +
+           BlockLayout<PageArea>("area", PageAreaFields) + "," +
+           BlockLayout<PageShown>("shown", PageShownFields) + "},\"enumerations\":{" +
            EnumerationNames<ShadowCase>("ShadowCase") + "," +
            EnumerationNames<ColumnZone>("ColumnZone") + "," +
-           EnumerationNames<PagePredict>("PagePredict") + "}}";
+           EnumerationNames<PredictMode>("PredictMode") + "," +
+           EnumerationNames<LookBackBy>("LookBackBy") + "," +
+           EnumerationNames<ShownAction>("ShownAction") + "}}";
 }
 
 // [{"key": "ds", "min": 0, ...}, ...], a row for each input in the table's order.

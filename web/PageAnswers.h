@@ -2,6 +2,7 @@
 
 #include "ModuleBlock.h"
 #include "Prediction.h"
+#include "ShownPicture.h"
 
 #include <array>
 #include <cstddef>
@@ -93,5 +94,30 @@ inline constexpr BlockField PageAreaFields[] = {
     {"height", offsetof(PageArea, Height)},
 };
 static_assert(CoversBlock<PageArea>(PageAreaFields));
+
+// What the page's drawing area shows, by ShownPicture's rules: the view, the labels, the graph,
+// predict mode, and the look back at the lamp.
+struct PageShown {
+    std::int32_t Fit;       // the fit view shown
+    std::int32_t FitChosen; // the fit view to come back to once the graph and predict mode end
+    std::int32_t Labels;
+    std::int32_t LabelsChosen; // rather than following the view
+    std::int32_t Profile;
+    std::int32_t Predict;    // PredictMode
+    std::int32_t LookBack;   // the column looked back from, or none
+    std::int32_t LookBackBy; // LookBackBy
+};
+
+inline constexpr BlockField PageShownFields[] = {
+    {"fit", offsetof(PageShown, Fit), 1, FieldKind::Flag},
+    {"fitChosen", offsetof(PageShown, FitChosen), 1, FieldKind::Flag},
+    {"labels", offsetof(PageShown, Labels), 1, FieldKind::Flag},
+    {"labelsChosen", offsetof(PageShown, LabelsChosen), 1, FieldKind::Flag},
+    {"profile", offsetof(PageShown, Profile), 1, FieldKind::Flag},
+    {"predict", offsetof(PageShown, Predict), 1, FieldKind::Enumeration, "PredictMode"},
+    {"lookBack", offsetof(PageShown, LookBack), 1, FieldKind::Column},
+    {"lookBackBy", offsetof(PageShown, LookBackBy), 1, FieldKind::Enumeration, "LookBackBy"},
+};
+static_assert(CoversBlock<PageShown>(PageShownFields));
 
 } // namespace dimmerlin

@@ -101,6 +101,10 @@ const Prediction& PagePrediction() {
     return prediction;
 }
 
+void ClearPagePrediction() {
+    prediction.Clear();
+}
+
 } // namespace dimmerlin
 
 extern "C" {

@@ -7,4 +7,7 @@ namespace dimmerlin {
 // The student's marks of the page's predict mode, which DrawPrediction paints.
 const Prediction& PagePrediction();
 
+// No marks: a new try.
+void ClearPagePrediction();
+
 } // namespace dimmerlin

@@ -26,15 +26,29 @@ SceneInputs InputsOf(const PageScene& scene) {
     return SceneInputs(scene.Ds, scene.Dl, scene.W2l);
 }
 
-PagePredict PredictOf(const PageScene& scene) {
+PredictMode PredictOf(const PageScene& scene) {
     switch (scene.Predict) {
-    case static_cast<int>(PagePredict::Hidden):
-        return PagePredict::Hidden;
-    case static_cast<int>(PagePredict::Checked):
-        return PagePredict::Checked;
+    case static_cast<int>(PredictMode::Marking):
+        return PredictMode::Marking;
+    case static_cast<int>(PredictMode::Checked):
+        return PredictMode::Checked;
     default:
-        return PagePredict::Off;
+        return PredictMode::Off;
     }
+}
+
+ShownPicture ShownOf(const PageScene& scene) {
+    ShownPicture shown(scene.Width, scene.Height, InputsOf(scene));
+    shown.SetFit(scene.Fit == 1);
+    shown.SetLabels(scene.Labels == 1);
+    if (!shown.Fit()) {
+        shown.SetProfile(scene.Profile == 1);
+        shown.SetPredicting(PredictOf(scene) != PredictMode::Off);
+        if (PredictOf(scene) == PredictMode::Checked) {
+            shown.Check();
+        }
+    }
+    return shown;
 }
 
 } // namespace dimmerlin

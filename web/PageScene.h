@@ -3,14 +3,12 @@
 #include "DiagramPicture.h"
 #include "ModuleBlock.h"
 #include "SceneInputs.h"
+#include "ShownPicture.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace dimmerlin {
-
-// What predict mode shows of the shadow.
-enum class PagePredict { Off, Hidden, Checked };
 
 // The scene the page shows, in one block of the module's memory that JavaScript fills by name
 // (SceneModel.mjs) before it asks for a picture or an explanation, so that no call takes the
@@ -24,7 +22,7 @@ struct PageScene {
     std::int32_t Fit;     // the fit view rather than the designed one
     std::int32_t Labels;  // the parts named
     std::int32_t Profile; // the brightness graph under the designed view
-    std::int32_t Predict; // PagePredict: predict mode shows the designed view, with the marks
+    std::int32_t Predict; // PredictMode: predict mode shows the designed view, with the marks
 };
 
 inline constexpr BlockField PageSceneFields[] = {
@@ -36,7 +34,7 @@ inline constexpr BlockField PageSceneFields[] = {
     {"fit", offsetof(PageScene, Fit), 1, FieldKind::Flag},
     {"labels", offsetof(PageScene, Labels), 1, FieldKind::Flag},
     {"profile", offsetof(PageScene, Profile), 1, FieldKind::Flag},
-    {"predict", offsetof(PageScene, Predict), 1, FieldKind::Enumeration, "PagePredict"},
+    {"predict", offsetof(PageScene, Predict), 1, FieldKind::Enumeration, "PredictMode"},
 };
 static_assert(CoversBlock<PageScene>(PageSceneFields));
 
@@ -49,6 +47,9 @@ bool InRange(const PageScene& scene);
 // The scene's inputs; only for a scene InRange.
 SceneInputs InputsOf(const PageScene& scene);
 
-PagePredict PredictOf(const PageScene& scene);
+PredictMode PredictOf(const PageScene& scene);
+
+// What the scene shows, for the explanations, which follow its view; only for a scene InRange.
+ShownPicture ShownOf(const PageScene& scene);
 
 } // namespace dimmerlin

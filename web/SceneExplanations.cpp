@@ -4,20 +4,18 @@
 
 #include "DrawLampInset.h"
 #include "ExactWidths.h"
-#include "FitView.h"
 #include "LampView.h"
 #include "PageAnswers.h"
 #include "PageScene.h"
-#include "PointedColumn.h"
 #include "ShadowMeasures.h"
 #include "ShadowScene.h"
+#include "ShownPoints.h"
 
 #include <emscripten/emscripten.h>
 
 #include <climits>
 #include <cstdint>
 #include <exception>
-#include <optional>
 
 namespace {
 
@@ -34,27 +32,6 @@ TBitmap inset;
 // designed view's scene, and inputs in their ranges.
 bool Explainable(const PageScene& scene) {
     return scene.Width >= MinWidth && InRange(scene);
-}
-
-// The view back at the lamp from the screen's point under the area's column `column`.
-LampView ViewFrom(const PageScene& scene, int column) {
-    if (scene.Fit == 1) {
-        return LookBackFromScreen(
-            FitColumnOffset(ComputeFitFrame(scene.Width, scene.Height), column), InputsOf(scene));
-    }
-    return LookBackAtLamp(column, ComputeShadowScene(scene.Width, InputsOf(scene)));
-}
-
-std::optional<int> Pointed(const PageScene& scene, int x, int y) {
-    if (scene.Fit == 1) {
-        return PointedFitColumn(ComputeFitFrame(scene.Width, scene.Height), x, y, InputsOf(scene));
-    }
-    return PointedColumn(ComputeShadowScene(scene.Width, InputsOf(scene)), x, y);
-}
-
-int BaseRow(const PageScene& scene, int column) {
-    return scene.Fit == 1 ? FitBaseRow(ComputeFitFrame(scene.Width, scene.Height), column)
-                          : BaseY(column);
 }
 
 } // namespace
@@ -90,7 +67,7 @@ EMSCRIPTEN_KEEPALIVE int PointedColumnAt(int X, int Y) {
     if (!Explainable(scene)) {
         return INT_MIN;
     }
-    return Pointed(scene, X, Y).value_or(INT_MIN);
+    return PointedColumnAt(ShownOf(scene), X, Y).value_or(INT_MIN);
 }
 
 // The view back at the lamp from the screen's point under `Column`; null for values out of
@@ -100,36 +77,16 @@ EMSCRIPTEN_KEEPALIVE const PageLookBack* LookBack(int Column) {
     if (!Explainable(scene)) {
         return nullptr;
     }
-    const LampView view = ViewFrom(scene, Column);
+    const ShownPicture shown = ShownOf(scene);
+    const LampView view = LookBackAtColumn(Column, shown);
     lookBackAnswer = {
         .Zone = static_cast<std::int32_t>(view.Zone),
         .Percent = SeenPercent(view.Seen),
         .PointLamp = view.Lamp.To == 0 ? 1 : 0,
         .Seen = view.Seen.Numerator > 0 ? 1 : 0,
-        .BaseRow = BaseRow(scene, Column),
+        .BaseRow = BaseRowAt(Column, shown),
     };
     return &lookBackAnswer;
-}
-
-// Where the keyboard's look back starts: the middle of the left penumbra's columns, where the
-// view tells most, or, where there is none in the area, its middle column. -1 for values out of
-// range or an area without columns.
-EMSCRIPTEN_KEEPALIVE int StartColumn() {
-    const PageScene& scene = ThePageScene();
-    if (!Explainable(scene) || scene.Width == 0) {
-        return -1;
-    }
-    int first = -1;
-    int last = -1;
-    for (int column = 0; column < scene.Width; ++column) {
-        if (ViewFrom(scene, column).Zone == ColumnZone::LeftPenumbra) {
-            first = first < 0 ? column : first;
-            last = column;
-        } else if (first >= 0) {
-            break;
-        }
-    }
-    return first >= 0 ? first + (last - first) / 2 : scene.Width / 2;
 }
 
 // Paints the inset of the view from `Column`, LampInsetWidth by LampInsetHeight pixels in canvas
@@ -142,7 +99,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* DrawInset(int Column) {
         return nullptr;
     }
     try {
-        inset = DrawLampInset(ViewFrom(scene, Column));
+        inset = DrawLampInset(LookBackAtColumn(Column, ShownOf(scene)));
     } catch (const std::exception&) {
         inset = TBitmap();
         return nullptr;

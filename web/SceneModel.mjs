@@ -2,7 +2,7 @@
 // page hands the module one scene, the block of web/PageScene.h, { width, height, ds, dl, w2l,
 // fit, labels, profile, predict }: the drawing area's size, the three bars' positions, the view
 // shown (the fit view or the designed one), the labels, the profile graph, and predict mode
-// ('off', 'hidden' or 'checked'). Each call writes it into the module's block by the fields'
+// ('off', 'marking' or 'checked'), as the module's shown picture says (changeShown). Each call writes it into the module's block by the fields'
 // names, and each answer is read from its block by name (ModuleLayout.mjs, made from the module
 // at build time, holds where each field lies).
 import { blocks, enumerations } from './ModuleLayout.mjs';
@@ -116,10 +116,20 @@ export function lookBack(module, scene, column) {
     return orThrow(readAnswer(module, 'lookBack', module._LookBack(column)));
 }
 
-// Where the keyboard's look back starts: the middle of the left penumbra, or of the area.
-export function startColumn(module, scene) {
+// The module keeps what the page's drawing area shows, and the rules that switch it, in the
+// window's ShownPicture: `action` (one of ShownAction's names: 'setFit', 'setLabels',
+// 'setProfile', 'setPredicting', 'check', 'again', 'pointAt', 'releasePointer',
+// 'toggleLookBack', 'moveLookBack', 'lookBackToEdge', 'endLookBack', or 'none' to read it) with
+// `value` (on or off, a column or a number of columns) changes it in `scene`'s area, and the
+// answer says what it shows then: { fit, fitChosen, labels, labelsChosen, profile, predict,
+// lookBack, lookBackBy }, lookBack a column or null.
+export function changeShown(module, scene, action, value = 0) {
+    const index = enumerations.ShownAction.indexOf(action);
+    if (index < 0) {
+        throw new RangeError(`${action} is not one of ${enumerations.ShownAction}`);
+    }
     writeScene(module, scene);
-    return module._StartColumn();
+    return orThrow(readAnswer(module, 'shown', module._ChangeShown(index, Number(value))));
 }
 
 // The inset's picture of that view, as a copy, since the module reuses its memory; null when the

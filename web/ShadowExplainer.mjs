@@ -12,13 +12,13 @@
 //     description).
 // While a prediction is made all of it is held back, as it would give the answer away; after the
 // check the tooltip comes back, while the pointer and the keys still place marks, and the
-// prediction's line stands where the readout would (as the window shows no readout).
+// prediction's line stands where the readout would (as the window shows no readout). Which
+// column is looked back from, where the keyboard's look back starts and what predict mode holds
+// back are the shown picture's rules (PageShown.mjs).
 import { DiagramToolTip } from './DiagramToolTip.mjs';
 import { LampInset, insetHeight, insetWidth } from './LampInset.mjs';
 import { Readout } from './Readout.mjs';
-import {
-    insetPicture, lookBack, measureScene, pointedColumn, startColumn,
-} from './SceneModel.mjs';
+import { insetPicture, lookBack, measureScene, pointedColumn } from './SceneModel.mjs';
 import {
     columnText, formulaText, insetCaption, measuresText, sceneMeasuresText,
 } from './ShadowExplanation.mjs';
@@ -32,26 +32,23 @@ export class ShadowExplainer {
     #area;
     #marker;
     #texts;
-    #readScene;
+    #shown;
     #module = null;
     #toolTip;
     #inset;
     #readout;
-    // What shows the inset: { pointerId, x, y } for a pointer, { column } for the keyboard.
-    #held = null;
+    // The pointer that holds the look back, and where it is in the area: { pointerId, x, y }.
+    #pointer = null;
     #longPress = null;
-    #keyColumn = null;
-    // What predict mode holds back: the pointer and the keys, the tooltip and the readout.
-    #heldBack = { pointer: false, toolTip: false, readout: false };
 
     // `parts` holds the drawing area's elements: area, canvas, toolTip, inset, marker,
-    // readoutText and readoutStatus. `readScene()` gives the scene shown now.
-    constructor(parts, texts, readScene) {
+    // readoutText and readoutStatus. `shown` is the page's shown picture (PageShown.mjs).
+    constructor(parts, texts, shown) {
         this.#canvas = parts.canvas;
         this.#area = parts.area;
         this.#marker = parts.marker;
         this.#texts = texts;
-        this.#readScene = readScene;
+        this.#shown = shown;
         this.#toolTip = new DiagramToolTip(parts.toolTip, parts.area,
             (x, y) => this.#toolTipText(x, y));
         this.#inset = new LampInset(parts.inset, parts.area);
@@ -69,15 +66,14 @@ export class ShadowExplainer {
         this.sceneChanged();
     }
 
-    // Holds back the inset, which the pointer and the keys would show, when `pointer` is set,
-    // the tooltip when `toolTip` is set and the readout when `readout` is set.
-    holdBack({ pointer, toolTip, readout }) {
-        this.#heldBack = { pointer, toolTip, readout };
-        if (pointer) {
+    // What is shown has changed: predict mode holds back the look back, which the pointer and
+    // the keys would show, and the readout; while the shadow is hidden, the tooltip too.
+    shownChanged() {
+        if (this.#shown.predicting) {
             this.#cancelLongPress();
-            this.#hideInset();
+            this.#pointer = null;
         }
-        if (toolTip) {
+        if (this.#shown.predict === 'marking') {
             this.#toolTip.hide();
         }
         this.sceneChanged();
@@ -88,36 +84,46 @@ export class ShadowExplainer {
         if (!this.#module) {
             return;
         }
-        const measures = measureScene(this.#module, this.#readScene());
-        if (this.#heldBack.readout) {
+        const measures = measureScene(this.#module, this.#shown.scene());
+        if (this.#shown.predicting) {
             this.#readout.show('');
         } else {
             this.#readout.show(sceneMeasuresText(measures, this.#texts),
                 measuresText(measures, this.#texts) + '\n' + formulaText(measures, this.#texts));
         }
         this.#toolTip.refresh();
-        if (this.#held) {
-            this.#showInset();
+        // A held pointer looks back from what lies under it now; the shown picture keeps the
+        // keyboard's point in a new area.
+        if (this.#pointer) {
+            this.#pointAt(this.#pointer);
+        } else {
+            this.#shown.change('none');
+            this.#showLookBack();
         }
     }
 
     // The tooltip's text for the point (x, y) of the area.
     #toolTipText(areaX, areaY) {
-        if (!this.#module || this.#heldBack.toolTip) {
+        if (!this.#module || this.#shown.predict === 'marking') {
             return '';
         }
         const { x, y } = this.#toPicture(areaX, areaY);
-        const scene = this.#readScene();
+        const scene = this.#shown.scene();
         const column = pointedColumn(this.#module, scene, x, y);
         return column === null ? sceneMeasuresText(measureScene(this.#module, scene), this.#texts)
             : columnText(lookBack(this.#module, scene, column), this.#texts);
     }
 
-    // The inset for what holds it now, beside the pointer or the keyboard's point.
-    #showInset() {
-        const held = this.#held;
-        const scene = this.#readScene();
-        const column = held.column ?? this.#toPicture(held.x, held.y).x;
+    // The inset for the shown picture's look back, beside the pointer or the keyboard's point,
+    // or none.
+    #showLookBack() {
+        const column = this.#shown.lookBack;
+        const byKeyboard = this.#shown.keyboardLooksBack;
+        if (column === null || (!byKeyboard && !this.#pointer)) {
+            this.#hideInset();
+            return;
+        }
+        const scene = this.#shown.scene();
         const picture = insetPicture(this.#module, scene, column, insetWidth, insetHeight);
         if (!picture) {
             // Without memory for its small picture the inset stays away; the diagram is unharmed.
@@ -126,17 +132,16 @@ export class ShadowExplainer {
         }
         const view = lookBack(this.#module, scene, column);
         const caption = insetCaption(view, this.#texts);
-        const at = held.column === undefined ? held : this.#toArea(column, view.baseRow);
+        const at = byKeyboard ? this.#toArea(column, view.baseRow) : this.#pointer;
         this.#inset.show(picture, caption, at.x, at.y);
-        if (held.column !== undefined) {
-            this.#marker.hidden = false;
+        this.#marker.hidden = !byKeyboard;
+        if (byKeyboard) {
             this.#marker.style.transform = `translate(${at.x}px, ${at.y}px)`;
             this.#readout.say(columnText(view, this.#texts) + '. ' + caption + '.');
         }
     }
 
     #hideInset() {
-        this.#held = null;
         this.#inset.hide();
         this.#marker.hidden = true;
     }
@@ -167,11 +172,24 @@ export class ShadowExplainer {
         return { x: left + x / scale, y: top + y / scale };
     }
 
+    // The pointer looks back from the screen's point under it.
+    #pointAt(point) {
+        Object.assign(this.#pointer, point);
+        this.#shown.change('pointAt', this.#toPicture(point.x, point.y).x);
+        this.#showLookBack();
+    }
+
     #hold(event) {
         this.#toolTip.hide();
-        this.#held = { pointerId: event.pointerId, ...this.#point(event) };
+        this.#pointer = { pointerId: event.pointerId };
         this.#canvas.setPointerCapture(event.pointerId);
-        this.#showInset();
+        this.#pointAt(this.#point(event));
+    }
+
+    #release() {
+        this.#pointer = null;
+        this.#shown.change('releasePointer');
+        this.#showLookBack();
     }
 
     #cancelLongPress() {
@@ -184,7 +202,7 @@ export class ShadowExplainer {
     #wirePointer() {
         const canvas = this.#canvas;
         canvas.addEventListener('pointerdown', (event) => {
-            if (!this.#module || this.#heldBack.pointer || this.#held?.pointerId !== undefined) {
+            if (!this.#module || this.#shown.predicting || this.#pointer) {
                 return;
             }
             if (event.pointerType === 'touch') {
@@ -204,7 +222,6 @@ export class ShadowExplainer {
             }
             // The click keeps the focus where it was, as a click on the window's drawing area does.
             event.preventDefault();
-            this.#hideKeyboardInset();
             this.#hold(event);
         });
         canvas.addEventListener('pointermove', (event) => {
@@ -216,12 +233,12 @@ export class ShadowExplainer {
                 }
                 return;
             }
-            if (this.#held && this.#held.pointerId === event.pointerId) {
-                Object.assign(this.#held, this.#point(event));
-                this.#showInset();
+            if (this.#pointer?.pointerId === event.pointerId) {
+                this.#pointAt(this.#point(event));
                 return;
             }
-            if (event.pointerType === 'mouse' && event.buttons === 0 && !this.#held) {
+            if (event.pointerType === 'mouse' && event.buttons === 0 && !this.#pointer &&
+                !this.#shown.keyboardLooksBack) {
                 const { x, y } = this.#point(event);
                 this.#toolTip.pointerAt(x, y);
             }
@@ -230,8 +247,8 @@ export class ShadowExplainer {
             if (this.#longPress?.pointerId === event.pointerId) {
                 this.#cancelLongPress();
             }
-            if (this.#held && this.#held.pointerId === event.pointerId) {
-                this.#hideInset();
+            if (this.#pointer?.pointerId === event.pointerId) {
+                this.#release();
             }
         };
         canvas.addEventListener('pointerup', release);
@@ -241,12 +258,12 @@ export class ShadowExplainer {
         // Once a finger holds the inset, its moves walk along the screen instead of scrolling
         // the page or its host, and the long press opens no menu.
         canvas.addEventListener('touchmove', (event) => {
-            if (this.#held?.pointerId !== undefined && event.cancelable) {
+            if (this.#pointer && event.cancelable) {
                 event.preventDefault();
             }
         }, { passive: false });
         canvas.addEventListener('contextmenu', (event) => {
-            if (this.#held || this.#longPress) {
+            if (this.#pointer || this.#longPress) {
                 event.preventDefault();
             }
         });
@@ -254,69 +271,45 @@ export class ShadowExplainer {
         window.addEventListener('blur', () => {
             this.#cancelLongPress();
             this.#toolTip.hide();
-            if (this.#held?.pointerId !== undefined) {
-                this.#hideInset();
+            if (this.#pointer) {
+                this.#release();
             }
         });
-    }
-
-    #hideKeyboardInset() {
-        if (this.#held?.column !== undefined) {
-            this.#keyColumn = this.#held.column;
-            this.#hideInset();
-        }
-    }
-
-    // The point where the keyboard's inset starts: where it was last, or the middle of the left
-    // penumbra, where the view tells most.
-    #startColumn() {
-        if (this.#keyColumn !== null && this.#keyColumn < this.#canvas.width) {
-            return this.#keyColumn;
-        }
-        return startColumn(this.#module, this.#readScene());
     }
 
     #wireKeys() {
         const canvas = this.#canvas;
         canvas.addEventListener('keydown', (event) => {
-            if (!this.#module || this.#heldBack.pointer || event.altKey || event.ctrlKey ||
-                event.metaKey || this.#held?.pointerId !== undefined) {
+            if (!this.#module || this.#shown.predicting || event.altKey || event.ctrlKey ||
+                event.metaKey || this.#pointer) {
                 return;
             }
-            const showing = this.#held?.column !== undefined;
-            const last = canvas.width - 1;
-            let column = null;
+            const showing = this.#shown.keyboardLooksBack;
+            const step = event.shiftKey ? 10 : 1;
+            const moves = {
+                ArrowLeft: -step, ArrowRight: step, ArrowUp: -step, ArrowDown: step,
+                PageUp: -10, PageDown: 10,
+            };
             if (event.key === 'Enter' || event.key === ' ') {
-                if (showing) {
-                    this.#hideKeyboardInset();
-                } else if (last >= 0) {
-                    column = this.#startColumn();
-                }
+                this.#shown.change('toggleLookBack');
             } else if (event.key === 'Escape' && showing) {
-                this.#hideKeyboardInset();
-            } else if (showing) {
-                const step = event.shiftKey ? 10 : 1;
-                const moves = {
-                    ArrowLeft: -step, ArrowRight: step, ArrowUp: -step, ArrowDown: step,
-                    PageUp: -10, PageDown: 10,
-                };
-                if (event.key in moves) {
-                    column = this.#held.column + moves[event.key];
-                } else if (event.key === 'Home' || event.key === 'End') {
-                    column = event.key === 'Home' ? 0 : last;
-                } else {
-                    return;
-                }
+                this.#shown.change('endLookBack');
+            } else if (showing && event.key in moves) {
+                this.#shown.change('moveLookBack', moves[event.key]);
+            } else if (showing && (event.key === 'Home' || event.key === 'End')) {
+                this.#shown.change('lookBackToEdge', event.key === 'End');
             } else {
                 return;
             }
             event.preventDefault();
-            if (column !== null) {
+            if (this.#shown.keyboardLooksBack) {
                 this.#toolTip.hide();
-                this.#held = { column: Math.min(last, Math.max(0, column)) };
-                this.#showInset();
             }
+            this.#showLookBack();
         });
-        canvas.addEventListener('blur', () => this.#hideKeyboardInset());
+        canvas.addEventListener('blur', () => {
+            this.#shown.change('endLookBack');
+            this.#showLookBack();
+        });
     }
 }

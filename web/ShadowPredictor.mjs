@@ -5,7 +5,8 @@
 // and right arrow keys move it by 1 and with Shift by 10). Enter or the line's button checks: the
 // shadow comes back, the marks stay over it, and the line says how many pixels each mark was off;
 // Enter again, or the button, starts a new try. The line over the picture's top says what to do
-// and how the try went, and screen readers hear it once it settles.
+// and how the try went, and screen readers hear it once it settles. Whether predict mode is on
+// and checked is the shown picture's (PageShown.mjs), which starts a try without marks.
 import { Readout } from './Readout.mjs';
 import { prediction } from './SceneModel.mjs';
 
@@ -46,25 +47,25 @@ export class ShadowPredictor {
     #button;
     #buttonLabel;
     #texts;
-    #readScene;
+    #shown;
     #changed;
     #module = null;
     #said;
+    // Whether the line is shown: predict mode as the page last showed it.
     #active = false;
-    #checked = false;
     // The pointer that holds a mark, and the mark: { pointerId, mark }.
     #dragged = null;
 
     // `parts` holds the drawing area's canvas and the line's elements: line, words (which holds
-    // text), text, status and button. `readScene()` gives the scene shown now; `changed()` is
-    // called whenever the picture must be painted again.
-    constructor(parts, texts, readScene, changed) {
+    // text), text, status and button. `shown` is the page's shown picture; `changed()` is called
+    // whenever the picture must be painted again.
+    constructor(parts, texts, shown, changed) {
         this.#canvas = parts.canvas;
         this.#line = parts.line;
         this.#button = parts.button;
         this.#buttonLabel = parts.button.firstElementChild;
         this.#texts = texts;
-        this.#readScene = readScene;
+        this.#shown = shown;
         this.#changed = changed;
         this.#said = new Readout(parts.text, parts.status);
         this.#line.setAttribute('aria-label', texts.text('predictionName'));
@@ -82,67 +83,51 @@ export class ShadowPredictor {
     }
 
     get active() {
-        return this.#active;
+        return this.#shown.predicting;
     }
 
     get checked() {
-        return this.#checked;
+        return this.#shown.predict === 'checked';
     }
 
     // Whether a mark is placed in this try.
     get marked() {
-        return this.#active && this.#module !== null &&
+        return this.active && this.#module !== null &&
             this.#state().marks.some((mark) => mark !== null);
-    }
-
-    // What the picture shows of the prediction: '' outside predict mode, else 'hidden' until the
-    // check and 'checked' after it.
-    get shown() {
-        return !this.#active ? '' : this.#checked ? 'checked' : 'hidden';
     }
 
     attachModule(module) {
         this.#module = module;
-        if (this.#active) {
-            prediction.clear(module);
-            this.#update();
-        }
     }
 
-    setActive(on) {
+    // Predict mode has started or ended: the line shows or goes.
+    shownChanged() {
+        const on = this.active;
         if (on === this.#active) {
             return;
         }
         this.#active = on;
-        this.#checked = false;
         this.#dragged = null;
-        if (this.#module) {
-            prediction.clear(this.#module);
-        }
         this.#line.hidden = !on;
         this.#canvas.classList.toggle('predicting', on);
         this.#update();
     }
 
-    // Checks when all four marks are placed; after a check, a new try.
+    // Checks once all four marks are placed; after a check, a new try.
     checkOrAgain() {
-        if (!this.#active || !this.#module) {
+        if (!this.active || !this.#module) {
             return;
         }
-        if (this.#checked) {
-            this.#checked = false;
-            prediction.clear(this.#module);
-        } else if (this.#state().marks.every((mark) => mark !== null)) {
-            this.#checked = true;
-        } else {
-            return;
+        const before = this.#shown.predict;
+        this.#shown.change(this.checked ? 'again' : 'check');
+        if (this.#shown.predict !== before) {
+            this.#update();
         }
-        this.#update();
     }
 
     // A bar moved or the area has a new size: the result and the line follow.
     sceneChanged() {
-        if (this.#active) {
+        if (this.active) {
             this.#showStatus();
         }
     }
@@ -150,11 +135,11 @@ export class ShadowPredictor {
     // What the line says: what to do next, or the result.
     status() {
         const texts = this.#texts;
-        if (!this.#active || !this.#module) {
+        if (!this.active || !this.#module) {
             return '';
         }
-        if (this.#checked) {
-            const result = prediction.check(this.#module, this.#readScene());
+        if (this.checked) {
+            const result = prediction.check(this.#module, this.#shown.scene());
             const offsets = result.offsets.map(signed);
             return texts.text(result.overlap ? 'predictResultOverlap' : 'predictResult',
                 ...offsets);
@@ -177,22 +162,22 @@ export class ShadowPredictor {
     #showStatus() {
         const text = this.status();
         this.#said.show(text);
-        if (!this.#active || !this.#module) {
+        if (!this.active || !this.#module) {
             return;
         }
         const complete = this.#state().marks.every((mark) => mark !== null);
-        this.#button.disabled = !this.#checked && !complete;
-        this.#buttonLabel.textContent = this.#texts.text(this.#checked ? 'againButton'
+        this.#button.disabled = !this.checked && !complete;
+        this.#buttonLabel.textContent = this.#texts.text(this.checked ? 'againButton'
             : 'checkButton');
     }
 
     // The marks as columns of the picture shown now, and the selected mark.
     #state() {
-        return prediction.state(this.#module, this.#readScene());
+        return prediction.state(this.#module, this.#shown.scene());
     }
 
     #clampedColumn(column) {
-        return Math.min(Math.max(column, 0), Math.max(this.#readScene().width - 1, 0));
+        return Math.min(Math.max(column, 0), Math.max(this.#shown.scene().width - 1, 0));
     }
 
     // The picture's column under the pointer, also where the picture is shrunk.
@@ -210,7 +195,7 @@ export class ShadowPredictor {
     #wirePointer() {
         const canvas = this.#canvas;
         canvas.addEventListener('pointerdown', (event) => {
-            if (!this.#active || !this.#module || this.#checked || this.#dragged ||
+            if (!this.active || !this.#module || this.checked || this.#dragged ||
                 (event.pointerType !== 'touch' && event.button !== 0)) {
                 return;
             }
@@ -218,7 +203,7 @@ export class ShadowPredictor {
             // without the browser's own handling of the press (a text selection, a scroll).
             event.preventDefault();
             canvas.focus({ preventScroll: true });
-            const scene = this.#readScene();
+            const scene = this.#shown.scene();
             const column = this.#column(event);
             const reach = Math.ceil((event.pointerType === 'touch' ? touchDragReach : dragReach) *
                 this.#scale());
@@ -236,7 +221,7 @@ export class ShadowPredictor {
         });
         canvas.addEventListener('pointermove', (event) => {
             if (this.#dragged?.pointerId === event.pointerId) {
-                prediction.move(this.#module, this.#readScene(), this.#dragged.mark,
+                prediction.move(this.#module, this.#shown.scene(), this.#dragged.mark,
                     this.#column(event));
                 this.#update();
             }
@@ -259,7 +244,7 @@ export class ShadowPredictor {
 
     #wireKeys() {
         this.#canvas.addEventListener('keydown', (event) => {
-            if (!this.#active || !this.#module || event.altKey || event.ctrlKey ||
+            if (!this.active || !this.#module || event.altKey || event.ctrlKey ||
                 event.metaKey) {
                 return;
             }
@@ -268,11 +253,11 @@ export class ShadowPredictor {
                 this.checkOrAgain();
                 return;
             }
-            if (this.#checked) {
+            if (this.checked) {
                 return;
             }
             const module = this.#module;
-            const scene = this.#readScene();
+            const scene = this.#shown.scene();
             const { marks, selected } = prediction.state(module, scene);
             if (event.key === ' ') {
                 const placed = marks.some((mark) => mark !== null);

@@ -46,15 +46,15 @@ EMSCRIPTEN_KEEPALIVE const char* WriteSvg() {
         return nullptr;
     }
     return WritePicture([&] {
-        const PagePredict predict = PredictOf(scene);
-        if (predict == PagePredict::Off) {
+        const PredictMode predict = PredictOf(scene);
+        if (predict == PredictMode::Off) {
             WriteDiagramPictureSvg(svg, scene.Width, scene.Height, InputsOf(scene),
                                    PageStyle(scene));
             return;
         }
         WritePaintedSvg(svg, scene.Width, scene.Height, [&](Canvas& canvas) {
             PaintPredictionPicture(canvas, InputsOf(scene), PagePrediction(),
-                                   predict == PagePredict::Checked);
+                                   predict == PredictMode::Checked);
         });
     });
 }

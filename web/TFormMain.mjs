@@ -9,6 +9,7 @@ import {
     AddressWriter, addressFromValues, styleFromAddress, styleKeys, valuesFromAddress,
 } from './PageAddress.mjs';
 import { languageInAddress } from './PageLanguage.mjs';
+import { PageShown } from './PageShown.mjs';
 import { pictureName, savePng, saveSvg } from './SavePicture.mjs';
 import {
     drawPicture, profileGraphTop, setLabelTexts, setProfileTexts, svgPicture, wholeSceneArea,
@@ -43,15 +44,12 @@ export class TFormMain {
     #notice = new Notice(byId('Notice'));
     #address = new AddressWriter();
     #language;
-    // The picture's style: the fit view or the designed one; the labels, which follow the view
-    // until they are chosen; the profile graph under the designed view; and predict mode (the
-    // predictor's), which shows the designed view too. `#fit` is the view the page returns to
-    // when neither the graph nor predict mode asks for the designed one. What the address or the
-    // user chose explicitly is kept in the address.
-    #fit = false;
-    #labels = undefined;
-    #profile = false;
+    // What the picture shows, by the window's rules, which the module keeps. What the address or
+    // the user chose explicitly is kept in the address, by the address's keys.
+    #shown;
     #chosen = {};
+    // Whether the page opens in the fit view, which suits an area below the designed one.
+    #opensInFit;
     // The area that shows the whole scene of predict mode's try, fixed once a mark is placed so
     // that the marks keep their columns.
     #predictionArea = startSceneArea;
@@ -72,16 +70,18 @@ export class TFormMain {
             this.#writeAddress();
         }));
         [this.scrollBarDs, this.scrollBarDl, this.scrollBarW2l] = this.bars;
+        this.#shown = new PageShown(() => ({ width: this.paintBox1.width,
+            height: this.paintBox1.height, ...this.#values() }));
         this.explainer = new ShadowExplainer({
             area: byId('PaintBox1'), canvas: this.paintBox1.canvas, toolTip: byId('ToolTip'),
             inset: byId('LampInset'), marker: byId('PointMark'), readoutText: byId('ReadoutText'),
             readoutStatus: byId('ReadoutStatus'),
-        }, texts, () => this.#scene());
+        }, texts, this.#shown);
         this.predictor = new ShadowPredictor({
             canvas: this.paintBox1.canvas, line: byId('Prediction'),
             words: byId('PredictionWords'), text: byId('PredictionText'),
             status: byId('PredictionStatus'), button: byId('CheckButton'),
-        }, texts, () => this.#scene(), () => this.#predictionChanged());
+        }, texts, this.#shown, () => this.#predictionChanged());
         new ResizeObserver(() => {
             if (this.predictor.active) {
                 this.#placePicture();
@@ -90,7 +90,7 @@ export class TFormMain {
         }).observe(byId('Prediction'));
         this.#nameParts();
 
-        this.#fit = this.paintBox1.width < designedArea.width ||
+        this.#opensInFit = this.paintBox1.width < designedArea.width ||
             this.paintBox1.height < designedArea.height;
         this.#applyAddress();
         window.addEventListener('hashchange', () => {
@@ -116,12 +116,10 @@ export class TFormMain {
             }
             this.scrollBarDsChange();
         }).observe(byId('FormMain'));
-        // The left bar has the focus at start, as in the window, or the drawing area in predict
-        // mode, where the keys place the marks; but inside a frame the host page keeps its keys
-        // until the user clicks or tabs into the page.
+        // The left bar has the focus at start, as in the window; but inside a frame the host
+        // page keeps its keys until the user clicks or tabs into the page.
         if (window.self === window.top) {
-            (this.predictor.active ? this.paintBox1.canvas : this.scrollBarDs.element)
-                .focus({ preventScroll: true });
+            this.scrollBarDs.element.focus({ preventScroll: true });
         }
     }
 
@@ -135,10 +133,22 @@ export class TFormMain {
         setProfileTexts(module, { title: texts.text('profileGraphTitle'),
             penumbra: texts.text('profilePenumbra'), umbra: texts.text('profileUmbra'),
             overlap: texts.text('profileOverlap') });
+        this.#shown.attachModule(module);
         this.predictor.attachModule(module);
+        // The picture's style waits for the module, which keeps it.
+        if (this.#opensInFit) {
+            this.#shown.change('setFit', true);
+        }
+        this.#applyStyle();
         this.scrollBarDsChange();
         this.explainer.attachModule(module);
         this.#holdBack();
+        // In predict mode the drawing area takes the focus at start, since its keys place the
+        // marks, unless the user has moved it first.
+        if (window.self === window.top && this.predictor.active &&
+            document.activeElement === this.scrollBarDs.element) {
+            this.paintBox1.canvas.focus({ preventScroll: true });
+        }
     }
 
     // The redraw, for every change of a bar and every new size of the drawing area.
@@ -179,9 +189,7 @@ export class TFormMain {
 
     // The scene shown, as the module takes it (SceneModel.mjs).
     #scene() {
-        return { width: this.paintBox1.width, height: this.paintBox1.height, ...this.#values(),
-            fit: this.#fitShown(), labels: this.#labels ?? this.#fitShown(),
-            profile: this.#profile, predict: this.predictor.shown || 'off' };
+        return this.#shown.scene();
     }
 
     #values() {
@@ -200,13 +208,22 @@ export class TFormMain {
                 bar.setPosition(values[bar.settings.key], false);
             }
         }
-        // Where the address asks for both, predict mode wins over the graph.
+        this.#applyStyle();
+    }
+
+    // The style the address asks for, once the module that keeps it has arrived; until then the
+    // address keeps what it asked for.
+    #applyStyle() {
         const style = styleFromAddress(window.location.hash);
+        // Where the address asks for both, predict mode wins over the graph.
         for (const key of styleKeys) {
             if (style[key] !== undefined) {
                 this.#set(key, style[key]);
                 this.#chosen[key] = style[key];
             }
+        }
+        if (!this.#module) {
+            return;
         }
         const kept = this.#style();
         for (const key of Object.keys(this.#chosen)) {
@@ -215,51 +232,33 @@ export class TFormMain {
         this.#showStyle();
     }
 
-    // The fit view shows where neither the graph nor predict mode asks for the designed view,
-    // whose columns they use.
-    #fitShown() {
-        return this.#fit && !this.#profile && !this.predictor.active;
-    }
-
     // The style, by the address's keys; `fit` is the view returned to.
     #style() {
-        return { fit: this.#fit, labels: this.#labels ?? this.#fitShown(),
-            profile: this.#profile, predict: this.predictor.active };
+        const shown = this.#shown;
+        return { fit: shown.fitChosen, labels: shown.labels, profile: shown.profile,
+            predict: shown.predicting };
     }
 
     // What the picture shows, by the same keys.
     #shownStyle() {
-        return { ...this.#style(), fit: this.#fitShown() };
+        return { ...this.#style(), fit: this.#shown.fit };
     }
 
-    // Sets one part of the style. The fit view, the profile graph and predict mode turn each
-    // other off, as in the window; but where the graph or predict mode is turned off again, the
-    // fit view they ended comes back, as the view that suits the area.
+    // Sets one part of the style, by the shown picture's rules: the fit view, the profile graph
+    // and predict mode turn each other off, and where the graph or predict mode is turned off
+    // again, the view it ended comes back.
     #set(key, on) {
-        if (key === 'labels') {
-            this.#labels = on;
-        } else if (key === 'fit') {
-            this.#fit = on;
-            if (on) {
-                this.#profile = false;
-                this.predictor.setActive(false);
-            }
-        } else if (key === 'profile') {
-            this.#profile = on;
-            if (on) {
-                this.predictor.setActive(false);
-            }
-        } else {
-            this.predictor.setActive(on);
-            if (on) {
-                this.#profile = false;
-            }
-        }
+        const actions = { fit: 'setFit', labels: 'setLabels', profile: 'setProfile',
+            predict: 'setPredicting' };
+        this.#shown.change(actions[key], on);
     }
 
     // The user switches a part of the picture on or off. The address keeps it, and whatever it
     // turned off with it, except the labels while they follow the view.
     #choose(key) {
+        if (!this.#module) {
+            return;
+        }
         const before = this.#style();
         const wasPredicting = before.predict;
         this.#set(key, !this.#shownStyle()[key]);
@@ -287,6 +286,7 @@ export class TFormMain {
             ['ProfileButton', 'profile'], ['PredictButton', 'predict']]) {
             byId(id).setAttribute('aria-pressed', String(style[key]));
         }
+        this.predictor.shownChanged();
         this.#holdBack();
         this.#placePicture();
     }
@@ -295,7 +295,7 @@ export class TFormMain {
     // rows high, or over a shrunk one, which lies at the bottom of the area.
     #placeReadout(height) {
         const readout = byId('Readout').style;
-        if (!this.#profile) {
+        if (!this.#shown.profile) {
             readout.top = readout.bottom = '';
         } else if (this.paintBox1.shrunk) {
             readout.top = '6px';
@@ -309,9 +309,9 @@ export class TFormMain {
     // While a prediction is made, the drawing area explains nothing that would give the answer
     // away, and its description is the prediction's line, which takes the readout's place.
     #holdBack() {
-        const { active, checked } = this.predictor;
-        this.explainer.holdBack({ pointer: active, toolTip: active && !checked, readout: active });
-        this.paintBox1.canvas.setAttribute('aria-describedby', active ? 'PredictionText'
+        this.explainer.shownChanged();
+        this.paintBox1.canvas.setAttribute('aria-describedby', this.predictor.active
+            ? 'PredictionText'
             : 'ReadoutText DiagramKeys');
     }
 
@@ -332,7 +332,7 @@ export class TFormMain {
             const top = byId('Prediction').offsetHeight + 2 * lineMargin;
             this.paintBox1.keepLeastSize(this.#predictionArea, { top });
         } else {
-            this.paintBox1.keepLeastSize(this.#profile ? profileArea : null, { atBottom: true });
+            this.paintBox1.keepLeastSize(this.#shown.profile ? profileArea : null, { atBottom: true });
         }
     }
 

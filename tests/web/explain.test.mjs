@@ -16,7 +16,7 @@ const { catalogues } = await import(pathToFileURL(path.join(WebBuild, 'scripts',
     'PageTexts.mjs')).href);
 const english = catalogues.en.texts;
 const module = await LoadModule();
-const { lookBack, measureScene, startColumn, writeScene } = await import(pathToFileURL(
+const { lookBack, measureScene, writeScene } = await import(pathToFileURL(
     path.join(WebBuild, 'scripts', 'SceneModel.mjs')).href);
 
 // The drawing area of the designed window, and where it lies on the page.
@@ -26,6 +26,19 @@ const area = { left: 50, top: 0, width: 725, height: 618 };
 function designedScene(ds, dl, w2l) {
     return { width: area.width, height: area.height, ds, dl, w2l, fit: false, labels: false,
         profile: false, predict: 'off' };
+}
+
+// The middle of the left penumbra's columns of `scene`, where the keyboard's look back starts.
+function startColumn(scene) {
+    const penumbra = [];
+    for (let column = 0; column < scene.width; ++column) {
+        if (lookBack(module, scene, column).zone === 'leftPenumbra') {
+            penumbra.push(column);
+        } else if (penumbra.length > 0) {
+            break;
+        }
+    }
+    return penumbra[Math.floor((penumbra.length - 1) / 2)];
 }
 
 function fill(text, ...values) {
@@ -53,7 +66,7 @@ function measures(ds, dl, w2l) {
         ? fill(english.formulaOverlap, exactOverlap, exactPenumbra, exactShadow)
         : fill(english.formulaUmbra, exactUmbra, exactPenumbra, exactShadow);
     // The middle of the left penumbra, where the keyboard's look back starts.
-    const middle = startColumn(module, scene);
+    const middle = startColumn(scene);
     const toolTip = [drawn, formula, english.whyTheyDiffer].join('\n');
     return { readout: toolTip, said: drawn + '\n' + formula, toolTip, penumbra,
         outerLeftX: middle - Math.floor(penumbra / 2), middle };
@@ -293,7 +306,7 @@ test('in the fit view of a course frame the explanations follow the fit view\'s 
         const drawing = { width: 640, height: 370 };
         const page = await openPage('', frame);
         const fitScene = { ...designedScene(150, 150, 50), ...drawing, fit: true, labels: true };
-        const middle = startColumn(module, fitScene);
+        const middle = startColumn(fitScene);
         const { zone, percent, baseRow } = lookBack(module, fitScene, middle);
         assert.equal(zone, 'leftPenumbra', 'the start column lies in the left penumbra');
         await page.mouse.move(area.left + middle, baseRow);

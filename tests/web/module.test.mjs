@@ -7,7 +7,7 @@ import { pathToFileURL } from 'node:url';
 import { LoadModule, NativePixels, PictureDifference, WebBuild } from './reference.mjs';
 
 const module = await LoadModule();
-const { drawPicture, prediction, writeScene } = await import(pathToFileURL(path.join(WebBuild,
+const { changeShown, drawPicture, lookBack, prediction, writeScene } = await import(pathToFileURL(path.join(WebBuild,
     'scripts', 'SceneModel.mjs')).href);
 
 // The scene the page hands the module, from a test's case.
@@ -81,9 +81,9 @@ const tableCases = [
     { ...Case(300, 120, 150, 150, 50, 'profile graph in a low picture'), Profile: true },
     { ...Case(640, 320, 150, 150, 40, 'no profile graph in the fit view'), Fit: true,
         Profile: true },
-    { ...Case(725, 618, 100, 50, 10, 'predicting, no marks'), Predict: 'hidden' },
+    { ...Case(725, 618, 100, 50, 10, 'predicting, no marks'), Predict: 'marking' },
     { ...Case(725, 618, 100, 50, 10, 'predicting, two marks, the first selected'),
-        Predict: 'hidden', Marks: [300, 420], Selected: 0 },
+        Predict: 'marking', Marks: [300, 420], Selected: 0 },
     { ...Case(725, 618, 100, 50, 10, 'checked, 10 right of each edge'), Predict: 'checked',
         Marks: [377, 417, 527, 567] },
     { ...Case(725, 618, 250, 100, 60, 'checked where the penumbras overlap'),
@@ -159,7 +159,7 @@ test('a failed redraw between two of one size leaves the next one whole', () => 
 
 test('the marks follow the window\'s rules, and the check measures them against the edges', () => {
     const at = (width, ds = 100, dl = 50, w2l = 10) =>
-        sceneOf({ ...Case(width, 618, ds, dl, w2l), Predict: 'hidden' });
+        sceneOf({ ...Case(width, 618, ds, dl, w2l), Predict: 'marking' });
     const scene = at(725);
     prediction.clear(module);
     const state = (shown = scene) => {
@@ -219,4 +219,87 @@ test('a scene without one of the block\'s fields, or with a value it cannot hold
         }
         assert.equal(drawPicture(module, initial), true);
         module._FreeDiagram();
+    });
+
+// The page switches what it shows by the window's rules, which the module keeps for it; here one
+// run through them, each step with what the picture shows after it.
+test('the module\'s shown picture switches the views and the labels by the window\'s rules',
+    () => {
+        const scene = sceneOf(Case(725, 618, 150, 150, 50));
+        const steps = [
+            ['setFit', true, 'the fit view brings the labels', [true, true, false, 'off']],
+            ['setProfile', true, 'the graph ends the fit view', [false, false, true, 'off']],
+            ['setProfile', false, 'the graph off brings back the fit view it ended',
+                [true, true, false, 'off']],
+            ['setPredicting', true, 'predict mode ends the fit view',
+                [false, false, false, 'marking']],
+            ['setProfile', true, 'the graph ends predict mode', [false, false, true, 'off']],
+            ['setPredicting', true, 'predict mode ends the graph',
+                [false, false, false, 'marking']],
+            ['setPredicting', false, 'predict mode off brings back the fit view',
+                [true, true, false, 'off']],
+            ['setLabels', false, 'labels chosen off', [true, false, false, 'off']],
+            ['setFit', false, 'stay off in the designed view', [false, false, false, 'off']],
+            ['setFit', true, 'and in the fit view', [true, false, false, 'off']],
+            ['setFit', false, 'the designed view', [false, false, false, 'off']],
+            ['setLabels', true, 'labels chosen on', [false, true, false, 'off']],
+        ];
+        for (const [action, value, why, [fit, labels, profile, predict]] of steps) {
+            const shown = changeShown(module, scene, action, value);
+            assert.deepEqual({ fit: shown.fit, labels: shown.labels, profile: shown.profile,
+                predict: shown.predict }, { fit, labels, profile, predict }, why);
+        }
+        assert.throws(() => changeShown(module, scene, 'setView', 1), RangeError);
+        assert.throws(() => changeShown(module, { ...scene, dl: 4 }, 'none'), RangeError);
+    });
+
+test('the keyboard\'s look back starts in the left penumbra, stays in the area and starts ' +
+    'again where it ended', () => {
+    const scene = sceneOf(Case(725, 618, 150, 150, 50));
+    const look = (action, value, at = scene) => {
+        const { lookBack: column, lookBackBy } = changeShown(module, at, action, value);
+        return column === null ? null : `${lookBackBy} ${column}`;
+    };
+    const penumbra = Array.from({ length: 725 }, (_, column) => column).filter((column) =>
+        lookBack(module, scene, column).zone === 'leftPenumbra');
+    const middle = penumbra[Math.floor((penumbra.length - 1) / 2)];
+    assert.equal(look('toggleLookBack'), `keyboard ${middle}`);
+    assert.equal(look('moveLookBack', 10), `keyboard ${middle + 10}`);
+    assert.equal(look('moveLookBack', -100000), 'keyboard 0');
+    assert.equal(look('lookBackToEdge', true), 'keyboard 724');
+    assert.equal(look('none', 0, { ...scene, width: 500 }), 'keyboard 499', 'a narrower area');
+    assert.equal(look('toggleLookBack', 0, { ...scene, width: 500 }), null);
+    assert.equal(look('toggleLookBack'), 'keyboard 499', 'where it ended');
+    assert.equal(look('pointAt', 900), 'pointer 900', 'a held pointer ends it');
+    assert.equal(look('moveLookBack', 1), 'pointer 900', 'the keys move only their own');
+    assert.equal(look('releasePointer'), null);
+    assert.equal(look('toggleLookBack'), 'keyboard 499');
+    assert.equal(look('endLookBack'), null);
+    assert.equal(look('toggleLookBack', 0, { ...scene, width: 0 }), null, 'an area without columns');
+});
+
+test('predict mode holds back the look back, starts each try without marks, and checks four',
+    () => {
+        const scene = { ...sceneOf(Case(725, 618, 100, 50, 10)), predict: 'marking' };
+        const predict = (action, value) => changeShown(module, scene, action, value).predict;
+        changeShown(module, scene, 'toggleLookBack');
+        prediction.clear(module);
+        prediction.placeNext(module, scene, 300);
+        assert.equal(predict('setPredicting', true), 'marking');
+        assert.deepEqual(prediction.state(module, scene).marks, [null, null, null, null]);
+        assert.equal(changeShown(module, scene, 'none').lookBack, null, 'the look back ended');
+        assert.equal(changeShown(module, scene, 'toggleLookBack').lookBack, null);
+        assert.equal(changeShown(module, scene, 'pointAt', 300).lookBack, null);
+        for (const column of [377, 417, 527]) {
+            prediction.placeNext(module, scene, column);
+        }
+        assert.equal(predict('check'), 'marking', 'three marks are not checked');
+        prediction.placeNext(module, scene, 567);
+        assert.equal(predict('check'), 'checked');
+        assert.deepEqual(prediction.state(module, scene).marks, [377, 417, 527, 567]);
+        assert.equal(predict('again'), 'marking');
+        assert.deepEqual(prediction.state(module, scene).marks, [null, null, null, null]);
+        prediction.placeNext(module, scene, 300);
+        assert.equal(predict('setPredicting', false), 'off');
+        assert.deepEqual(prediction.state(module, scene).marks, [null, null, null, null]);
     });

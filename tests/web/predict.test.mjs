@@ -57,7 +57,7 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
         assert.equal(await focusedId(page), 'Diagram');
         assert.equal(await page.$eval('#Prediction', (line) => line.hidden), false);
         // The band and the rays are gone; the lamp, the plate and the screen line stay.
-        await expectPicture(page, scene, 'at start', { Predict: 'hidden' });
+        await expectPicture(page, scene, 'at start', { Predict: 'marking' });
         await expectAnnounced(page, /^Predict the shadow: .* Marks placed: 0 of 4\.$/);
         assert.equal(await text(page, 'ReadoutText'), '');
         assert.equal(await page.$eval('#CheckButton', (button) => button.disabled), true);
@@ -74,7 +74,7 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
 
         // Marks on the true edges, by clicks: still hidden before the check.
         await clickColumns(page, edges);
-        await expectPicture(page, scene, 'four marks', { Predict: 'hidden', Marks: edges });
+        await expectPicture(page, scene, 'four marks', { Predict: 'marking', Marks: edges });
         assert.equal(await page.$eval('#LampInset', (inset) => inset.hidden), true);
         await expectAnnounced(page, /^All four edges are marked\. .* Mark 4 is at column 557\.$/);
         assert.equal(await text(page, 'ReadoutText'), '');
@@ -95,7 +95,7 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
 
         // Again hides the shadow for a new try.
         await page.click('#CheckButton');
-        await expectPicture(page, scene, 'again', { Predict: 'hidden' });
+        await expectPicture(page, scene, 'again', { Predict: 'marking' });
         await expectAnnounced(page, /Marks placed: 0 of 4\.$/);
         assert.equal(await buttonName(page), 'Check the prediction');
         await closePage(page);
@@ -111,7 +111,7 @@ test('from the keyboard: Space places, 1 to 4 pick, the arrows move, Enter check
     for (let mark = 0; mark < 4; ++mark) {
         await page.keyboard.press('Space');
     }
-    await expectPicture(page, scene, 'placed by Space', { Predict: 'hidden',
+    await expectPicture(page, scene, 'placed by Space', { Predict: 'marking',
         Marks: [362, 382, 402, 422] });
     const moves = [15, 35, 125, 145];
     for (const [mark, move] of moves.entries()) {
@@ -132,7 +132,7 @@ test('from the keyboard: Space places, 1 to 4 pick, the arrows move, Enter check
     await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('ArrowRight');
     const marks = edges.map((edge) => edge + 10);
-    await expectPicture(page, scene, 'moved', { Predict: 'hidden', Marks: marks, Selected: 1 });
+    await expectPicture(page, scene, 'moved', { Predict: 'marking', Marks: marks, Selected: 1 });
     await expectAnnounced(page, /Mark 2 is at column 417\.$/);
     // The line's button checks as Enter does.
     await page.click('#CheckButton');
@@ -166,7 +166,7 @@ test('where the penumbras overlap, a tap places and a drag moves, and the result
         await page.touchscreen.touchMove(box.x + 524, box.y + 320);
         await page.touchscreen.touchEnd();
         await expectPicture(page, [250, 100, 60], 'dragged',
-            { Predict: 'hidden', Marks: [225, 400, 524, 699], Selected: 2 });
+            { Predict: 'marking', Marks: [225, 400, 524, 699], Selected: 2 });
         await page.click('#CheckButton');
         await expectAnnounced(page, 'No umbra: the penumbras overlap, and the middle ' +
             'marks are the edges of the overlap. Off by, in pixels (+ is to the right): outer ' +
@@ -180,7 +180,7 @@ test('the fit view, the graph and predict mode end each other, and labels wait',
         'PredictButton'].map((id) => document.getElementById(id).getAttribute('aria-pressed')));
     assert.deepEqual(await pressed(), ['false', 'true', 'false', 'true']);
     // The labels would name the umbra: predict mode paints none.
-    await expectPicture(page, scene, 'with labels chosen', { Predict: 'hidden' });
+    await expectPicture(page, scene, 'with labels chosen', { Predict: 'marking' });
     await page.keyboard.press('g');
     await expectPicture(page, scene, 'the graph', { Labels: true, Profile: true });
     assert.deepEqual(await pressed(), ['false', 'true', 'true', 'false']);
@@ -223,7 +223,7 @@ test('on a phone and in a course page\'s frame the designed picture is shrunk to
         const { box, size } = await shrunkPicture(page, where);
         assert.equal(size.width, 505, where);
         assert.ok(size.height >= 452, `${where}: ${size.height} rows`);
-        await expectPicture(page, scene, where, { Predict: 'hidden' }, size);
+        await expectPicture(page, scene, where, { Predict: 'marking' }, size);
         // The edges lie at 257, 297, 407 and 447 in a picture 505 pixels wide: marks clicked
         // there, on the shrunk picture, land on them.
         const columns = [257, 297, 407, 447];
@@ -268,14 +268,14 @@ test('a teacher\'s values on a phone: the shrunk picture is as large as their wh
         const page = await openPage('#ds=250&dl=100&w2l=60&predict=1', { width: 375, height: 667 });
         const { size } = await shrunkPicture(page, 'at 375x667');
         assert.deepEqual(size, { width: 731, height: 537 });
-        await expectPicture(page, [250, 100, 60], 'the task', { Predict: 'hidden' }, size);
+        await expectPicture(page, [250, 100, 60], 'the task', { Predict: 'marking' }, size);
         // Until the first mark, the picture follows the bars; then it keeps its size.
         await page.$eval('#ScrollBarDl', (bar) => bar.focus());
         await page.keyboard.press('End');
         const moved = await shrunkPicture(page, 'Dl 300');
         assert.ok(moved.size.width > 731 && moved.size.height > 537,
             `a farther lamp needs more room: ${JSON.stringify(moved.size)}`);
-        await expectPicture(page, [250, 300, 60], 'Dl 300', { Predict: 'hidden' }, moved.size);
+        await expectPicture(page, [250, 300, 60], 'Dl 300', { Predict: 'marking' }, moved.size);
         await page.$eval('#Diagram', (canvas) => canvas.focus());
         await page.keyboard.press('Space');
         await page.$eval('#ScrollBarDl', (bar) => bar.focus());
@@ -311,13 +311,14 @@ test('a resize between placing and checking moves the marks with the scene', asy
         const shrunk = await page.$eval('#Diagram', (canvas) =>
             canvas.classList.contains('shrunk') ? { width: canvas.width, height: canvas.height }
                 : null);
-        await expectPicture(page, values, where, { Predict: 'hidden', Marks: moved }, shrunk);
+        await expectPicture(page, values, where, { Predict: 'marking', Marks: moved }, shrunk);
         await page.keyboard.press('Enter');
         await expectAnnounced(page, result, where);
         await expectPicture(page, values, `${where}, checked`,
             { Predict: 'checked', Marks: moved }, shrunk);
         // And back: the marks where they were placed, the errors the same.
         await page.setViewport(designedViewport);
+        await page.waitForFunction(() => document.getElementById('Diagram').width === 725);
         await expectAnnounced(page, result, `${where}, and back`);
         await expectPicture(page, values, `${where}, and back`,
             { Predict: 'checked', Marks: placed });

@@ -12,7 +12,7 @@ if (!WebBuild || !referenceProgram) {
 export const PagePath = path.join(WebBuild, 'dimmerlin.html');
 
 // The native pixels, red, green, blue and alpha bytes, of each case {Width, Height, Ds, Dl, W2l}
-// (and Fit, Labels, Profile where set; in predict mode Predict, 'hidden' or 'checked', with the
+// (and Fit, Labels, Profile where set; in predict mode Predict, 'marking' or 'checked', with the
 // Marks' columns in the order placed and the Selected mark, by default the last placed), from
 // one run of the reference program.
 export function NativePixels(cases) {
