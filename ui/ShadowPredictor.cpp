@@ -59,6 +59,9 @@ void ShadowPredictor::SetActive(bool on) {
         diagram->setFocus();
     }
     status->setVisible(on);
+    if (!on) {
+        diagram->KeepLeastSize(std::nullopt, 0);
+    }
     Update();
 }
 
@@ -131,6 +134,10 @@ void ShadowPredictor::Update() {
         status->adjustSize();
         status->move(origin + QPoint(LineMargin, LineMargin));
         status->raise();
+        if (prediction.PlacedCount() == 0) {
+            taskArea = WholeSceneArea(readShown().Scene(), StartSceneArea);
+        }
+        diagram->KeepLeastSize(taskArea, status->height() + 2 * LineMargin);
     }
     if (text != status->accessibleDescription()) {
         status->setAccessibleDescription(text);

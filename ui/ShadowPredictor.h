@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Prediction.h"
+#include "PredictionArea.h"
 #include "ShadowScene.h"
 #include "ShownPicture.h"
 
@@ -28,7 +29,8 @@ namespace dimmerlin {
 // by 1 and with Shift by 10). Enter checks: the shadow comes back, the marks stay over it, and a
 // line says how many pixels each mark was off; Enter again, or Again, starts a new try. The line
 // above the picture says what to do and how the try went, and screen readers hear it whenever it
-// changes.
+// changes. A drawing area clearly smaller than the whole task (WholeSceneArea) shows it shrunk,
+// below the line, as the page does, so that every edge to be marked and the lamp are in sight.
 class ShadowPredictor : public QObject {
     Q_OBJECT
 public:
@@ -87,6 +89,9 @@ private:
     QLabel* status;
     Prediction prediction;
     std::optional<int> dragged; // the mark that the held button moves
+    // The area that shows the whole task, fixed once a mark is placed so that the picture under
+    // the marks keeps its size.
+    PictureSize taskArea = StartSceneArea;
 };
 
 } // namespace dimmerlin

@@ -28,22 +28,63 @@ int TPaintBox::Enlargement() const {
     return std::max(1, static_cast<int>(std::floor(devicePixelRatioF())));
 }
 
-QSize TPaintBox::DiagramSize() const {
+PictureSize TPaintBox::AreaSize() const {
     const qreal ratio = devicePixelRatioF();
     const int enlargement = Enlargement();
-    return QSize(static_cast<int>(std::floor(width() * ratio)) / enlargement,
-                 static_cast<int>(std::floor(height() * ratio)) / enlargement);
+    return {static_cast<int>(std::floor(width() * ratio)) / enlargement,
+            static_cast<int>(std::floor(height() * ratio)) / enlargement};
+}
+
+PicturePlacement TPaintBox::Placement() const {
+    const int top = static_cast<int>(std::ceil(leastTop * devicePixelRatioF() / Enlargement()));
+    return PlacePicture(AreaSize(), leastSize, top, false);
+}
+
+QSize TPaintBox::DiagramSize() const {
+    const PictureSize picture = Placement().Picture;
+    return QSize(picture.Width, picture.Height);
+}
+
+void TPaintBox::KeepLeastSize(std::optional<PictureSize> least, int top) {
+    if (least == leastSize && top == leastTop) {
+        return;
+    }
+    leastSize = least;
+    leastTop = top;
+    update();
+}
+
+QRectF TPaintBox::ShownRect() const {
+    const PicturePlacement placement = Placement();
+    const qreal scale = Enlargement() / devicePixelRatioF();
+    return QRectF(placement.Left * scale, placement.Top * scale, placement.Shown.Width * scale,
+                  placement.Shown.Height * scale);
 }
 
 QPoint TPaintBox::DiagramPoint(QPointF position) const {
     const qreal scale = devicePixelRatioF() / Enlargement();
-    return QPoint(static_cast<int>(std::floor(position.x() * scale)),
-                  static_cast<int>(std::floor(position.y() * scale)));
+    const PicturePlacement placement = Placement();
+    if (!placement.Shrunk) {
+        return QPoint(static_cast<int>(std::floor(position.x() * scale)),
+                      static_cast<int>(std::floor(position.y() * scale)));
+    }
+    // Through the shrinking: the shown rectangle's pixels cover the picture's evenly.
+    const qreal across = static_cast<qreal>(placement.Picture.Width) / placement.Shown.Width;
+    const qreal down = static_cast<qreal>(placement.Picture.Height) / placement.Shown.Height;
+    return QPoint(static_cast<int>(std::floor((position.x() * scale - placement.Left) * across)),
+                  static_cast<int>(std::floor((position.y() * scale - placement.Top) * down)));
 }
 
 QPointF TPaintBox::LogicalPoint(QPoint diagramPoint) const {
     const qreal scale = Enlargement() / devicePixelRatioF();
-    return QPointF((diagramPoint.x() + 0.5) * scale, (diagramPoint.y() + 0.5) * scale);
+    const PicturePlacement placement = Placement();
+    if (!placement.Shrunk) {
+        return QPointF((diagramPoint.x() + 0.5) * scale, (diagramPoint.y() + 0.5) * scale);
+    }
+    const qreal across = static_cast<qreal>(placement.Shown.Width) / placement.Picture.Width;
+    const qreal down = static_cast<qreal>(placement.Shown.Height) / placement.Picture.Height;
+    return QPointF((placement.Left + (diagramPoint.x() + 0.5) * across) * scale,
+                   (placement.Top + (diagramPoint.y() + 0.5) * down) * scale);
 }
 
 void TPaintBox::Draw(int x, int y, const TBitmap& bitmap) {
@@ -52,7 +93,9 @@ void TPaintBox::Draw(int x, int y, const TBitmap& bitmap) {
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    if (DrawIntoBackingStore(x, y, bitmap)) {
+    if (const PicturePlacement placement = Placement(); placement.Shrunk) {
+        DrawShrunk(bitmap, placement);
+    } else if (DrawIntoBackingStore(x, y, bitmap)) {
         // done
     } else if (ratio == 1) {
         painter->drawImage(x, y, ImageView(bitmap));
@@ -71,6 +114,21 @@ void TPaintBox::Draw(int x, int y, const TBitmap& bitmap) {
         painter->restore();
     }
     drawn = true;
+}
+
+void TPaintBox::DrawShrunk(const TBitmap& bitmap, const PicturePlacement& placement) {
+    // Qt's smooth scaling averages the pixels that each shown one covers, so that a line one
+    // pixel wide stays in sight, lighter, where a plain resampling could drop it.
+    const qreal ratio = devicePixelRatioF();
+    const int enlargement = Enlargement();
+    const QSize device(placement.Shown.Width * enlargement, placement.Shown.Height * enlargement);
+    const QImage shrunk =
+        ImageView(bitmap).scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter->fillRect(rect(), Qt::white);
+    painter->save();
+    painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter->drawImage(placement.Left * enlargement, placement.Top * enlargement, shrunk);
+    painter->restore();
 }
 
 std::optional<TPaintBox::StoreArea> TPaintBox::BackingStore() const {
@@ -98,7 +156,9 @@ std::optional<TPaintBox::StoreArea> TPaintBox::BackingStore() const {
     if (clip.rectCount() > 1) {
         return std::nullopt;
     }
-    QRect allowed = store->rect().intersected(QRect(deviceOrigin, DiagramSize() * Enlargement()));
+    const PictureSize area = AreaSize();
+    QRect allowed = store->rect().intersected(
+        QRect(deviceOrigin, QSize(area.Width, area.Height) * Enlargement()));
     if (!clip.isEmpty()) {
         allowed &= clip.boundingRect();
     }
@@ -125,7 +185,8 @@ void TPaintBox::Paint(const std::function<void(TBitmap& bitmap)>& paint) {
     if (size.isEmpty()) {
         return;
     }
-    if (Enlargement() == 1) {
+    // A shrunk picture is larger than the area: it is painted aside and shrunk into its place.
+    if (Enlargement() == 1 && !Shrunk()) {
         // The whole diagram must be ours to write: a clip that leaves part of it out keeps
         // what another widget has painted there.
         const std::optional<StoreArea> store = BackingStore();

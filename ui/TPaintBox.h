@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PredictionArea.h"
 #include "TBitmap.h"
 
 #include <QImage>
@@ -21,6 +22,11 @@ namespace dimmerlin {
 // the enlargement. At a whole factor that is the area's own size; at 1.5 the diagram is drawn
 // 1:1 in device pixels and simply shows more of the scene. Device pixels that the enlarged
 // diagram leaves over at the right and bottom edges are white, like the window.
+//
+// A picture that must keep a least size (predict mode's whole task) is, where the area below its
+// first rows is clearly smaller, painted at that size and shown shrunk to fit below those rows,
+// by the rule the page follows (PlacePicture); DiagramSize() is then the picture's size, and
+// DiagramPoint and LogicalPoint map through the shrinking.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +38,13 @@ public:
 
     int Enlargement() const;
     QSize DiagramSize() const;
+
+    // The picture keeps at least `least` diagram pixels, below the area's first `top` logical
+    // pixels where it is shrunk; nothing returns to the area's own size.
+    void KeepLeastSize(std::optional<PictureSize> least, int top);
+    bool Shrunk() const { return Placement().Shrunk; }
+    // Where the picture is shown, in the area's own (logical) coordinates.
+    QRectF ShownRect() const;
 
     // The diagram pixel under a point of the area given in its own (logical) coordinates, as the
     // pointer's position is: at 1.5 logical pixel 100 lies over diagram pixel 150.
@@ -65,6 +78,11 @@ private:
         QRect Allowed; // in device pixels
     };
     std::optional<StoreArea> BackingStore() const;
+    // The area's size in diagram pixels, and the picture's place in it.
+    PictureSize AreaSize() const;
+    PicturePlacement Placement() const;
+    // Draws the picture smoothly shrunk into its place.
+    void DrawShrunk(const TBitmap& bitmap, const PicturePlacement& placement);
 
     // Writes the enlarged diagram straight into the window's backing store, where Qt paints
     // into one that can be addressed so: that saves copying every device pixel once more.
@@ -79,6 +97,8 @@ private:
     // The diagram's bitmap where it cannot be painted in the backing store, kept while its size
     // stays the same.
     TBitmap kept;
+    std::optional<PictureSize> leastSize;
+    int leastTop = 0;
 };
 
 } // namespace dimmerlin

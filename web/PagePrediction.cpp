@@ -6,19 +6,15 @@
 
 #include "PagePrediction.h"
 
-#include "Canvas.h"
 #include "PageAnswers.h"
 #include "PageScene.h"
+#include "PredictionArea.h"
 #include "PredictionMarks.h"
-#include "SceneFigures.h"
 #include "ShadowScene.h"
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -45,52 +41,6 @@ std::optional<ShadowScene> DesignedScene() {
         return std::nullopt;
     }
     return ComputeShadowScene(scene.Width, InputsOf(scene));
-}
-
-// How far the figures keep from the edges of a picture that shows the whole scene.
-constexpr int SceneMargin = 4;
-// Half the width of a mark's number and its offset ("4: -137"), which stands under its column.
-constexpr int MarkNumberHalfWidth = 24;
-
-// The leftmost and rightmost columns and the lowest row that the designed view of `scene`
-// paints: the lamp, the plate, the rays, the band, and the marks' numbers at its ends.
-struct SceneExtent {
-    int Left = INT_MAX;
-    int Right = INT_MIN;
-    int Bottom = INT_MIN;
-
-    void Add(Point point) {
-        Left = std::min(Left, point.X);
-        Right = std::max(Right, point.X);
-        Bottom = std::max(Bottom, point.Y);
-    }
-};
-
-SceneExtent ExtentOf(const ShadowScene& scene) {
-    SceneExtent extent;
-    for (const Point point : LampQuad(scene)) {
-        extent.Add(point);
-    }
-    if (scene.Inputs.W2l() == 0) {
-        const Point centre = PointLampCentre(scene);
-        extent.Add({centre.X - MarkerCircleRadius, centre.Y + MarkerCircleRadius});
-        extent.Add({centre.X + MarkerCircleRadius, centre.Y + MarkerCircleRadius});
-    }
-    for (const Point point : PlateQuad(scene)) {
-        extent.Add(point);
-    }
-    const LimitingRays rays = LimitingRayPaths(scene);
-    for (const RayPath& path : {rays.FromRightEnd, rays.FromLeftEnd}) {
-        for (const Point point : path) {
-            extent.Add(point);
-        }
-    }
-    const int numberBottom = MarkReach + 5 + Canvas::TextHeight();
-    for (const int column : {scene.OuterLeftX, scene.OuterRightX}) {
-        extent.Add({column - MarkNumberHalfWidth, BaseY(column) + numberBottom});
-        extent.Add({column + MarkNumberHalfWidth, BaseY(column) + numberBottom});
-    }
-    return extent;
 }
 
 } // namespace
@@ -183,30 +133,15 @@ EMSCRIPTEN_KEEPALIVE int AxisColumn() {
 }
 
 // The smallest drawing area, at least MinWidth by MinHeight, whose designed view shows the whole
-// scene of the scene's inputs (the lamp, the plate, the rays, the band, and the numbers of marks
-// at its ends) SceneMargin pixels clear of its left, right and lower edges. A wider area moves
-// the scene right by half the difference and down by an eighth, so the width is searched first
-// and the height follows it. A scene that needs more than twice the designed area in either
-// direction (a lamp far away, a shadow thousands of columns wide) gets that much: a picture
-// shrunk further would show nothing. Null for values out of range; the scene's own area is not
-// read.
+// scene of the scene's inputs: the window's rule (PredictionArea.h). Null for values out of range;
+// the scene's own area is not read.
 EMSCRIPTEN_KEEPALIVE const PageArea* WholeSceneArea(int MinWidth, int MinHeight) {
     const PageScene& scene = ThePageScene();
     if (!SceneInputs::InRange(scene.Ds, scene.Dl, scene.W2l) || MinWidth < 0 || MinHeight < 0) {
         return nullptr;
     }
-    constexpr int WidestArea = 2 * 725;
-    constexpr int TallestArea = 2 * 618;
-    const SceneInputs inputs = InputsOf(scene);
-    int width = std::min(MinWidth, WidestArea);
-    SceneExtent extent = ExtentOf(ComputeShadowScene(width, inputs));
-    while (width < WidestArea &&
-           (extent.Left < SceneMargin || extent.Right > width - 1 - SceneMargin)) {
-        ++width;
-        extent = ExtentOf(ComputeShadowScene(width, inputs));
-    }
-    areaAnswer = {width,
-                  std::max(MinHeight, std::min(extent.Bottom + 1 + SceneMargin, TallestArea))};
+    const PictureSize area = dimmerlin::WholeSceneArea(InputsOf(scene), {MinWidth, MinHeight});
+    areaAnswer = {area.Width, area.Height};
     return &areaAnswer;
 }
 }

@@ -32,6 +32,7 @@ export class TPaintBox {
         return this.#height;
     }
 
+    // The window follows the same rule (render/PredictionArea.h, PlacePicture).
     // Where the area's part below its first `top` rows is clearly smaller than `least`
     // ({ width, height }) in either direction, the picture is painted `least.width` wide and at
     // least `least.height` high, as high as that part, and shrunk to fit it, in its middle or,

@@ -2,6 +2,7 @@
 #include "DrawShadowDiagram.h"
 #include "LampInset.h"
 #include "PredictionMarks.h"
+#include "SceneFigures.h"
 #include "ScreenPointMarker.h"
 #include "ShadowPredictor.h"
 #include "ShadowScene.h"
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -292,6 +295,59 @@ TEST_F(PredictModeTest, AResizeMovesTheMarksWithTheScene) {
                   form->PaintBox1->geometry().right());
         form->PredictAction->setChecked(false);
     }
+}
+
+// A window too small for the whole task shows it shrunk below the line, as the page does: every
+// edge to be marked and the lamp lie inside the picture, the picture inside the drawing area,
+// and clicks on the edges as shown land on them. (The designed view of the area alone cut the
+// band's right end and the lamp off, and a mark at the area's edge was 190 pixels off.)
+TEST_F(PredictModeTest, ASmallWindowShowsTheWholeTaskShrunk) {
+    form->resize(520, 420);
+    SetScene(250, 150, 50);
+    form->PredictAction->setChecked(true);
+    QApplication::processEvents();
+    const TPaintBox* area = form->PaintBox1;
+    ASSERT_TRUE(area->Shrunk());
+    const QSize picture = area->DiagramSize();
+    const ShadowScene scene = ComputeShadowScene(picture.width(), 250, 150, 50);
+    const PredictionTargets targets = TargetsOf(scene);
+    const QRect inside(QPoint(0, 0), picture);
+    for (const int position : targets.Positions) {
+        const int column = ColumnOfPosition(scene, position);
+        EXPECT_TRUE(inside.contains(column, BaseY(column))) << column;
+    }
+    for (const Point corner : LampQuad(scene)) {
+        EXPECT_TRUE(inside.contains(corner.X, corner.Y)) << corner.X << "," << corner.Y;
+    }
+    const QRectF shown = area->ShownRect();
+    EXPECT_TRUE(QRectF(area->rect()).contains(shown));
+    EXPECT_LT(shown.width(), picture.width());
+    EXPECT_GT(shown.top() + area->y(), form->Predictor()->StatusLine()->geometry().bottom());
+    // The picture as shown: its white surround, and the screen line darkening its place.
+    const QImage grabbed = DrawingArea();
+    EXPECT_EQ(grabbed.pixel(0, area->height() - 1), qRgb(255, 255, 255));
+    const QPoint onLine = (area->LogicalPoint({picture.width() / 2, BaseY(picture.width() / 2)}) *
+                           grabbed.devicePixelRatio())
+                              .toPoint();
+    EXPECT_LT(qGray(grabbed.pixel(onLine)), 200);
+
+    // One shown pixel covers a little more than one of the picture's.
+    const int reach = static_cast<int>(std::ceil(picture.width() / shown.width()));
+    for (const int position : targets.Positions) {
+        const int column = ColumnOfPosition(scene, position);
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {},
+                          area->LogicalPoint({column, BaseY(column)}).toPoint());
+    }
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(form->Predictor()->Checked());
+    const PredictionResult result = CheckPrediction(form->Predictor()->Marks(), targets);
+    for (const int offset : result.Offsets) {
+        EXPECT_LE(std::abs(offset), reach) << Line().toStdString();
+    }
+    // Leaving the mode gives the area its own size again.
+    form->PredictAction->setChecked(false);
+    EXPECT_FALSE(area->Shrunk());
+    EXPECT_EQ(area->ShownRect().topLeft(), QPointF(0, 0));
 }
 
 TEST_F(PredictModeTest, WhereThePenumbrasOverlapTheMiddleMarksAreTheOverlapsEdges) {
