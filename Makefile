@@ -36,7 +36,7 @@ build-tested:
 check: build-tested
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L '^(unit|window)$$'
 
-# Every test twice: the Release build as shipped, and the libraries under AddressSanitizer and
+# Every test twice: the Release build as shipped, and the libraries and tools under AddressSanitizer and
 # UndefinedBehaviorSanitizer (with clang, so that the canvas fuzzer can run too); there the window
 # alone is built once more with Qt, and its start is tested under both sanitizers.
 test:

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,15 @@
 
 namespace dimmerlin {
 namespace {
+
+// The tests are built as the tool is, with or without the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool BuiltWithAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool BuiltWithAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool BuiltWithAddressSanitizer = false;
+#endif
 
 enum class StandardOutput { Pipe, DevFull, Closed, Given };
 
@@ -342,6 +352,9 @@ TEST(RenderToolTargetsTest, ADescriptorsNameGetsAPngWhateverIsBehindIt) {
 // Every message starts in lower case after the tool's name; the one for a bitmap that did not
 // fit in memory began "Not enough memory".
 TEST(RenderToolTargetsTest, APictureTooLargeForMemoryIsRefusedInTheToolsWords) {
+    if (BuiltWithAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer cannot start under a limit of the address space";
+    }
     ScratchFolder folder;
     const std::string target = folder / "huge.png";
     const ToolRun run =
@@ -375,6 +388,12 @@ TEST(RenderToolTargetsTest, ARunEndedByASignalLeavesNoFileBehind) {
         const pid_t child = fork();
         if (child == 0) {
             StartAsAShellWould();
+            // Under AddressSanitizer, the sanitizer's own handlers would take SIGSEGV, SIGBUS
+            // and SIGABRT sent from outside for faults of the tool's, and report them.
+            const char* given = std::getenv("ASAN_OPTIONS");
+            const std::string sanitizerOptions =
+                std::string(given ? given : "") + ":handle_segv=0:handle_sigbus=0:handle_abort=0";
+            setenv("ASAN_OPTIONS", sanitizerOptions.c_str(), 1);
             execv(argv[0], argv.data());
             _exit(127);
         }
@@ -545,6 +564,33 @@ TEST(RenderToolTargetsTest, ALinkInASharedFolderIsFollowedOnlyAsTheKernelWould) 
         EXPECT_EQ(TypeOf(link), S_IFLNK);
         EXPECT_EQ(Names(shared.Path()), std::vector<std::string>{"link.png"});
         EXPECT_EQ(Names(targets.Path()), std::vector<std::string>{"target.png"});
+    }
+}
+
+// The sweep's plot once needed Qt's fonts and a platform plug-in; it is painted over our own
+// canvas, so a display named but absent changes nothing.
+TEST(RenderToolTargetsTest, APlotIsAPngOfItsSize) {
+    ScratchFolder folder;
+    struct Case {
+        std::vector<std::string> Arguments;
+        std::string Name;
+        int Width, Height;
+    };
+    for (const Case& c :
+         {Case{{"--sweep", "ds=0:300:10"}, "plot.png", 800, 500},
+          Case{{"--sweep", "dl=5:300:5", "--size", "320x200"}, "small.PNG", 320, 200}}) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::string> arguments = c.Arguments;
+        arguments.insert(arguments.end(), {"-o", folder / c.Name});
+        const ToolRun run = RunTool(arguments, StandardOutput::Pipe, -1, [] {
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+            setenv("DISPLAY", ":99999", 1);
+        });
+        EXPECT_EQ(run.ExitCode, 0);
+        EXPECT_EQ(run.Error, "");
+        const TBitmap plot = DecodePng(ReadFile(folder / c.Name));
+        EXPECT_EQ(plot.Width(), c.Width);
+        EXPECT_EQ(plot.Height(), c.Height);
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include "PlotAxis.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace dimmerlin {
@@ -15,66 +15,94 @@ namespace {
 
 struct Series {
     const char* Name;
-    QColor Colour;
+    TColor Colour;
     int ShadowMeasures::*Field;
 };
 
 // Drawn in this order, so the umbra's line lies on top where the lines meet.
-const Series PlottedSeries[] = {
-    {"shadow", QColor(200, 30, 30), &ShadowMeasures::ShadowWidth},
-    {"penumbra (each)", QColor(40, 90, 200), &ShadowMeasures::PenumbraWidth},
-    {"umbra", QColor(0, 0, 0), &ShadowMeasures::UmbraWidth},
+constexpr Series PlottedSeries[] = {
+    {"shadow", 0x1E1EC8, &ShadowMeasures::ShadowWidth},            // red
+    {"penumbra (each)", 0xC85A28, &ShadowMeasures::PenumbraWidth}, // blue
+    {"umbra", clBlack, &ShadowMeasures::UmbraWidth},
 };
 
-QString Number(double value) {
-    return QString::number(value, 'g', 10);
+constexpr TColor GridColour = GreyLevel(225);
+
+// Around the picture's edges and between its parts, in pixels.
+constexpr int Margin = 8;
+constexpr int TickLength = 5;
+constexpr int LegendLine = 24, LegendGap = 6, LegendSpacing = 18;
+// A dot 7 pixels across, which stands out on a line 2 pixels wide.
+constexpr int DotRadius = 3;
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
 }
 
 int InputOf(const MeasuredScene& scene, SceneInput input) {
     return scene.Scene[input];
 }
 
-QString AxisTitle(SceneInput input) {
+std::string AxisTitle(SceneInput input) {
     switch (input) {
     case SceneInput::Ds:
-        return QStringLiteral("ds: distance from the plate to the screen");
+        return "ds: distance from the plate to the screen";
     case SceneInput::Dl:
-        return QStringLiteral("dl: distance from the lamp to the plate");
+        return "dl: distance from the lamp to the plate";
     case SceneInput::W2l:
-        return QStringLiteral("w2l: half-width of the lamp");
+        return "w2l: half-width of the lamp";
     }
     return {};
 }
 
-QString Title(const MeasuredScene& first, SceneInput input) {
-    QStringList fixed;
+std::string Title(const MeasuredScene& first, SceneInput input) {
+    std::string fixed;
     for (const SceneInputInfo& info : SceneInputTable) {
         if (info.Input != input) {
-            fixed << QStringLiteral("%1 %2")
-                         .arg(QLatin1StringView(info.Name.data(), info.Name.size()))
-                         .arg(first.Scene[info.Input]);
+            fixed += (fixed.empty() ? "" : ", ") + std::string(info.Name) + " " +
+                     std::to_string(first.Scene[info.Input]);
         }
     }
-    return QStringLiteral("Shadow widths in pixels (%1)").arg(fixed.join(QStringLiteral(", ")));
+    return "Shadow widths in pixels (" + fixed + ")";
 }
+
+// A line two pixels wide: the one-pixel line and its neighbour across it, below a line that is
+// more level than steep and to the right of a steeper one, with both ends drawn.
+void ThickLine(Canvas& canvas, Point from, Point to) {
+    const bool level = std::abs(to.X - from.X) >= std::abs(to.Y - from.Y);
+    for (const int shift : {0, 1}) {
+        const int dx = level ? 0 : shift, dy = level ? shift : 0;
+        canvas.MoveTo(from.X + dx, from.Y + dy);
+        canvas.LineTo(to.X + dx, to.Y + dy);
+        canvas.LineTo(to.X + dx + 1, to.Y + dy);
+    }
+}
+
+void Line(Canvas& canvas, int x1, int y1, int x2, int y2) {
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+}
+
+// The plot's frame, in pixels: the rectangle from Left to Right and Top to Bottom, both ends
+// inside it.
+struct PlotArea {
+    int Left, Top, Right, Bottom;
+};
 
 } // namespace
 
-QImage PlotSweep(const std::vector<MeasuredScene>& scenes, SceneInput input, int width,
-                 int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull() || scenes.empty()) {
-        return {};
+void PaintSweepPlot(Canvas& canvas, const std::vector<MeasuredScene>& scenes, SceneInput input) {
+    const int width = canvas.Width();
+    const int height = canvas.Height();
+    const int line = Canvas::TextHeight();
+    canvas.Pen.Color = clWhite;
+    canvas.Brush = {clWhite, TBrushStyle::bsSolid};
+    canvas.Rectangle(0, 0, width, height);
+    if (scenes.empty()) {
+        return;
     }
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    const int line = metrics.height();
 
     // The inputs run left to right from the smallest value, whichever way the sweep stepped.
     const auto [lowest, highest] =
@@ -83,8 +111,7 @@ QImage PlotSweep(const std::vector<MeasuredScene>& scenes, SceneInput input, int
         });
     const PlotAxis xAxis =
         SweepAxis(InputOf(*lowest, input), InputOf(*highest, input), std::max(2, width / 100));
-    const double xLow = xAxis.Low, xHigh = xAxis.High;
-    int largest = 0;
+    int largest = 1;
     for (const MeasuredScene& scene : scenes) {
         largest = std::max(largest, scene.Measures.ShadowWidth);
     }
@@ -92,104 +119,94 @@ QImage PlotSweep(const std::vector<MeasuredScene>& scenes, SceneInput input, int
     const double yHigh = std::ceil(largest / yStep) * yStep;
 
     // The legend flows over as many rows under the title as the width needs.
-    constexpr int legendLine = 24, legendGap = 6, legendSpacing = 18;
-    std::vector<QPointF> legendPlaces;
-    double legendX = 8;
+    std::vector<Point> legendPlaces;
+    int legendX = Margin;
     int legendRows = 1;
     for (const Series& series : PlottedSeries) {
-        const double itemWidth =
-            legendLine + legendGap + metrics.horizontalAdvance(QString::fromUtf8(series.Name));
-        if (legendX > 8 && legendX + itemWidth > width - 8) {
-            legendX = 8;
+        const int itemWidth = LegendLine + LegendGap + Canvas::TextWidth(series.Name);
+        if (legendX > Margin && legendX + itemWidth > width - Margin) {
+            legendX = Margin;
             ++legendRows;
         }
-        legendPlaces.emplace_back(legendX, 8 + line * legendRows + line / 2.0);
-        legendX += itemWidth + legendSpacing;
+        legendPlaces.push_back({legendX, Margin + line * legendRows + line / 2});
+        legendX += itemWidth + LegendSpacing;
     }
 
-    const QString yLabelWidest = Number(yHigh);
-    const QRect plot(
-        QPoint(metrics.horizontalAdvance(yLabelWidest) + line + 16, (1 + legendRows) * line + 16),
-        QPoint(width - 24, height - 2 * line - 20));
+    // The widest of the y axis's numbers is its highest; the title above says they are pixels.
+    const PlotArea plot{Canvas::TextWidth(Number(yHigh)) + 2 * Margin,
+                        (1 + legendRows) * line + 2 * Margin, width - 3 * Margin,
+                        height - 2 * line - 20};
     const auto toX = [&](double value) {
-        return plot.left() + (value - xLow) / (xHigh - xLow) * plot.width();
+        return plot.Left +
+               static_cast<int>(std::lround((value - xAxis.Low) / (xAxis.High - xAxis.Low) *
+                                            (plot.Right - plot.Left)));
     };
-    const auto toY = [&](double value) { return plot.bottom() - value / yHigh * plot.height(); };
+    const auto toY = [&](double value) {
+        return plot.Bottom -
+               static_cast<int>(std::lround(value / yHigh * (plot.Bottom - plot.Top)));
+    };
 
-    // Grid, ticks and their labels.
-    painter.setPen(QPen(QColor(225, 225, 225), 1));
+    // Grid, ticks and their numbers.
+    canvas.Pen.Color = GridColour;
     for (double y = 0; y <= yHigh + yStep / 2; y += yStep) {
-        painter.drawLine(QPointF(plot.left(), toY(y)), QPointF(plot.right(), toY(y)));
+        Line(canvas, plot.Left, toY(y), plot.Right, toY(y));
     }
     for (const int x : xAxis.Ticks) {
-        painter.drawLine(QPointF(toX(x), plot.top()), QPointF(toX(x), plot.bottom()));
+        Line(canvas, toX(x), plot.Top, toX(x), plot.Bottom);
     }
-    painter.setPen(Qt::black);
+    canvas.Pen.Color = clBlack;
+    canvas.Font.Color = clBlack;
     for (double y = 0; y <= yHigh + yStep / 2; y += yStep) {
-        painter.drawLine(QPointF(plot.left() - 5, toY(y)), QPointF(plot.left(), toY(y)));
-        const QRectF box(0, toY(y) - line, plot.left() - 8, 2 * line);
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, Number(y));
+        Line(canvas, plot.Left - TickLength, toY(y), plot.Left, toY(y));
+        const std::string number = Number(y);
+        canvas.TextOut(plot.Left - Margin - Canvas::TextWidth(number), toY(y) - line / 2, number);
     }
     for (const int x : xAxis.Ticks) {
-        painter.drawLine(QPointF(toX(x), plot.bottom()), QPointF(toX(x), plot.bottom() + 5));
-        const QRectF box(toX(x) - 50, plot.bottom() + 6, 100, line);
-        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, Number(x));
+        Line(canvas, toX(x), plot.Bottom + 1, toX(x), plot.Bottom + 1 + TickLength);
+        const std::string number = Number(x);
+        canvas.TextOut(toX(x) - Canvas::TextWidth(number) / 2, plot.Bottom + 6, number);
     }
-    painter.drawRect(plot);
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Rectangle(plot.Left, plot.Top, plot.Right + 1, plot.Bottom + 1);
 
-    // Axis titles and the chart's title. The x axis's title stands under the plot where it
-    // fits, and under the whole picture where the plot is too narrow for it (at 320x200 it was
-    // cut off at both ends).
-    const QString xTitle = AxisTitle(input);
-    const bool fitsUnderPlot = metrics.horizontalAdvance(xTitle) <= plot.width();
-    painter.drawText(fitsUnderPlot ? QRectF(plot.left(), height - line - 8, plot.width(), line)
-                                   : QRectF(0, height - line - 8, width, line),
-                     Qt::AlignHCenter, xTitle);
-    painter.save();
-    painter.translate(4, plot.center().y());
-    painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2.0, 0, plot.height(), line), Qt::AlignHCenter,
-                     QStringLiteral("pixels"));
-    painter.restore();
-    painter.drawText(QRectF(8, 6, width - 16, line), Qt::AlignLeft, Title(scenes.front(), input));
+    // The x axis's title stands under the plot where it fits, and under the whole picture where
+    // the plot is too narrow for it (at 320x200 it was cut off at both ends).
+    const std::string xTitle = AxisTitle(input);
+    const int xTitleWidth = Canvas::TextWidth(xTitle);
+    const bool fitsUnderPlot = xTitleWidth <= plot.Right - plot.Left;
+    const int xTitleLeft =
+        fitsUnderPlot ? (plot.Left + plot.Right - xTitleWidth) / 2 : (width - xTitleWidth) / 2;
+    canvas.TextOut(xTitleLeft, height - line - Margin, xTitle);
+    canvas.TextOut(Margin, Margin - 2, Title(scenes.front(), input));
 
     for (std::size_t index = 0; index < std::size(PlottedSeries); ++index) {
         const Series& series = PlottedSeries[index];
-        const QPointF place = legendPlaces[index];
-        painter.setPen(QPen(series.Colour, 2));
-        painter.drawLine(place, place + QPointF(legendLine, 0));
-        painter.setPen(Qt::black);
-        painter.drawText(place + QPointF(legendLine + legendGap, metrics.ascent() / 2.0 - 1),
-                         QString::fromUtf8(series.Name));
+        const Point place = legendPlaces[index];
+        canvas.Pen.Color = series.Colour;
+        ThickLine(canvas, {place.X, place.Y - 1}, {place.X + LegendLine - 1, place.Y - 1});
+        canvas.TextOut(place.X + LegendLine + LegendGap, place.Y - line / 2, series.Name);
     }
 
     // The lines, with a dot on each value when there are few enough to tell apart.
-    painter.setClipRect(plot.adjusted(-3, -3, 3, 3));
-    const bool dots = scenes.size() == 1 || plot.width() / static_cast<int>(scenes.size()) >= 8;
+    const bool dots =
+        scenes.size() == 1 || (plot.Right - plot.Left) / static_cast<int>(scenes.size()) >= 8;
     for (const Series& series : PlottedSeries) {
-        QPainterPath path;
-        for (std::size_t index = 0; index < scenes.size(); ++index) {
-            const QPointF point(toX(InputOf(scenes[index], input)),
-                                toY(scenes[index].Measures.*series.Field));
-            if (index == 0) {
-                path.moveTo(point);
-            } else {
-                path.lineTo(point);
-            }
+        canvas.Pen.Color = series.Colour;
+        canvas.Brush = {series.Colour, TBrushStyle::bsSolid};
+        std::vector<Point> points;
+        for (const MeasuredScene& scene : scenes) {
+            points.push_back({toX(InputOf(scene, input)), toY(scene.Measures.*series.Field)});
         }
-        painter.setPen(QPen(series.Colour, 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path);
+        for (std::size_t index = 1; index < points.size(); ++index) {
+            ThickLine(canvas, points[index - 1], points[index]);
+        }
         if (dots) {
-            painter.setBrush(series.Colour);
-            for (const MeasuredScene& scene : scenes) {
-                painter.drawEllipse(
-                    QPointF(toX(InputOf(scene, input)), toY(scene.Measures.*series.Field)), 2.5,
-                    2.5);
+            for (const Point& point : points) {
+                canvas.Ellipse(point.X - DotRadius, point.Y - DotRadius, point.X + DotRadius + 1,
+                               point.Y + DotRadius + 1);
             }
         }
     }
-    return image;
 }
 
 } // namespace dimmerlin

@@ -13,9 +13,7 @@
 #include "RenderOptions.h"
 #include "ShadowReport.h"
 #include "SweepPlot.h"
-
-#include <QGuiApplication>
-#include <QImage>
+#include "TCanvas.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,7 +21,6 @@
 #include <exception>
 #include <functional>
 #include <new>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,27 +95,12 @@ void WritePicture(const RenderOptions& options, ByteSink& sink) {
     WritePng(bitmap, sink, options.Scale);
 }
 
-int WritePlot(const RenderOptions& options, int argc, char** argv) {
-    // The plot needs fonts, and so an application object; it shows nothing, so it never needs
-    // a display, whatever platform the environment names.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's notes about the environment (a missing runtime folder, say) are no concern of the
-    // plot's reader; the tool's own messages stay the only ones.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    const QGuiApplication application(argc, argv);
+int WritePlot(const RenderOptions& options) {
     return WriteOutput(options, [&](ByteSink& sink) {
-        const QImage plot =
-            PlotSweep(MeasureSweep(options), options.Sweep->Input, options.Width, options.Height)
-                .convertToFormat(QImage::Format_RGB32);
-        if (plot.isNull()) {
-            throw std::bad_alloc();
-        }
-        PngWriter writer(sink, plot.width(), plot.height());
-        for (int y = 0; y < plot.height(); ++y) {
-            writer.WriteRow(std::span(reinterpret_cast<const Pixel*>(plot.constScanLine(y)),
-                                      static_cast<std::size_t>(plot.width())));
-        }
-        writer.Finish();
+        TBitmap plot(options.Width, options.Height);
+        TCanvas canvas(plot);
+        PaintSweepPlot(canvas, MeasureSweep(options), options.Sweep->Input);
+        WritePng(plot, sink);
     });
 }
 
@@ -152,7 +134,7 @@ int main(int argc, char** argv) {
         return WriteOutput(
             options, [&](ByteSink& sink) { WriteText(sink, SweepCsv(MeasureSweep(options))); });
     case RenderProduct::SweepPlot:
-        return WritePlot(options, argc, argv);
+        return WritePlot(options);
     case RenderProduct::ProfileTable:
         return WriteOutput(options, [&](ByteSink& sink) {
             WriteText(sink, ProfileCsv(ShadowProfile(options.Width, options.Scene),

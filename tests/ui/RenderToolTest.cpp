@@ -5,8 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -304,67 +302,6 @@ TEST_F(RenderToolTest, ProfilesTheScreenColumnByColumn) {
     ASSERT_EQ(toOutput.ExitCode, 0) << toOutput.Error.toStdString();
     EXPECT_EQ(toOutput.Output.count('\n'), 726);
     EXPECT_TRUE(toOutput.Output.contains("\n413,-49,umbra,0.00\n"));
-}
-
-TEST_F(RenderToolTest, PlotsASweepWithoutADisplay) {
-    // A platform that needs a display, and no display: the plot must not need one.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    const QString target = folder.filePath(QStringLiteral("plot.png"));
-    const ToolRun run = RenderTool({"--sweep", "ds=0:300:10", "-o", target}, environment);
-    ASSERT_EQ(run.ExitCode, 0) << run.Error.toStdString();
-    EXPECT_TRUE(run.Error.isEmpty()) << run.Error.toStdString();
-    const QImage plot(target);
-    ASSERT_EQ(plot.size(), QSize(800, 500));
-    // The three lines are there, in their colours.
-    int red = 0, blue = 0;
-    for (int y = 0; y < plot.height(); ++y) {
-        for (int x = 0; x < plot.width(); ++x) {
-            const QColor colour = plot.pixelColor(x, y);
-            red += colour == QColor(200, 30, 30);
-            blue += colour == QColor(40, 90, 200);
-        }
-    }
-    EXPECT_GT(red, 500);
-    EXPECT_GT(blue, 500);
-
-    const QString small = folder.filePath(QStringLiteral("small.PNG"));
-    ASSERT_EQ(RenderTool({"--sweep", "dl=5:300:5", "--size", "320x200", "-o", small}).ExitCode, 0);
-    EXPECT_EQ(QImage(small).size(), QSize(320, 200));
-}
-
-// At the smallest size the x axis's title was cut off at both ends ("...distance from the plate to
-// the scree"): the columns it inks must span its whole width in the plot's font.
-TEST_F(RenderToolTest, APlotsAxisTitleFitsAtTheSmallestSize) {
-    const QString target = folder.filePath(QStringLiteral("small.png"));
-    // The widest y labels (up to 20000) leave the plot its narrowest.
-    ASSERT_EQ(RenderTool({"--sweep", "ds=0:300:10", "--dl", "5", "--w2l", "100", "--size",
-                          "320x200", "-o", target})
-                  .ExitCode,
-              0);
-    const QImage plot(target);
-    ASSERT_EQ(plot.size(), QSize(320, 200));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
-    const QFontMetrics metrics(font);
-    const int titleWidth =
-        metrics.boundingRect(QStringLiteral("ds: distance from the plate to the screen")).width();
-    // The title's line, below the tick labels.
-    int left = plot.width(), right = -1;
-    for (int y = plot.height() - metrics.height() - 8; y < plot.height(); ++y) {
-        for (int x = 0; x < plot.width(); ++x) {
-            if (qGray(plot.pixel(x, y)) < 160) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    EXPECT_GE(right - left + 1, titleWidth - 3) << "inked from " << left << " to " << right;
-    EXPECT_GT(left, 0);
-    EXPECT_LT(right, plot.width() - 1);
 }
 
 TEST_F(RenderToolTest, HelpNamesEveryOption) {
