@@ -111,6 +111,15 @@ void BM_Draw(benchmark::State& state, SceneInputs in) {
 BENCHMARK_CAPTURE(BM_Draw, initial, Initial);
 BENCHMARK_CAPTURE(BM_Draw, extreme, Extreme);
 
+// Every kind of lamp at the same values: the straight lamp's BM_Draw above is the fused fast
+// path, and the others compose their band's colours column by column from the lamps seen.
+BENCHMARK_CAPTURE(BM_Draw, initial_lamp_2, Initial.WithLamp(LampKind::Points(2)));
+BENCHMARK_CAPTURE(BM_Draw, initial_lamp_9, Initial.WithLamp(LampKind::Points(9)));
+BENCHMARK_CAPTURE(BM_Draw, initial_lamp_rgb, Initial.WithLamp(LampKind::Rgb()));
+BENCHMARK_CAPTURE(BM_Draw, initial_lamp_disc, Initial.WithLamp(LampKind::Disc()));
+BENCHMARK_CAPTURE(BM_Draw, extreme_lamp_9, Extreme.WithLamp(LampKind::Points(9)));
+BENCHMARK_CAPTURE(BM_Draw, extreme_lamp_disc, Extreme.WithLamp(LampKind::Disc()));
+
 // One redraw per position over a bar's whole range, as a dragged thumb does; time per redraw.
 void BM_DrawDrag(benchmark::State& state, SceneInput bar) {
     const int low = InfoOf(bar).Min;

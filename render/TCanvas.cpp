@@ -282,23 +282,41 @@ void TCanvas::Polygon(std::span<const Point> points) {
         const std::int64_t firstRow = std::max<std::int64_t>(topmost->Y, 0);
         const std::int64_t lastRow =
             std::min<std::int64_t>(std::int64_t{bottommost->Y} - 1, bitmap.Height() - 1);
+        // The edges that are not level, each from its top end to its bottom end, in the order
+        // of their tops: a row meets only those that have begun and not yet ended, so a row
+        // of a round lamp's many corners costs its two edges, not all of them.
+        struct Edge {
+            Point From;
+            Point To;
+        };
+        std::vector<Edge> edges;
+        edges.reserve(count);
+        for (std::size_t index = 0; index < count; ++index) {
+            Point from = points[index];
+            Point to = points[(index + 1) % count];
+            if (from.Y == to.Y) {
+                continue;
+            }
+            if (from.Y > to.Y) {
+                std::swap(from, to);
+            }
+            edges.push_back({from, to});
+        }
+        std::stable_sort(edges.begin(), edges.end(),
+                         [](const Edge& a, const Edge& b) { return a.From.Y < b.From.Y; });
+        std::vector<const Edge*> active;
         std::vector<std::int64_t> crossings;
         crossings.reserve(count);
+        std::size_t next = 0;
         for (std::int64_t y = firstRow; y <= lastRow; ++y) {
+            while (next < edges.size() && edges[next].From.Y <= y) {
+                active.push_back(&edges[next++]);
+            }
+            // Half-open in y: an edge owns the row of its top end, not of its bottom end.
+            std::erase_if(active, [y](const Edge* edge) { return y >= edge->To.Y; });
             crossings.clear();
-            for (std::size_t index = 0; index < count; ++index) {
-                Point from = points[index];
-                Point to = points[(index + 1) % count];
-                if (from.Y == to.Y) {
-                    continue;
-                }
-                if (from.Y > to.Y) {
-                    std::swap(from, to);
-                }
-                // Half-open in y: an edge owns the row of its top end, not of its bottom end.
-                if (y < from.Y || y >= to.Y) {
-                    continue;
-                }
+            for (const Edge* edge : active) {
+                const Point from = edge->From, to = edge->To;
                 const Int128 rise = std::int64_t{to.Y} - from.Y;
                 const Int128 numerator =
                     Int128{from.X} * rise + Int128(y - from.Y) * (std::int64_t{to.X} - from.X);
