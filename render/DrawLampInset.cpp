@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace dimmerlin {
 
@@ -20,32 +23,113 @@ constexpr int NotionalHalfWidth = 10;
 constexpr TColor RulerColour = 0xC8C8C8;
 constexpr int RulerY = LampInsetHeight - 8;
 
-// The names over the lamp's left end at `lampLeft` and over the silhouette from `plateFrom` to
-// `plateTo`, inside the picture and apart.
-void DrawInsetNames(TBitmap& bitmap, const InsetNames& names, int lampLeft, bool plateInSight,
-                    int plateFrom, int plateTo) {
-    const int nameTop = 1;
-    int lampNameRight = -1;
-    if (!names.Lamp.empty()) {
-        const int width = LabelTextWidth(names.Lamp);
-        // A name wider than the picture starts at its left and is cut at the right.
-        const int x = std::clamp(lampLeft, 3, std::max(3, LampInsetWidth - width - 3));
-        DrawLabelText(bitmap, x, nameTop, names.Lamp, LampLight);
-        lampNameRight = x + width;
+// A stretch of the picture's columns, First to Last, where a part of the picture shows.
+struct Columns {
+    int First;
+    int Last;
+};
+
+constexpr int NameMargin = 3; // from the picture's sides
+constexpr int NameGap = 6;    // between the two names
+
+// Whether a name of `width` pixels starting at column `x` stands over `part`: its middle does,
+// a little in from the part's ends where the part is wide enough; or, for a part too near a side
+// of the picture for that, the name starts at that side and reaches over it.
+bool NameFits(int x, int width, const Columns& part) {
+    const int middle = x + (width - 1) / 2;
+    const int margin = part.Last - part.First >= 6 ? 2 : 0;
+    if (middle >= part.First + margin && middle <= part.Last - margin) {
+        return true;
     }
-    plateFrom = std::max(plateFrom, 0);
-    plateTo = std::min(plateTo, LampInsetWidth);
-    // The plate is named where its silhouette shows in the picture.
-    if (!names.Plate.empty() && plateInSight && plateFrom < plateTo) {
-        const int width = LabelTextWidth(names.Plate);
-        int x = std::clamp((plateFrom + plateTo) / 2 - width / 2, 3,
-                           std::max(3, LampInsetWidth - width - 3));
-        if (x < lampNameRight + 6) {
-            x = LampInsetWidth - width - 3;
+    const bool atLeft = x == NameMargin && part.First < middle && part.Last >= x;
+    const bool atRight =
+        x + width == LampInsetWidth - NameMargin && part.Last > middle && part.First < x + width;
+    return atLeft || atRight;
+}
+
+// The names over the parts they name: the lamp's over light of it that is seen (one of
+// `lampParts`), the plate's over its silhouette `plate`, each as near the middle of its part as
+// the other leaves room for. A name that cannot stand over its part is left out, so that a name
+// never stands over the other part; a lamp's name wider than the picture starts at its left and
+// is cut at the right.
+void DrawInsetNames(TBitmap& bitmap, const InsetNames& names, std::vector<Columns> lampParts,
+                    std::optional<Columns> plate) {
+    const auto inPicture = [](Columns part) {
+        return Columns{std::max(part.First, 1), std::min(part.Last, LampInsetWidth - 2)};
+    };
+    std::erase_if(lampParts, [&](Columns& part) {
+        part = inPicture(part);
+        return part.First > part.Last;
+    });
+    if (plate) {
+        plate = inPicture(*plate);
+        if (plate->First > plate->Last) {
+            plate.reset();
         }
-        if (x >= lampNameRight + 6) {
-            DrawLabelText(bitmap, x, nameTop, names.Plate, PlateName);
+    }
+    const int lampWidth = names.Lamp.empty() ? 0 : LabelTextWidth(names.Lamp);
+    const int plateWidth = names.Plate.empty() ? 0 : LabelTextWidth(names.Plate);
+    const int nameTop = 1;
+    if (lampWidth > LampInsetWidth - 2 * NameMargin) {
+        if (!lampParts.empty()) {
+            DrawLabelText(bitmap, NameMargin, nameTop, names.Lamp, LampLight);
         }
+        return;
+    }
+    // Each name's places, by how far its middle is from that of its part (the widest, for the
+    // lamp's parts).
+    const auto places = [](int width, const std::vector<Columns>& parts) {
+        std::vector<std::pair<int, int>> found; // distance, left column
+        if (width == 0 || parts.empty()) {
+            return found;
+        }
+        const Columns widest =
+            *std::max_element(parts.begin(), parts.end(), [](Columns a, Columns b) {
+                return a.Last - a.First < b.Last - b.First;
+            });
+        const int wanted = (widest.First + widest.Last) / 2 - (width - 1) / 2;
+        for (int x = NameMargin; x + width <= LampInsetWidth - NameMargin; ++x) {
+            if (std::any_of(parts.begin(), parts.end(),
+                            [&](Columns part) { return NameFits(x, width, part); })) {
+                found.emplace_back(std::abs(x - wanted), x);
+            }
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const auto lampPlaces = places(lampWidth, lampParts);
+    const auto platePlaces =
+        places(plateWidth, plate ? std::vector<Columns>{*plate} : std::vector<Columns>{});
+    int best = -1;
+    int lampX = -1;
+    int plateX = -1;
+    for (const auto& [lampDistance, lampLeft] : lampPlaces) {
+        for (const auto& [plateDistance, plateLeft] : platePlaces) {
+            if (best >= 0 && lampDistance + plateDistance >= best) {
+                break;
+            }
+            if (lampLeft + lampWidth + NameGap <= plateLeft ||
+                plateLeft + plateWidth + NameGap <= lampLeft) {
+                best = lampDistance + plateDistance;
+                lampX = lampLeft;
+                plateX = plateLeft;
+                break;
+            }
+        }
+    }
+    if (best < 0) {
+        // There is room for one name only: the lamp's, which the inset is about.
+        if (!lampPlaces.empty()) {
+            lampX = lampPlaces.front().second;
+        } else if (!platePlaces.empty()) {
+            plateX = platePlaces.front().second;
+        }
+    }
+    if (lampX >= 0) {
+        DrawLabelText(bitmap, lampX, nameTop, names.Lamp, LampLight);
+    }
+    if (plateX >= 0) {
+        DrawLabelText(bitmap, plateX, nameTop, names.Plate, PlateName);
     }
 }
 
@@ -135,8 +219,32 @@ TBitmap DrawLampInset(const LightView& view, const InsetNames& names) {
         canvas.MoveTo(x, RulerY - 3);
         canvas.LineTo(x, RulerY + 4);
     }
-    DrawInsetNames(bitmap, names, disc ? left - 10 : left - PointLampRadius, line.PlateInSight,
-                   toX(line.Plate.From), toX(line.Plate.To));
+    std::optional<Columns> plate;
+    if (line.PlateInSight) {
+        plate = Columns{toX(line.Plate.From), toX(line.Plate.To)};
+    }
+    std::vector<Columns> lampParts;
+    if (disc) {
+        const int radius = std::max(
+            1, static_cast<int>(std::lround(pixelsPerUnit * view.Light.Lamps[0].HalfWidth)));
+        const Columns whole{centreX - radius + 1, centreX + radius - 1};
+        if (!plate) {
+            lampParts.push_back(whole);
+        } else {
+            lampParts.push_back({whole.First, std::min(whole.Last, plate->First - 1)});
+            lampParts.push_back({std::max(whole.First, plate->Last + 1), whole.Last});
+        }
+    } else {
+        for (int k = 0; k < view.Light.Count; ++k) {
+            if (view.Seen[static_cast<std::size_t>(k)]) {
+                const LampSource& lamp = view.Light.Lamps[static_cast<std::size_t>(k)];
+                const int x =
+                    toX(lamp.PositionNumerator * line.Denominator / lamp.PositionDenominator);
+                lampParts.push_back({x - PointLampRadius + 1, x + PointLampRadius - 1});
+            }
+        }
+    }
+    DrawInsetNames(bitmap, names, std::move(lampParts), plate);
     DrawFrame(canvas);
     return bitmap;
 }
@@ -200,12 +308,22 @@ TBitmap DrawLampInset(const LampView& view, const InsetNames& names) {
             canvas.LineTo(x, RulerY + 4);
         }
     }
-    // The names, over the lamp's left end and over the silhouette's middle, inside the picture
-    // and apart.
-    const int lampLeft = pointLamp && !names.Lamp.empty() ? centreX - LabelTextWidth(names.Lamp) / 2
-                                                          : toX(view.Lamp.From);
-    DrawInsetNames(bitmap, names, lampLeft, view.PlateInSight, toX(view.Plate.From),
-                   toX(view.Plate.To));
+    std::vector<Columns> lampParts;
+    if (pointLamp) {
+        if (view.Seen.Numerator > 0) {
+            lampParts.push_back({centreX - PointLampRadius + 1, centreX + PointLampRadius - 1});
+        }
+    } else {
+        for (int k = 0; k < view.VisibleCount; ++k) {
+            // Inside the lamp's outline and the silhouette's.
+            lampParts.push_back({toX(view.Visible[k].From) + 1, toX(view.Visible[k].To) - 1});
+        }
+    }
+    std::optional<Columns> plate;
+    if (view.PlateInSight) {
+        plate = Columns{toX(view.Plate.From) + 1, toX(view.Plate.To) - 1};
+    }
+    DrawInsetNames(bitmap, names, std::move(lampParts), plate);
     DrawFrame(canvas);
     return bitmap;
 }

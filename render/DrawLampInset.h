@@ -26,8 +26,10 @@ struct InsetNames {
 //
 // The lamp's length fills the middle 70 % of the picture whatever its width in the scene; a
 // point lamp is drawn on the scale of a lamp of half-width 10. Throws BitmapAllocationError
-// when the bitmap cannot be allocated. The lamp's name stands over its left end, the plate's over
-// its silhouette where that is in sight and leaves room.
+// when the bitmap cannot be allocated. Each name stands over its own part wherever the point
+// looks from: the lamp's over light of it that is seen, the plate's over its silhouette, each as
+// near the middle of its part as the other leaves room for; a name that cannot stand over its
+// part is left out (the lamp's in the umbra, the plate's beside a lamp that fills the picture).
 TBitmap DrawLampInset(const LampView& view, const InsetNames& names = {});
 
 // The same for every kind of lamp: the straight lamp as above; point lamps at their places along
