@@ -2,7 +2,9 @@
 
 #include "SceneLight.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -45,8 +47,10 @@ void PaintMarker(Canvas& canvas, Point centre) {
 // The circle of the lamp's plane seen in the oblique view: the lateral half-axis runs from the
 // centre to the right end, the height's points straight up by the same number of pixels as that
 // half-axis is wide, since the view keeps heights and lateral distances at one scale.
-void PaintDisc(Canvas& canvas, const LampEnds& lamp) {
-    constexpr int corners = 96;
+constexpr int DiscCorners = 96;
+
+std::array<Point, DiscCorners> DiscOutline(const LampEnds& lamp) {
+    constexpr int corners = DiscCorners;
     const double centreX = (lamp.Left.X + lamp.Right.X) / 2.0;
     const double centreY = (lamp.Left.Y + lamp.Right.Y) / 2.0;
     const double lateralX = (lamp.Right.X - lamp.Left.X) / 2.0;
@@ -59,9 +63,13 @@ void PaintDisc(Canvas& canvas, const LampEnds& lamp) {
             static_cast<int>(
                 std::lround(centreY + lateralY * std::cos(angle) - lateralX * std::sin(angle)))};
     }
+    return outline;
+}
+
+void PaintDisc(Canvas& canvas, const LampEnds& lamp) {
     canvas.Pen.Color = clBlack;
     canvas.Brush = {clWhite, TBrushStyle::bsSolid};
-    canvas.Polygon(outline);
+    canvas.Polygon(DiscOutline(lamp));
 }
 
 } // namespace
@@ -93,6 +101,44 @@ void PaintLamps(Canvas& canvas, const LampEnds& lamp, Point centre, const SceneI
         canvas.Brush = {light.Lamps[static_cast<std::size_t>(k)].Light, TBrushStyle::bsSolid};
         canvas.Ellipse(at.X - radius, at.Y - radius, at.X + radius + 1, at.Y + radius + 1);
     }
+}
+
+std::array<Point, 2> LampFiguresBounds(const LampEnds& lamp, Point centre,
+                                       const SceneInputs& scene) {
+    std::array<Point, 2> bounds{Point{INT_MAX, INT_MAX}, Point{INT_MIN, INT_MIN}};
+    const auto add = [&bounds](Point point) {
+        bounds[0] = {std::min(bounds[0].X, point.X), std::min(bounds[0].Y, point.Y)};
+        bounds[1] = {std::max(bounds[1].X, point.X), std::max(bounds[1].Y, point.Y)};
+    };
+    const int W2l = scene.W2l();
+    if (W2l == 0) {
+        add({centre.X - MarkerCircleRadius, centre.Y - MarkerCircleRadius});
+        add({centre.X + MarkerCircleRadius, centre.Y + MarkerCircleRadius});
+        return bounds;
+    }
+    switch (scene.Lamp().Shape()) {
+    case LampShape::Strip:
+        for (const Point point : LampStrip(lamp)) {
+            add(point);
+        }
+        return bounds;
+    case LampShape::Disc:
+        for (const Point point : DiscOutline(lamp)) {
+            add(point);
+        }
+        return bounds;
+    case LampShape::Points:
+    case LampShape::Rgb:
+        break;
+    }
+    const SceneLight light = LightOf(scene.Lamp(), W2l);
+    const int radius = PointLampRadius(light);
+    for (int k = 0; k < light.Count; ++k) {
+        const Point at = PointOnLamp(lamp, light.Lamps[static_cast<std::size_t>(k)], W2l);
+        add({at.X - radius, at.Y - radius});
+        add({at.X + radius, at.Y + radius});
+    }
+    return bounds;
 }
 
 void PaintInnerLampRays(Canvas& canvas, const LampEnds& lamp, const Quad& plate,

@@ -4,6 +4,8 @@
 #include "SceneFigures.h"
 #include "SceneInputs.h"
 
+#include <array>
+
 namespace dimmerlin {
 
 // The figures of the scene's lamp, drawn by any view from the picture points of the lamp's two
@@ -12,6 +14,10 @@ namespace dimmerlin {
 // the round lamp as its circle seen in the oblique view, white with a black rim. A lamp of no
 // width is the point-lamp marker at `centre` for every kind: an unfilled circle with a cross.
 void PaintLamps(Canvas& canvas, const LampEnds& lamp, Point centre, const SceneInputs& scene);
+
+// The top-left and bottom-right corners of the rectangle around everything PaintLamps paints.
+std::array<Point, 2> LampFiguresBounds(const LampEnds& lamp, Point centre,
+                                       const SceneInputs& scene);
 
 // The rays of the inner point lamps past the plate's two lower corners to the screen, so that
 // each lamp's hard shadow can be followed where there are few of them (three white lamps, and the

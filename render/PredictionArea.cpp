@@ -1,6 +1,7 @@
 #include "PredictionArea.h"
 
 #include "Canvas.h"
+#include "LampFigures.h"
 #include "PredictionMarks.h"
 #include "SceneFigures.h"
 #include "ShadowScene.h"
@@ -37,10 +38,10 @@ SceneExtent ExtentOf(const ShadowScene& scene) {
     for (const Point point : LampQuad(scene)) {
         extent.Add(point);
     }
-    if (scene.Inputs.W2l() == 0) {
-        const Point centre = PointLampCentre(scene);
-        extent.Add({centre.X - MarkerCircleRadius, centre.Y + MarkerCircleRadius});
-        extent.Add({centre.X + MarkerCircleRadius, centre.Y + MarkerCircleRadius});
+    // The round lamp reaches below the lamp's line, and point lamps a few pixels around it.
+    for (const Point corner :
+         LampFiguresBounds(LampEndPoints(scene), PointLampCentre(scene), scene.Inputs)) {
+        extent.Add(corner);
     }
     for (const Point point : PlateQuad(scene)) {
         extent.Add(point);

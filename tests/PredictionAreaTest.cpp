@@ -1,5 +1,6 @@
 #include "PredictionArea.h"
 
+#include "LampFigures.h"
 #include "SceneFigures.h"
 #include "ShadowScene.h"
 
@@ -36,6 +37,26 @@ TEST(PredictionAreaTest, TheWholeSceneFitsTheAreaFound) {
     // that much: shrunk further, it would show nothing.
     EXPECT_EQ(WholeSceneArea(SceneInputs(300, 5, 0), {0, 0}).Width, 2 * 725);
     EXPECT_EQ(WholeSceneArea(SceneInputs(300, 5, 100), {0, 0}).Width, 2 * 725);
+}
+
+// The round lamp reaches below the lamp's line, by up to its radius: all of it in sight too, and
+// every kind of lamp's figures.
+TEST(PredictionAreaTest, EveryKindOfLampFitsTheAreaFound) {
+    for (const LampKind lamp : {LampKind::Disc(), LampKind::Points(9), LampKind::Rgb()}) {
+        for (const SceneInputs inputs :
+             {SceneInputs(150, 150, 100), SceneInputs(300, 300, 100), SceneInputs(100, 200, 30)}) {
+            const SceneInputs lit = inputs.WithLamp(lamp);
+            SCOPED_TRACE(::testing::Message() << lamp.Name() << " " << inputs.Ds() << " "
+                                              << inputs.Dl() << " " << inputs.W2l());
+            const PictureSize area = WholeSceneArea(lit, StartSceneArea);
+            const ShadowScene scene = ComputeShadowScene(area.Width, lit);
+            const auto [topLeft, bottomRight] =
+                LampFiguresBounds(LampEndPoints(scene), PointLampCentre(scene), lit);
+            EXPECT_GE(topLeft.X, 0);
+            EXPECT_LT(bottomRight.X, area.Width);
+            EXPECT_LT(bottomRight.Y, area.Height);
+        }
+    }
 }
 
 TEST(PredictionAreaTest, APictureIsShrunkOnlyWhereTheAreaIsClearlyTooSmall) {
