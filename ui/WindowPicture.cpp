@@ -1,33 +1,43 @@
 #include "WindowPicture.h"
 
+#include "PictureTexts.h"
 #include "ShadowPredictor.h"
 #include "TCanvas.h"
 
 namespace dimmerlin {
 
-void PaintWindowPicture(Canvas& canvas, const WindowPicture& picture) {
-    if (picture.Predictor) {
-        picture.Predictor->Paint(canvas);
+PictureStyle WindowStyle(const ShownPicture& shown) {
+    PictureStyle style(shown.View(), shown.Labels(), PictureLabelTexts());
+    style.Profile = shown.Profile();
+    style.ProfileTexts = PictureProfileTexts();
+    return style;
+}
+
+void PaintWindowPicture(Canvas& canvas, const ShownPicture& shown,
+                        const ShadowPredictor& predictor) {
+    if (shown.Predicting()) {
+        predictor.Paint(canvas);
     } else {
-        PaintDiagramPicture(canvas, picture.Scene, picture.Style);
+        PaintDiagramPicture(canvas, shown.Scene(), WindowStyle(shown));
     }
 }
 
-void DrawWindowPictureInto(TBitmap& bitmap, const WindowPicture& picture,
-                           const DiagramPainter& painter) {
-    if (picture.Predictor || picture.Style.View != DiagramView::Designed) {
+void DrawWindowPictureInto(TBitmap& bitmap, const ShownPicture& shown,
+                           const ShadowPredictor& predictor, const DiagramPainter& painter) {
+    if (shown.Predicting() || shown.View() != DiagramView::Designed) {
         TCanvas canvas(bitmap);
-        PaintWindowPicture(canvas, picture);
+        PaintWindowPicture(canvas, shown, predictor);
         return;
     }
-    painter(bitmap, picture.Scene);
+    painter(bitmap, shown.Scene());
     TCanvas canvas(bitmap);
-    PaintOverView(canvas, picture.Scene, picture.Style);
+    PaintOverView(canvas, shown.Scene(), WindowStyle(shown));
 }
 
-TBitmap DrawWindowPicture(const WindowPicture& picture, const DiagramPainter& painter) {
-    TBitmap bitmap = TBitmap::Uninitialized(picture.Width, picture.Height);
-    DrawWindowPictureInto(bitmap, picture, painter);
+TBitmap DrawWindowPicture(const ShownPicture& shown, const ShadowPredictor& predictor,
+                          const DiagramPainter& painter) {
+    TBitmap bitmap = TBitmap::Uninitialized(shown.Width(), shown.Height());
+    DrawWindowPictureInto(bitmap, shown, predictor, painter);
     return bitmap;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Canvas.h"
 #include "DiagramPicture.h"
-#include "DrawShadowDiagram.h"
+#include "ShownPicture.h"
 #include "TBitmap.h"
 
 #include <functional>
@@ -15,27 +15,24 @@ class ShadowPredictor;
 // size. A painter with a picture of its own may put that in the bitmap's place instead.
 using DiagramPainter = std::function<void(TBitmap& bitmap, const SceneInputs& scene)>;
 
-// What the window's drawing area shows: its size in diagram pixels, the scene in the style, or
-// in predict mode the predictor's picture.
-struct WindowPicture {
-    int Width = 0;
-    int Height = 0;
-    SceneInputs Scene;
-    PictureStyle Style;
-    // Set in predict mode; the predictor must outlive every use of the value.
-    const ShadowPredictor* Predictor = nullptr;
-};
+// The style in which the window shows `shown`: its view, labels and graph, with the words on the
+// picture in the program's language.
+PictureStyle WindowStyle(const ShownPicture& shown);
 
-// The picture over the whole canvas, for SVG and for every view but the designed one.
-void PaintWindowPicture(Canvas& canvas, const WindowPicture& picture);
+// What the window's drawing area shows for `shown`, over the whole canvas: the scene in its
+// style, or in predict mode the predictor's picture. For SVG and for every view but the designed
+// one.
+void PaintWindowPicture(Canvas& canvas, const ShownPicture& shown,
+                        const ShadowPredictor& predictor);
 
-// The picture over every pixel of `bitmap`, at the bitmap's size: the designed view comes from
+// The same over every pixel of `bitmap`, at the bitmap's size: the designed view comes from
 // `painter`, and what the style adds goes over it.
-void DrawWindowPictureInto(TBitmap& bitmap, const WindowPicture& picture,
-                           const DiagramPainter& painter);
+void DrawWindowPictureInto(TBitmap& bitmap, const ShownPicture& shown,
+                           const ShadowPredictor& predictor, const DiagramPainter& painter);
 
-// The same in a new bitmap of the picture's size. Throws BitmapAllocationError when the bitmap
-// cannot be allocated.
-TBitmap DrawWindowPicture(const WindowPicture& picture, const DiagramPainter& painter);
+// The same in a new bitmap of the shown area's size. Throws BitmapAllocationError when the
+// bitmap cannot be allocated.
+TBitmap DrawWindowPicture(const ShownPicture& shown, const ShadowPredictor& predictor,
+                          const DiagramPainter& painter);
 
 } // namespace dimmerlin

@@ -3,11 +3,11 @@
 #include "AccessibleRoles.h"
 #include "ApplicationTitle.h"
 #include "DesignedWindow.h"
+#include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
 #include "FormLayout.h"
 #include "PictureCopy.h"
 #include "PictureSaver.h"
-#include "PictureTexts.h"
 #include "SceneBars.h"
 #include "ScreenPlacement.h"
 #include "ShadowExplainer.h"
@@ -118,9 +118,9 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
         this,
         [this] {
             // The dialog is modal: nothing moves the marks while it is open.
-            return ShownDiagram{PaintBox1->DiagramSize().width(), PaintBox1->DiagramSize().height(),
-                                [picture = CurrentPicture()](Canvas& canvas) {
-                                    PaintWindowPicture(canvas, picture);
+            const ShownPicture& now = Shown();
+            return ShownDiagram{now.Width(), now.Height(), [this, now](Canvas& canvas) {
+                                    PaintWindowPicture(canvas, now, *predictor);
                                 }};
         },
         [this] { return PaintDiagram(); }, failures);
@@ -190,8 +190,9 @@ void TFormMain::ScrollBarDsChange(QObject*) {
     }
     try {
         // Painted where it is shown: no copy of the picture is made for the screen.
-        PaintBox1->Paint(
-            [this](TBitmap& bitmap) { DrawWindowPictureInto(bitmap, CurrentPicture(), painter); });
+        PaintBox1->Paint([this](TBitmap& bitmap) {
+            DrawWindowPictureInto(bitmap, Shown(), *predictor, painter);
+        });
     } catch (const std::exception& failure) {
         failures->Report(failure);
     }
@@ -287,21 +288,8 @@ void TFormMain::ShownChanged() {
     PaintBox1->update();
 }
 
-WindowPicture TFormMain::CurrentPicture() const {
-    const QSize size = PaintBox1->DiagramSize();
-    const ShownPicture& now = Shown();
-    PictureStyle style(now.View(), now.Labels(), PictureLabelTexts());
-    style.Profile = now.Profile();
-    style.ProfileTexts = PictureProfileTexts();
-    return WindowPicture{.Width = size.width(),
-                         .Height = size.height(),
-                         .Scene = ShownScene(),
-                         .Style = std::move(style),
-                         .Predictor = now.Predicting() ? predictor : nullptr};
-}
-
 TBitmap TFormMain::PaintDiagram() const {
-    return DrawWindowPicture(CurrentPicture(), painter);
+    return DrawWindowPicture(Shown(), *predictor, painter);
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {

@@ -95,8 +95,6 @@ private:
     ShownPicture& Shown() const;
     // The actions' checks, the explanations and the picture follow what is shown.
     void ShownChanged();
-    // What the drawing area shows, to be painted.
-    WindowPicture CurrentPicture() const;
     // The same as a bitmap, for the drawing area's size and the bars' positions, read afresh.
     TBitmap PaintDiagram() const;
 
