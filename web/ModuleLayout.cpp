@@ -1,9 +1,11 @@
 // The layout of the blocks that the page and the module share, and the names of the
 // enumerations their fields hold, as JSON text: web/make-module-layout.mjs writes the page's copy
 // from it at build time, so that the page's JavaScript names what the C++ declares and never
-// counts positions or copies an enumeration's order. The model's table of the inputs comes as
+// counts positions or copies an enumeration's order; and the constants it shares with the
+// window (the designed drawing area). The model's table of the inputs comes as
 // JSON text too, for web/make-scene-inputs.mjs.
 
+#include "DesignedArea.h"
 #include "LampView.h"
 #include "PageAnswers.h"
 #include "PageScene.h"
@@ -166,7 +168,9 @@ std::string LayoutText() {
            EnumerationNames<ColumnZone>("ColumnZone") + "," +
            EnumerationNames<PredictMode>("PredictMode") + "," +
            EnumerationNames<LookBackBy>("LookBackBy") + "," +
-           EnumerationNames<ShownAction>("ShownAction") + "}}";
+           EnumerationNames<ShownAction>("ShownAction") +
+           "},\"constants\":{\"designedArea\":{\"width\":" + std::to_string(DesignedWidth) +
+           ",\"height\":" + std::to_string(DesignedHeight) + "}}}";
 }
 
 // [{"key": "ds", "min": 0, ...}, ...], a row for each input in the table's order.

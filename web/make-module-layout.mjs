@@ -2,7 +2,7 @@
 // (web/PageScene.h, web/PageAnswers.h) and the names of the enumerations their fields hold, read
 // at build time from a small program built from those very declarations by the module's compiler
 // (web/ModuleLayout.cpp), so that the page names fields where the C++ declares them and never
-// copies an enumeration's order.
+// copies an enumeration's order or a constant the window shares (the designed drawing area).
 //   node make-module-layout.mjs DIMMERLIN-MODULE-LAYOUT.JS OUTPUT.MJS
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -29,5 +29,6 @@ for (const [name, block] of Object.entries(layout.blocks)) {
 fs.writeFileSync(output + '.part', '// Made by web/make-module-layout.mjs from web/PageScene.h ' +
     'and web/PageAnswers.h; do not edit.\nexport const blocks = ' +
     JSON.stringify(layout.blocks) + ';\nexport const enumerations = ' +
-    JSON.stringify(layout.enumerations) + ';\n');
+    JSON.stringify(layout.enumerations) + ';\nexport const constants = ' +
+    JSON.stringify(layout.constants) + ';\n');
 fs.renameSync(output + '.part', output);
