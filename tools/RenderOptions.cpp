@@ -1,6 +1,7 @@
 #include "RenderOptions.h"
 
 #include "Animation.h"
+#include "InputRangeText.h"
 #include "OutputFile.h"
 #include "ShadowScene.h"
 
@@ -346,7 +347,7 @@ std::optional<std::string> CheckEclipseOptions(const RawOptions& raw, RenderOpti
 } // namespace
 
 std::string RenderUsage() {
-    return R"(Usage: dimmerlin-render [OPTION]... -o FILE.png|FILE.gif|FILE.svg
+    return FillInputRanges(R"(Usage: dimmerlin-render [OPTION]... -o FILE.png|FILE.gif|FILE.svg
        dimmerlin-render [OPTION]... --animate NAME=FROM:TO:STEP -o FILE.png|FILE.gif
        dimmerlin-render [OPTION]... --report [-o FILE.json]
        dimmerlin-render [OPTION]... --sweep NAME=FROM:TO:STEP [-o FILE.csv | -o FILE.png]
@@ -356,9 +357,9 @@ Paints the soft-shadow diagram of Dimmerlin, exactly as the window shows it, int
 file or an animation of one input sweeping its range, or writes the shadow's measures in
 pixels or the brightness along the screen.
 
-  --ds N        distance from the plate to the screen, 0..300 (default 150)
-  --dl N        distance from the lamp to the plate, 5..300 (default 150)
-  --w2l N       half-width of the lamp, 0..100; 0 is a point lamp (default 50)
+  --ds N        distance from the plate to the screen, @ds.min@..@ds.max@ (default @ds.start@)
+  --dl N        distance from the lamp to the plate, @dl.min@..@dl.max@ (default @dl.start@)
+  --w2l N       half-width of the lamp, @w2l.min@..@w2l.max@; 0 is a point lamp (default @w2l.start@)
   --lamp KIND   the lamp: strip, the straight lamp of half-width --w2l (default);
                 2 to 9, that many point lamps spread evenly from -w2l to +w2l; rgb, a
                 red, a green and a blue lamp at -w2l, 0 and +w2l, which make coloured
@@ -414,9 +415,9 @@ pixels or the brightness along the screen.
                 antumbra's and penumbra's diameters in km, the Sun's and the Moon's
                 angular diameters in arcminutes)
   --moon KM     with --eclipse, the distance from the Earth's centre to the Moon's,
-                356400..406700 in steps of 100 (default 384400); also --moon-km
+                @moon.min@..@moon.max@ in steps of @moon.step@ (default @moon.start@); also --moon-km
   --sun KM      with --eclipse, the distance from the Earth's centre to the Sun's,
-                147000000..152200000 in steps of 100000 (default 149600000); also --sun-km
+                @sun.min@..@sun.max@ in steps of @sun.step@ (default @sun.start@); also --sun-km
   --help        show this help and exit
 
 Each option may be given once, and --report, --profile, --fit, --labels, --bounce,
@@ -435,7 +436,7 @@ not grey stay exact, and so does every frame of at most 256 colours.
 
 A failed run leaves no file behind. Exit status: 0 on success, 2 on bad arguments or
 when the output cannot be written.
-)";
+)");
 }
 
 ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
