@@ -6,15 +6,15 @@
 
 namespace dimmerlin {
 
-SunSight SunSeenFrom(const EclipseGeometry& geometry, double offsetKm) {
-    const double D = geometry.SunMoonKm, s = geometry.MoonSurfaceKm;
+SunSight SunSeenFrom(const EclipseBodies& bodies, double moonToPoint, double offset) {
+    const double D = bodies.SunMoon, d = moonToPoint;
     // A disc parallel to the Moon's plane projects onto it from the point as a disc, scaled by
-    // the ratio of the distances: the Sun at D + s is drawn at s.
+    // the ratio of the distances: the Sun at D + d is drawn at d.
     SunSight sight{};
-    sight.MoonRadiusKm = MoonRadiusKm;
-    sight.SunRadiusKm = SunRadiusKm * s / (D + s);
-    sight.SeparationKm = std::abs(offsetKm) * D / (D + s);
-    const double moon = sight.MoonRadiusKm, sun = sight.SunRadiusKm, apart = sight.SeparationKm;
+    sight.MoonRadius = bodies.MoonRadius;
+    sight.SunRadius = bodies.SunRadius * d / (D + d);
+    sight.Separation = std::abs(offset) * D / (D + d);
+    const double moon = sight.MoonRadius, sun = sight.SunRadius, apart = sight.Separation;
     if (apart >= moon + sun) {
         sight.Seen = SunSight::Eclipse::None;
     } else if (apart + sun <= moon) {

@@ -87,6 +87,22 @@ TEST(EclipseOptions, TakeTheDistancesInKilometres) {
         EXPECT_EQ(parsed.Options->Product, RenderProduct::Report);
         EXPECT_EQ(parsed.Options->Eclipse, c.Eclipse);
     }
+    struct Picture {
+        std::vector<std::string_view> Arguments;
+        PictureFileFormat Format;
+    };
+    const Picture pictures[] = {
+        {{"--eclipse", "-o", "eclipse.png"}, PictureFileFormat::Png},
+        {{"--eclipse", "--scale", "3", "-o", "-"}, PictureFileFormat::Png},
+        {{"--eclipse", "--size", "1200x500", "-o", "eclipse.svg"}, PictureFileFormat::Svg},
+    };
+    for (const Picture& c : pictures) {
+        const ParsedRenderOptions parsed = ParseRenderOptions(c.Arguments);
+        ASSERT_TRUE(parsed.Options) << parsed.Error;
+        EXPECT_EQ(parsed.Options->Product, RenderProduct::Picture);
+        EXPECT_EQ(parsed.Options->Format, c.Format);
+        EXPECT_TRUE(parsed.Options->Eclipse);
+    }
     const std::vector<std::string_view> scene = {"--report"};
     EXPECT_EQ(ParseRenderOptions(scene).Options->Eclipse, std::nullopt);
 }
@@ -117,6 +133,17 @@ TEST(EclipseOptions, RefuseWithOneLineThatNamesTheProblem) {
          "--sweep has no meaning for --eclipse; leave it out"},
         {{"--eclipse", "--profile"}, "--profile has no meaning for --eclipse; leave it out"},
         {{"--eclipse", "--fit", "-o", "x.png"}, "--fit has no meaning for --eclipse; leave it out"},
+        {{"--eclipse", "--labels", "-o", "x.png"},
+         "the eclipse's picture always names its parts; leave out --labels"},
+        {{"--eclipse", "--animate", "ds=0:10:5", "-o", "x.gif"},
+         "--animate has no meaning for --eclipse; leave it out"},
+        {{"--eclipse", "--scale", "2", "-o", "x.svg"},
+         "--scale has no meaning for an SVG picture, which scales by itself"},
+        {{"--eclipse", "-o", "x.GIF"},
+         "the eclipse's picture has more colours than a GIF holds; give a name ending in .png or "
+         ".svg"},
+        {{"--eclipse", "-o", "x.csv"},
+         "the diagram is a picture, not a CSV table; give a name ending in .png, .gif or .svg"},
         {{"--eclipse", "--report", "--labels"},
          "--fit and --labels change only the diagram's picture; leave them out of --report"},
         {{"--eclipse", "--report", "--size", "10x10"},

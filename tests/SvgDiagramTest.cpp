@@ -2,6 +2,7 @@
 #include "DiagramLabels.h"
 #include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
+#include "EclipsePicture.h"
 #include "OutputTestSupport.h"
 #include "RasterisedSvg.h"
 #include "SceneFigures.h"
@@ -84,10 +85,10 @@ TBitmap FiguresAlone(const SvgCase& c) {
     return bitmap;
 }
 
-// Whether `colour` occurs in `bitmap` at (x, y) or a pixel next to it.
-bool WithinOnePixel(const TBitmap& bitmap, int x, int y, Pixel colour) {
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
+// Whether `colour` occurs in `bitmap` at (x, y) or a pixel up to `reach` away.
+bool WithinOnePixel(const TBitmap& bitmap, int x, int y, Pixel colour, int reach = 1) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
             if (bitmap.Contains(x + dx, y + dy) && bitmap.PixelAt(x + dx, y + dy) == colour) {
                 return true;
             }
@@ -287,6 +288,52 @@ TEST(SvgPictureStyles, OnePixelWideOrHighIsOurs) {
         const PictureStyle style(c.View, true);
         EXPECT_TRUE(RasterisedPicture(c.Width, c.Height, inputs, style) ==
                     DrawDiagramPicture(c.Width, c.Height, inputs, style));
+    }
+}
+
+// The eclipse's picture, annular and total, rasterised at 1x by librsvg: outside the texts each
+// pixel that differs from ours takes a colour that ours has within two pixels (a cone's edge
+// within one pixel under a ray within one pixel), and few differ; every name and sentence is
+// written.
+TEST(SvgEclipse, RasterisedMatchesTheRenderer) {
+    for (const EclipseInputs inputs : {EclipseInputs(), EclipseInputs(356'700, 152'100'000),
+                                       EclipseInputs(406'700, 147'000'000)}) {
+        SCOPED_TRACE(inputs.MoonKm());
+        StringSink sink;
+        WritePaintedSvg(sink, Width, Height, [&](Canvas& canvas) { PaintEclipse(canvas, inputs); });
+        const TBitmap theirs = RasterisedByLibrsvg(sink.Bytes);
+        ASSERT_EQ(theirs.Width(), Width);
+        ASSERT_EQ(theirs.Height(), Height);
+        const TBitmap ours = DrawEclipse(Width, Height, inputs);
+        const std::vector<PlacedLabel> labels = PlaceEclipseLabels(Width, Height, inputs, {});
+        const int textTop = LayoutEclipse(Width, Height, inputs).TextTop;
+        const auto inText = [&](int x, int y) {
+            return y >= textTop - 1 ||
+                   std::any_of(labels.begin(), labels.end(), [&](const PlacedLabel& label) {
+                       return x >= label.X1 - 1 && x <= label.X2 && y >= label.Y1 - 1 &&
+                              y <= label.Y2;
+                   });
+        };
+        int differing = 0;
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                if (theirs.PixelAt(x, y) == ours.PixelAt(x, y) || inText(x, y)) {
+                    continue;
+                }
+                ++differing;
+                ASSERT_TRUE(WithinOnePixel(ours, x, y, theirs.PixelAt(x, y), 2))
+                    << "their colour at " << x << "," << y << " is not ours nearby";
+            }
+        }
+        EXPECT_LT(differing, Width * Height / 200);
+        EXPECT_EQ(labels.size(), inputs == EclipseInputs(356'700, 152'100'000) ? 6u : 7u);
+        int dark = 0;
+        for (int y = textTop; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                dark += (theirs.PixelAt(x, y) & 0xFF) < 0x60 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(dark, 1000);
     }
 }
 

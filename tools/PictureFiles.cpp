@@ -2,7 +2,9 @@
 
 #include "Animation.h"
 #include "ApngEncoder.h"
+#include "EclipsePicture.h"
 #include "GifEncoder.h"
+#include "PngWriter.h"
 #include "SvgDiagram.h"
 
 #include <unistd.h>
@@ -59,6 +61,16 @@ PictureStyle PictureStyleOf(const RenderOptions& options) {
     PictureStyle style(options.Fit ? DiagramView::Fit : DiagramView::Designed, options.Labels);
     style.Profile = options.Profile;
     return style;
+}
+
+void WriteEclipsePictureFile(const RenderOptions& options, ByteSink& sink) {
+    const EclipseInputs& inputs = *options.Eclipse;
+    if (options.Format == PictureFileFormat::Svg) {
+        WritePaintedSvg(sink, options.Width, options.Height,
+                        [&](Canvas& canvas) { PaintEclipse(canvas, inputs); });
+        return;
+    }
+    WritePng(DrawEclipse(options.Width, options.Height, inputs), sink, options.Scale);
 }
 
 void WritePictureFile(const RenderOptions& options, ByteSink& sink) {

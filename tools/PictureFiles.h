@@ -14,6 +14,9 @@ namespace dimmerlin {
 // terminal, a progress line there counts the frames.
 void WritePictureFile(const RenderOptions& options, ByteSink& sink);
 
+// The eclipse's picture that the options ask for, as PNG or SVG. Requires options.Eclipse.
+void WriteEclipsePictureFile(const RenderOptions& options, ByteSink& sink);
+
 // The view and labels the options ask for; the tool's labels are English.
 PictureStyle PictureStyleOf(const RenderOptions& options);
 

@@ -325,6 +325,9 @@ std::optional<std::string> CheckEclipseOptions(const RawOptions& raw, RenderOpti
             return std::string(name) + " has no meaning for --eclipse; leave it out";
         }
     }
+    if (raw.Labels && !raw.Report) {
+        return std::string("the eclipse's picture always names its parts; leave out --labels");
+    }
     EclipseInputs eclipse;
     for (const EclipseInputInfo& info : EclipseInputTable) {
         const std::optional<std::string>& given =
@@ -352,6 +355,7 @@ std::string RenderUsage() {
        dimmerlin-render [OPTION]... --report [-o FILE.json]
        dimmerlin-render [OPTION]... --sweep NAME=FROM:TO:STEP [-o FILE.csv | -o FILE.png]
        dimmerlin-render [OPTION]... --profile [-o FILE.csv | -o FILE.png]
+       dimmerlin-render --eclipse [--moon KM] [--sun KM] -o FILE.png|FILE.svg
        dimmerlin-render --eclipse [--moon KM] [--sun KM] --report [-o FILE.json]
 Paints the soft-shadow diagram of Dimmerlin, exactly as the window shows it, into a picture
 file or an animation of one input sweeping its range, or writes the shadow's measures in
@@ -410,10 +414,14 @@ pixels or the brightness along the screen.
                 bottom, column under column of the band, the edges marked and the
                 widths written
   --eclipse     the Sun, the Moon and the Earth in place of the classroom's lamp, plate
-                and screen: with --report, the Moon's shadow on the Earth by similar
-                triangles as JSON (total or annular, the umbra's length, the umbra's,
-                antumbra's and penumbra's diameters in km, the Sun's and the Moon's
-                angular diameters in arcminutes)
+                and screen: a schematic picture (not to scale; its numbers are true) of
+                the umbra's and penumbra's cones, the antumbra beyond the umbra's apex
+                and the Earth's surface shaded by the part of the Sun each point sees,
+                named in English, as PNG or SVG (--size and --scale as for the diagram);
+                with --report, the Moon's shadow on the Earth by similar triangles as
+                JSON (total or annular, the umbra's length, the umbra's, antumbra's and
+                penumbra's diameters in km, the Sun's and the Moon's angular diameters
+                in arcminutes)
   --moon KM     with --eclipse, the distance from the Earth's centre to the Moon's,
                 @moon.min@..@moon.max@ in steps of @moon.step@ (default @moon.start@); also --moon-km
   --sun KM      with --eclipse, the distance from the Earth's centre to the Sun's,
@@ -612,12 +620,14 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
                                       std::to_string(MaxPlotSide) + " pixels, not " + *raw.Size};
         }
     }
-    if (options.Eclipse && options.Product == RenderProduct::Picture) {
-        return {std::nullopt, "--eclipse writes its numbers with --report"};
-    }
     if (options.Product == RenderProduct::Picture) {
         if (const std::optional<std::string> error = CheckPictureOptions(raw, options)) {
             return {std::nullopt, *error};
+        }
+        // Its greys, blues and lettering are far more than a GIF's 256 colours.
+        if (options.Eclipse && options.Format == PictureFileFormat::Gif) {
+            return {std::nullopt, "the eclipse's picture has more colours than a GIF holds; give "
+                                  "a name ending in .png or .svg"};
         }
     } else if (raw.Animate || raw.Fps || raw.Bounce) {
         return {std::nullopt,

@@ -86,6 +86,10 @@ void WriteText(ByteSink& sink, const std::string& text) {
 // The picture is written row by row, enlarged as it goes, so the bitmap is the only copy of it
 // in memory.
 void WritePicture(const RenderOptions& options, ByteSink& sink) {
+    if (options.Eclipse) {
+        WriteEclipsePictureFile(options, sink);
+        return;
+    }
     if (options.Animation || options.Format != PictureFileFormat::Png) {
         WritePictureFile(options, sink);
         return;

@@ -1,6 +1,7 @@
 #include "PictureTexts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace dimmerlin {
 
@@ -28,6 +29,50 @@ ProfileGraphTexts PictureProfileTexts() {
         QCoreApplication::translate("dimmerlin::TFormMain", "overlap",
                                     "the graph's name of the penumbras' overlap")
             .toStdString()};
+}
+
+EclipseTexts PictureEclipseTexts() {
+    EclipseTexts texts;
+    texts.Sun = QCoreApplication::translate("dimmerlin::TFormMain", "Sun").toStdString();
+    texts.Moon = QCoreApplication::translate("dimmerlin::TFormMain", "Moon").toStdString();
+    texts.Earth = QCoreApplication::translate("dimmerlin::TFormMain", "Earth").toStdString();
+    texts.Umbra = QCoreApplication::translate("dimmerlin::TFormMain", "umbra",
+                                              "the eclipse picture's name of the Moon's umbra")
+                      .toStdString();
+    texts.Antumbra = QCoreApplication::translate("dimmerlin::TFormMain", "antumbra",
+                                                 "the eclipse picture's name of the cone beyond "
+                                                 "the umbra's apex, which gives an annular eclipse")
+                         .toStdString();
+    texts.Penumbra =
+        QCoreApplication::translate("dimmerlin::TFormMain", "penumbra",
+                                    "the eclipse picture's name of the Moon's penumbra")
+            .toStdString();
+    texts.NotToScale =
+        QCoreApplication::translate("dimmerlin::TFormMain", "Not to scale; the numbers are true")
+            .toStdString();
+    texts.Total = QCoreApplication::translate("dimmerlin::TFormMain",
+                                              "Total eclipse: umbra %1 km wide on the Earth")
+                      .toStdString();
+    texts.Annular = QCoreApplication::translate("dimmerlin::TFormMain",
+                                                "Annular eclipse: antumbra %1 km wide on the Earth")
+                        .toStdString();
+    texts.Lengths =
+        QCoreApplication::translate("dimmerlin::TFormMain",
+                                    "Umbra %1 km long; penumbra %2 km wide on the Earth")
+            .toStdString();
+    //: The apparent diameters in minutes of arc; the apostrophe is the minute sign.
+    texts.Angles =
+        QCoreApplication::translate("dimmerlin::TFormMain",
+                                    "Seen from the Earth: the Sun %1', the Moon %2' wide")
+            .toStdString();
+    texts.Distances =
+        QCoreApplication::translate("dimmerlin::TFormMain",
+                                    "From the Earth's centre: the Moon %1 km, the Sun %2 km")
+            .toStdString();
+    const QLocale locale;
+    texts.DigitGroup = locale.groupSeparator().toStdString();
+    texts.DecimalSign = locale.decimalPoint().toStdString();
+    return texts;
 }
 
 } // namespace dimmerlin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiagramLabels.h"
+#include "EclipsePicture.h"
 #include "ProfileGraph.h"
 
 namespace dimmerlin {
@@ -9,5 +10,8 @@ namespace dimmerlin {
 // are the window's texts, in its catalogue context, which the page shares.
 LabelTexts PictureLabelTexts();
 ProfileGraphTexts PictureProfileTexts();
+// The eclipse's names and sentences, with the digit grouping and decimal sign of the locale's
+// numbers.
+EclipseTexts PictureEclipseTexts();
 
 } // namespace dimmerlin

@@ -3,7 +3,10 @@
 
 #include "ApplicationTitle.h"
 #include "DrawShadowDiagram.h"
+#include "EclipsePicture.h"
 #include "FailureReporter.h"
+#include "LabelFont.h"
+#include "PictureTexts.h"
 #include "ProgramLanguage.h"
 #include "ShadowExplanation.h"
 #include "TPaintBox.h"
@@ -25,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <iterator>
@@ -375,6 +379,62 @@ TEST_F(LanguageTest, OurOwnReasonsForAFailedSaveSpeakIt) {
     QTest::keyClick(form->ScrollBarDl, Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!boxText.isEmpty(), 10000);
     EXPECT_EQ(Text(boxText), Text(QString::fromUtf8(texts.NoReader).arg(target)));
+}
+
+// The eclipse's picture names its parts and writes its numbers in the language, the numbers
+// grouped as the locale's numbers are ({,} and {.} stand for its group and decimal signs).
+TEST(EclipseLanguage, ThePictureSpeaksIt) {
+    struct EclipseWords {
+        const char* Code;
+        const char* Antumbra;
+        const char* Annular;
+        const char* Distances;
+    };
+    const EclipseWords languages[] = {
+        {"en", "antumbra", "Annular eclipse: antumbra 41{.}43 km wide on the Earth",
+         "From the Earth's centre: the Moon 384{,}400 km, the Sun 149{,}600{,}000 km"},
+        {"de", "Antumbra", "Ringförmige Sonnenfinsternis: Antumbra auf der Erde 41{.}43 km breit",
+         "Vom Erdmittelpunkt aus: Mond 384{,}400 km, Sonne 149{,}600{,}000 km"},
+        {"fr", "antombre",
+         "Éclipse annulaire\u00a0: antombre de 41{.}43\u00a0km de large sur la Terre",
+         "Depuis le centre de la Terre\u00a0: Lune 384{,}400\u00a0km, Soleil "
+         "149{,}600{,}000\u00a0km"},
+        {"es", "antumbra", "Eclipse anular: antumbra de 41{.}43 km de ancho sobre la Tierra",
+         "Desde el centro de la Tierra: Luna 384{,}400 km, Sol 149{,}600{,}000 km"},
+    };
+    const QLocale locale;
+    const auto expected = [&](const char* text) {
+        return QString::fromUtf8(text)
+            .replace(QStringLiteral("{,}"), locale.groupSeparator())
+            .replace(QStringLiteral("{.}"), locale.decimalPoint())
+            .toStdString();
+    };
+    for (const EclipseWords& words : languages) {
+        if (expectedLanguage != words.Code) {
+            continue;
+        }
+        const EclipseTexts texts = PictureEclipseTexts();
+        EXPECT_EQ(texts.Antumbra, words.Antumbra);
+        const std::vector<std::string> sentences = EclipseSentences(EclipseInputs(), texts);
+        EXPECT_EQ(sentences[0], expected(words.Annular));
+        EXPECT_EQ(sentences[3], expected(words.Distances));
+        // Every character of the names and sentences is in the labels' font.
+        const auto inFont = [](char32_t codePoint) {
+            return std::any_of(
+                LabelGlyphs, LabelGlyphs + LabelGlyphCount,
+                [&](const LabelGlyph& glyph) { return glyph.CodePoint == codePoint; });
+        };
+        for (const std::string& text :
+             {texts.Sun, texts.Moon, texts.Earth, texts.Umbra, texts.Antumbra, texts.Penumbra,
+              texts.NotToScale, sentences[0], sentences[1], sentences[2], sentences[3]}) {
+            for (const char32_t codePoint : QString::fromStdString(text).toUcs4()) {
+                EXPECT_TRUE(inFont(codePoint))
+                    << text << " U+" << std::hex << static_cast<std::uint32_t>(codePoint);
+            }
+        }
+        return;
+    }
+    FAIL() << "no eclipse texts for " << expectedLanguage;
 }
 
 } // namespace

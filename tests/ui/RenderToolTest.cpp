@@ -1,6 +1,7 @@
 #include "BitmapImage.h"
 #include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
+#include "EclipsePicture.h"
 #include "RenderToolRun.h"
 
 #include <QDir>
@@ -197,6 +198,16 @@ TEST_F(RenderToolTest, ReplacesAnExistingFileOnlyWhenDone) {
     kept.close();
     EXPECT_EQ(RenderTool({"-o", Target()}).ExitCode, 0);
     EXPECT_FALSE(QImage(Target()).isNull());
+}
+
+// The eclipse's picture is DrawEclipse's, enlarged as asked.
+TEST_F(RenderToolTest, WritesTheEclipsesPicture) {
+    const ToolRun run = RenderTool({"--eclipse", "--moon", "356700", "--sun-km=152100000", "--size",
+                                    "400x300", "--scale", "2", "-o", Target()});
+    ASSERT_EQ(run.ExitCode, 0) << run.Error.toStdString();
+    const TBitmap total = DrawEclipse(400, 300, EclipseInputs(356'700, 152'100'000));
+    EXPECT_EQ(QImage(Target()).convertToFormat(QImage::Format_RGB32),
+              ImageView(total).scaled(800, 600, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 TEST_F(RenderToolTest, ReportsTheMeasuresAsJson) {

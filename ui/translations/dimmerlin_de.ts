@@ -342,7 +342,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; whole shadow = ganzer Schatten (Kern- und Halbschatten); penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle (kurz: Punktlichtquelle); limiting rays = Randstrahlen; outer edge, inner edge = äußerer Rand, innerer Rand; predict, prediction = vorhersagen, Vorhersage (nicht Prognose); half-width = halbe Breite; distance = Abstand; bitmap = Bild. Anrede in Meldungen: Sie. Prozent mit geschütztem Leerzeichen: 40 %. Um das Malzeichen × geschützte Leerzeichen. Weitere Lampen: point lamps = Punktlichtquellen; round lamp = runde Lampe; red, green and blue lamps = rote, grüne und blaue Lampe; Mischfarben: gelb, cyan, magenta, weiß, schwarz (Farben immer als Wort).</translatorcomment>
+        <translatorcomment>Glossar (Begriffe der Schulbücher): umbra = Kernschatten; whole shadow = ganzer Schatten (Kern- und Halbschatten); penumbra = Halbschatten; shadow = Schatten; screen = Schirm; plate = Platte (lichtundurchlässig); lamp = Lampe, ausgedehnte Lichtquelle; point lamp = punktförmige Lichtquelle (kurz: Punktlichtquelle); limiting rays = Randstrahlen; outer edge, inner edge = äußerer Rand, innerer Rand; predict, prediction = vorhersagen, Vorhersage (nicht Prognose); half-width = halbe Breite; distance = Abstand; bitmap = Bild; Finsternis: antumbra = Antumbra (der Schatten jenseits der Kernschattenspitze; seltener Ringschatten); annular eclipse = ringförmige Sonnenfinsternis; total eclipse = totale Sonnenfinsternis; apparent diameter = scheinbarer Durchmesser; Sun, Moon, Earth = Sonne, Mond, Erde. Anrede in Meldungen: Sie. Prozent mit geschütztem Leerzeichen: 40 %. Um das Malzeichen × geschützte Leerzeichen. Weitere Lampen: point lamps = Punktlichtquellen; round lamp = runde Lampe; red, green and blue lamps = rote, grüne und blaue Lampe; Mischfarben: gelb, cyan, magenta, weiß, schwarz (Farben immer als Wort).</translatorcomment>
         <translation>Schattendiagramm</translation>
     </message>
     <message>
@@ -480,6 +480,58 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Round lamp</source>
         <translation>Runde Lampe</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>umbra</source>
+        <comment>the eclipse picture&apos;s name of the Moon&apos;s umbra</comment>
+        <translation>Kernschatten</translation>
+    </message>
+    <message>
+        <source>antumbra</source>
+        <comment>the eclipse picture&apos;s name of the cone beyond the umbra&apos;s apex, which gives an annular eclipse</comment>
+        <translation>Antumbra</translation>
+    </message>
+    <message>
+        <source>penumbra</source>
+        <comment>the eclipse picture&apos;s name of the Moon&apos;s penumbra</comment>
+        <translation>Halbschatten</translation>
+    </message>
+    <message>
+        <source>Not to scale; the numbers are true</source>
+        <translation>Nicht maßstabsgetreu; die Zahlen stimmen</translation>
+    </message>
+    <message>
+        <source>Total eclipse: umbra %1 km wide on the Earth</source>
+        <translation>Totale Sonnenfinsternis: Kernschatten auf der Erde %1 km breit</translation>
+    </message>
+    <message>
+        <source>Annular eclipse: antumbra %1 km wide on the Earth</source>
+        <translation>Ringförmige Sonnenfinsternis: Antumbra auf der Erde %1 km breit</translation>
+    </message>
+    <message>
+        <source>Umbra %1 km long; penumbra %2 km wide on the Earth</source>
+        <translation>Kernschatten %1 km lang; Halbschatten auf der Erde %2 km breit</translation>
+    </message>
+    <message>
+        <source>Seen from the Earth: the Sun %1&apos;, the Moon %2&apos; wide</source>
+        <extracomment>The apparent diameters in minutes of arc; the apostrophe is the minute sign.</extracomment>
+        <translation>Scheinbarer Durchmesser von der Erde aus: Sonne %1&apos;, Mond %2&apos;</translation>
+    </message>
+    <message>
+        <source>From the Earth&apos;s centre: the Moon %1 km, the Sun %2 km</source>
+        <translation>Vom Erdmittelpunkt aus: Mond %1 km, Sonne %2 km</translation>
     </message>
 </context>
 <context>

@@ -342,7 +342,7 @@ Do you want to replace it?</source>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra, zona de sombra; whole shadow = ancho total (nunca «sombra total», que algunos libros usan para la zona de sombra); penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; outer edge, inner edge = borde exterior, borde interior; half-width = semiancho; distance = distancia; bitmap = imagen. Espacios de no separación alrededor de «×». Porcentaje con espacio de no separación: «el 40 %». Otras lámparas: point lamps = fuentes puntuales; round lamp = lámpara redonda; red, green and blue lamps = lámparas roja, verde y azul; colores de la mezcla: amarillo, cian, magenta, blanco, negro (siempre con palabras).</translatorcomment>
+        <translatorcomment>Glosario (términos de los libros de texto): umbra = sombra, zona de sombra; whole shadow = ancho total (nunca «sombra total», que algunos libros usan para la zona de sombra); penumbra = penumbra; screen = pantalla; plate = placa (opaca); lamp = lámpara, fuente extensa; point lamp = fuente puntual; limiting rays = rayos límite; outer edge, inner edge = borde exterior, borde interior; half-width = semiancho; distance = distancia; bitmap = imagen; eclipse: antumbra = antumbra (el cono más allá del vértice de la sombra); annular eclipse = eclipse anular; total eclipse = eclipse total; apparent diameter = diámetro aparente; umbra of the Moon = sombra de la Luna. Espacios de no separación alrededor de «×». Porcentaje con espacio de no separación: «el 40 %». Otras lámparas: point lamps = fuentes puntuales; round lamp = lámpara redonda; red, green and blue lamps = lámparas roja, verde y azul; colores de la mezcla: amarillo, cian, magenta, blanco, negro (siempre con palabras).</translatorcomment>
         <translation>Diagrama de la sombra</translation>
     </message>
     <message>
@@ -480,6 +480,58 @@ Do you want to replace it?</source>
     <message>
         <source>Round lamp</source>
         <translation>Lámpara redonda</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Tierra</translation>
+    </message>
+    <message>
+        <source>umbra</source>
+        <comment>the eclipse picture&apos;s name of the Moon&apos;s umbra</comment>
+        <translation>sombra</translation>
+    </message>
+    <message>
+        <source>antumbra</source>
+        <comment>the eclipse picture&apos;s name of the cone beyond the umbra&apos;s apex, which gives an annular eclipse</comment>
+        <translation>antumbra</translation>
+    </message>
+    <message>
+        <source>penumbra</source>
+        <comment>the eclipse picture&apos;s name of the Moon&apos;s penumbra</comment>
+        <translation>penumbra</translation>
+    </message>
+    <message>
+        <source>Not to scale; the numbers are true</source>
+        <translation>No está a escala; los números son reales</translation>
+    </message>
+    <message>
+        <source>Total eclipse: umbra %1 km wide on the Earth</source>
+        <translation>Eclipse total: sombra de %1 km de ancho sobre la Tierra</translation>
+    </message>
+    <message>
+        <source>Annular eclipse: antumbra %1 km wide on the Earth</source>
+        <translation>Eclipse anular: antumbra de %1 km de ancho sobre la Tierra</translation>
+    </message>
+    <message>
+        <source>Umbra %1 km long; penumbra %2 km wide on the Earth</source>
+        <translation>Sombra de %1 km de largo; penumbra de %2 km de ancho sobre la Tierra</translation>
+    </message>
+    <message>
+        <source>Seen from the Earth: the Sun %1&apos;, the Moon %2&apos; wide</source>
+        <extracomment>The apparent diameters in minutes of arc; the apostrophe is the minute sign.</extracomment>
+        <translation>Diámetro aparente desde la Tierra: Sol %1&apos;, Luna %2&apos;</translation>
+    </message>
+    <message>
+        <source>From the Earth&apos;s centre: the Moon %1 km, the Sun %2 km</source>
+        <translation>Desde el centro de la Tierra: Luna %1 km, Sol %2 km</translation>
     </message>
 </context>
 <context>

@@ -342,7 +342,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (jamais « ombre portée », que certains manuels emploient pour l’ombre entière) ; whole shadow = largeur totale (ombre et pénombres) ; penumbra = pénombre ; the shadow, whole, as predict mode names it = l’ombre et la pénombre (« ombre » seule est l’ombre propre) ; outer edge, inner edge = bord extérieur, bord intérieur ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image. Typographie : espace insécable avant « : », « ; », « ? », « ! » et « % », et autour de « × ». Autres lampes&#xa0;: point lamps = sources ponctuelles&#xa0;; round lamp = lampe ronde&#xa0;; red, green and blue lamps = lampes rouge, verte et bleue&#xa0;; couleurs mêlées&#xa0;: jaune, cyan, magenta, blanc, noir (toujours en toutes lettres).</translatorcomment>
+        <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (jamais « ombre portée », que certains manuels emploient pour l’ombre entière) ; whole shadow = largeur totale (ombre et pénombres) ; penumbra = pénombre ; the shadow, whole, as predict mode names it = l’ombre et la pénombre (« ombre » seule est l’ombre propre) ; outer edge, inner edge = bord extérieur, bord intérieur ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image ; éclipse : antumbra = antombre (le cône au-delà du sommet de l’ombre) ; annular eclipse = éclipse annulaire ; total eclipse = éclipse totale ; apparent diameter = diamètre apparent ; umbra, penumbra of the Moon = ombre, pénombre de la Lune. Typographie : espace insécable avant « : », « ; », « ? », « ! » et « % », et autour de « × ». Autres lampes&#xa0;: point lamps = sources ponctuelles&#xa0;; round lamp = lampe ronde&#xa0;; red, green and blue lamps = lampes rouge, verte et bleue&#xa0;; couleurs mêlées&#xa0;: jaune, cyan, magenta, blanc, noir (toujours en toutes lettres).</translatorcomment>
         <translation>Schéma de l’ombre</translation>
     </message>
     <message>
@@ -480,6 +480,58 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Round lamp</source>
         <translation>Lampe ronde</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Terre</translation>
+    </message>
+    <message>
+        <source>umbra</source>
+        <comment>the eclipse picture&apos;s name of the Moon&apos;s umbra</comment>
+        <translation>ombre</translation>
+    </message>
+    <message>
+        <source>antumbra</source>
+        <comment>the eclipse picture&apos;s name of the cone beyond the umbra&apos;s apex, which gives an annular eclipse</comment>
+        <translation>antombre</translation>
+    </message>
+    <message>
+        <source>penumbra</source>
+        <comment>the eclipse picture&apos;s name of the Moon&apos;s penumbra</comment>
+        <translation>pénombre</translation>
+    </message>
+    <message>
+        <source>Not to scale; the numbers are true</source>
+        <translation>Pas à l’échelle ; les nombres sont exacts</translation>
+    </message>
+    <message>
+        <source>Total eclipse: umbra %1 km wide on the Earth</source>
+        <translation>Éclipse totale : ombre de %1 km de large sur la Terre</translation>
+    </message>
+    <message>
+        <source>Annular eclipse: antumbra %1 km wide on the Earth</source>
+        <translation>Éclipse annulaire : antombre de %1 km de large sur la Terre</translation>
+    </message>
+    <message>
+        <source>Umbra %1 km long; penumbra %2 km wide on the Earth</source>
+        <translation>Ombre longue de %1 km ; pénombre de %2 km de large sur la Terre</translation>
+    </message>
+    <message>
+        <source>Seen from the Earth: the Sun %1&apos;, the Moon %2&apos; wide</source>
+        <extracomment>The apparent diameters in minutes of arc; the apostrophe is the minute sign.</extracomment>
+        <translation>Diamètre apparent vu de la Terre : Soleil %1&apos;, Lune %2&apos;</translation>
+    </message>
+    <message>
+        <source>From the Earth&apos;s centre: the Moon %1 km, the Sun %2 km</source>
+        <translation>Depuis le centre de la Terre : Lune %1 km, Soleil %2 km</translation>
     </message>
 </context>
 <context>

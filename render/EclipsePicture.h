@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Canvas.h"
+#include "DiagramLabels.h"
+#include "EclipseInputs.h"
+#include "TBitmap.h"
+
+#include <string>
+#include <vector>
+
+namespace dimmerlin {
+
+// The words of the eclipse's picture, in the program's language, UTF-8. In the sentences %1 and
+// %2 are the numbers, written with the language's digit grouping and decimal sign.
+struct EclipseTexts {
+    std::string Sun = "Sun";
+    std::string Moon = "Moon";
+    std::string Earth = "Earth";
+    std::string Umbra = "umbra";
+    std::string Antumbra = "antumbra";
+    std::string Penumbra = "penumbra";
+    std::string NotToScale = "Not to scale; the numbers are true";
+    std::string Total = "Total eclipse: umbra %1 km wide on the Earth";
+    std::string Annular = "Annular eclipse: antumbra %1 km wide on the Earth";
+    std::string Lengths = "Umbra %1 km long; penumbra %2 km wide on the Earth";
+    std::string Angles = "Seen from the Earth: the Sun %1', the Moon %2' wide";
+    std::string Distances = "From the Earth's centre: the Moon %1 km, the Sun %2 km";
+    std::string DigitGroup = ",";
+    std::string DecimalSign = ".";
+};
+
+// Where the picture's schematic bodies lie, in its pixels: the Sun, the Moon and the Earth on
+// the axis from left to right, the Sun a disc, the Moon a disc, the Earth a large circle whose
+// surface meets the axis at EarthX.
+//
+// The Sun's and the Moon's sizes and distance are fixed, so the umbra's cone keeps its shape; the
+// Earth is placed so that the umbra's or antumbra's radius at its surface, over the Moon's, is
+// 1.4 times the square root of the true ratio |r_u| / R_moon, of the same sign: the umbra reaches
+// the Earth in the picture exactly when the eclipse is total, and a narrow antumbra of tens of
+// kilometres is seen at all. Everything else follows from these bodies by similar triangles.
+struct EclipseLayout {
+    double AxisY;
+    double SunX, SunRadius;
+    double MoonX, MoonRadius;
+    double ApexX;
+    double EarthX, EarthRadius;
+    // The rows of the numbers under the figure.
+    int TextTop;
+};
+
+// Requires Width, Height >= 1.
+EclipseLayout LayoutEclipse(int Width, int Height, const EclipseInputs& inputs);
+
+// The sentences under the figure, with the numbers filled in.
+std::vector<std::string> EclipseSentences(const EclipseInputs& inputs, const EclipseTexts& texts);
+
+// The names the picture places: each inside the picture, none meeting another.
+std::vector<PlacedLabel> PlaceEclipseLabels(int Width, int Height, const EclipseInputs& inputs,
+                                            const EclipseTexts& texts);
+
+// The colour of the Earth's surface where a point sees `coveredPart` of the Sun covered: the
+// Earth's pale blue with its light dimmed to the part left, as a screen shows light (sRGB), so
+// that under the thin ring of an annular eclipse the surface is dark and not black. The Earth's
+// own colour for none covered, black for all, and for a part neither.
+TColor EclipseShade(double coveredPart);
+
+// The picture over the whole canvas, schematic and labelled: a white ground; the Earth; the
+// penumbra's cone light grey, the umbra's dark and beyond its apex the antumbra's mid grey, each
+// up to the Earth's surface; along the surface a band in the colour of the part of the Sun each
+// of its points sees (EclipseShade); the four red limiting rays from the Sun's edges past the
+// Moon's to the Earth, and for a total eclipse the umbra's edges on to the apex in dashes;
+// the Sun yellow and the Moon as the plate's blue disc; the apex marked; the names; and under
+// the figure the note that it is not to scale and the true numbers.
+void PaintEclipse(Canvas& canvas, const EclipseInputs& inputs, const EclipseTexts& texts = {});
+
+// The same into a new bitmap. Throws BitmapAllocationError when it cannot be allocated.
+TBitmap DrawEclipse(int Width, int Height, const EclipseInputs& inputs,
+                    const EclipseTexts& texts = {});
+
+} // namespace dimmerlin
