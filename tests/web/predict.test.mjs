@@ -25,22 +25,28 @@ async function buttonName(page) {
 // have been told the same, and returns it; fails with what the line says otherwise. (Right after
 // a step the line may still say what it said before.)
 async function expectAnnounced(page, expected, step = '') {
-    const matches = (text) => (typeof expected === 'string' ? text === expected
-        : expected.test(text));
-    let text = '';
-    for (let attempt = 0; attempt < 100; ++attempt) {
-        const [shown, said] = await page.evaluate(() => ['PredictionText', 'PredictionStatus']
-            .map((id) => document.getElementById(id).textContent));
-        text = shown;
-        if (shown === said && matches(shown)) {
-            return shown;
+    const wanted = typeof expected === 'string' ? { text: expected }
+        : { source: expected.source, flags: expected.flags };
+    try {
+        await page.waitForFunction((wanted) => {
+            const [shown, said] = ['PredictionText', 'PredictionStatus']
+                .map((id) => document.getElementById(id).textContent);
+            return shown === said && (wanted.text !== undefined ? shown === wanted.text
+                : new RegExp(wanted.source, wanted.flags).test(shown));
+        }, { timeout: 10000 }, wanted);
+    } catch (error) {
+        if (error.name !== 'TimeoutError') {
+            throw error;
         }
-        await new Promise((resolve) => setTimeout(resolve, 50));
     }
+    const [text, said] = await page.evaluate(() => ['PredictionText', 'PredictionStatus']
+        .map((id) => document.getElementById(id).textContent));
     if (typeof expected === 'string') {
         assert.equal(text, expected, step);
+    } else {
+        assert.match(text, expected, step);
     }
-    assert.match(text, expected, step);
+    assert.equal(said, text, `${step}: what screen readers are told`);
     return text;
 }
 
@@ -317,6 +323,7 @@ test('a resize between placing and checking moves the marks with the scene', asy
         await expectPicture(page, values, `${where}, checked`,
             { Predict: 'checked', Marks: moved }, shrunk);
         // And back: the marks where they were placed, the errors the same.
+        // The result reads the same at both sizes, so it cannot tell that the resize is done.
         await page.setViewport(designedViewport);
         await page.waitForFunction(() => document.getElementById('Diagram').width === 725);
         await expectAnnounced(page, result, `${where}, and back`);
