@@ -78,9 +78,11 @@ PictureSize WholeSceneArea(const SceneInputs& inputs, PictureSize least) {
 PicturePlacement PlacePicture(PictureSize area, std::optional<PictureSize> least, int top,
                               bool atBottom) {
     const int freeHeight = std::max(area.Height - (least ? top : 0), 1);
-    if (!least || least->Width <= 0 || least->Height <= 0 ||
-        std::min(static_cast<double>(area.Width) / least->Width,
-                 static_cast<double>(freeHeight) / least->Height) >= NearlyWhole) {
+    // A least size of 0 in one direction asks for nothing there.
+    const auto fits = [](int room, int needed) {
+        return needed <= 0 || static_cast<double>(room) / needed >= NearlyWhole;
+    };
+    if (!least || (fits(area.Width, least->Width) && fits(freeHeight, least->Height))) {
         return {area, 0, 0, area, false};
     }
     const PictureSize picture{least->Width, std::max(freeHeight, least->Height)};

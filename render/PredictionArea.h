@@ -44,10 +44,10 @@ struct PicturePlacement {
 inline constexpr double NearlyWhole = 0.9;
 
 // Where the area's part below its first `top` rows is clearly smaller than `least` in either
-// direction, the picture is `least.Width` wide and at least `least.Height` high, as high as that
-// part, and shrunk to fit it, in its middle or, with `atBottom`, at its bottom; elsewhere, and
-// without `least`, it fills the area one to one. (A wider picture would only add room on the
-// right, and shrink the rest further.)
+// direction (a least height of 0 asks only for the width), the picture is `least.Width` wide and at
+// least `least.Height` high, as high as that part, and shrunk to fit it, in its middle or, with
+// `atBottom`, at its bottom; elsewhere, and without `least`, it fills the area one to one. (A wider
+// picture would only add room on the right, and shrink the rest further.)
 PicturePlacement PlacePicture(PictureSize area, std::optional<PictureSize> least, int top,
                               bool atBottom);
 

@@ -86,6 +86,19 @@ TEST(PredictionAreaTest, APictureIsShrunkOnlyWhereTheAreaIsClearlyTooSmall) {
         {"too low", {600, 250}, least, 50, false, {{500, 400}, 175, 50, {250, 200}, true}},
         // Higher than asked: the picture takes the free height, as the page's does.
         {"tall", {250, 1000}, least, 0, false, {{500, 1000}, 0, 250, {250, 500}, true}},
+        // A least width alone, as the profile graph asks: the area's height, shrunk with it.
+        {"width alone",
+         {250, 300},
+         PictureSize{500, 0},
+         0,
+         true,
+         {{500, 300}, 0, 150, {250, 150}, true}},
+        {"width alone, wide enough",
+         {460, 300},
+         PictureSize{500, 0},
+         0,
+         true,
+         {{460, 300}, 0, 0, {460, 300}, false}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PlacePicture(c.Area, c.Least, c.Top, c.AtBottom), c.Expected) << c.Why;

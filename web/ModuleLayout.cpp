@@ -163,6 +163,7 @@ std::string LayoutText() {
            BlockLayout<PageMarks>("marks", PageMarksFields) + "," +
            BlockLayout<PageCheck>("check", PageCheckFields) + "," +
            BlockLayout<PageArea>("area", PageAreaFields) + "," +
+           BlockLayout<PagePlacement>("placement", PagePlacementFields) + "," +
            BlockLayout<PageShown>("shown", PageShownFields) + "},\"enumerations\":{" +
            EnumerationNames<ShadowCase>("ShadowCase") + "," +
            EnumerationNames<ColumnZone>("ColumnZone") + "," +

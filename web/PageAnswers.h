@@ -95,6 +95,28 @@ inline constexpr BlockField PageAreaFields[] = {
 };
 static_assert(CoversBlock<PageArea>(PageAreaFields));
 
+// Where a picture that keeps a least size is shown in the drawing area (PicturePlacement).
+struct PagePlacement {
+    std::int32_t PictureWidth;
+    std::int32_t PictureHeight;
+    std::int32_t Left;
+    std::int32_t Top;
+    std::int32_t ShownWidth;
+    std::int32_t ShownHeight;
+    std::int32_t Shrunk;
+};
+
+inline constexpr BlockField PagePlacementFields[] = {
+    {"pictureWidth", offsetof(PagePlacement, PictureWidth)},
+    {"pictureHeight", offsetof(PagePlacement, PictureHeight)},
+    {"left", offsetof(PagePlacement, Left)},
+    {"top", offsetof(PagePlacement, Top)},
+    {"shownWidth", offsetof(PagePlacement, ShownWidth)},
+    {"shownHeight", offsetof(PagePlacement, ShownHeight)},
+    {"shrunk", offsetof(PagePlacement, Shrunk), 1, FieldKind::Flag},
+};
+static_assert(CoversBlock<PagePlacement>(PagePlacementFields));
+
 // What the page's drawing area shows, by ShownPicture's rules: the view, the labels, the graph,
 // predict mode, and the look back at the lamp.
 struct PageShown {

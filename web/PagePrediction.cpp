@@ -14,6 +14,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -27,6 +28,7 @@ Prediction prediction;
 PageMarks marksAnswer;
 PageCheck checkAnswer;
 PageArea areaAnswer;
+PagePlacement placementAnswer;
 
 constexpr std::int32_t NoMark = INT32_MIN;
 
@@ -143,5 +145,23 @@ EMSCRIPTEN_KEEPALIVE const PageArea* WholeSceneArea(int MinWidth, int MinHeight)
     const PictureSize area = dimmerlin::WholeSceneArea(InputsOf(scene), {MinWidth, MinHeight});
     areaAnswer = {area.Width, area.Height};
     return &areaAnswer;
+}
+
+// Where a picture that keeps at least LeastWidth by LeastHeight pixels is shown in an area of
+// AreaWidth by AreaHeight, below its first Top rows (at its bottom with AtBottom): the window's
+// rule (PlacePicture). A least size of 0 by 0 asks for none.
+EMSCRIPTEN_KEEPALIVE const PagePlacement* PlacePicture(int AreaWidth, int AreaHeight,
+                                                       int LeastWidth, int LeastHeight, int Top,
+                                                       int AtBottom) {
+    std::optional<PictureSize> least;
+    if (LeastWidth > 0 || LeastHeight > 0) {
+        least = PictureSize{LeastWidth, LeastHeight};
+    }
+    const PicturePlacement placement = dimmerlin::PlacePicture(
+        {std::max(AreaWidth, 0), std::max(AreaHeight, 0)}, least, Top, AtBottom != 0);
+    placementAnswer = {placement.Picture.Width, placement.Picture.Height, placement.Left,
+                       placement.Top,           placement.Shown.Width,    placement.Shown.Height,
+                       placement.Shrunk ? 1 : 0};
+    return &placementAnswer;
 }
 }

@@ -165,6 +165,15 @@ export function setProfileTexts(module, { title, penumbra, umbra, overlap }) {
         [title, penumbra, umbra, overlap]);
 }
 
+// Where a picture that keeps at least `least` ({ width, height }, or null for none) is shown in
+// an area `area` ({ width, height }) below its first `top` rows, at its bottom with `atBottom`:
+// { pictureWidth, pictureHeight, left, top, shownWidth, shownHeight, shrunk }, by the window's
+// rule.
+export function placePicture(module, area, least, top, atBottom) {
+    return readAnswer(module, 'placement', module._PlacePicture(area.width, area.height,
+        least?.width ?? 0, least?.height ?? 0, top, atBottom ? 1 : 0));
+}
+
 // The smallest drawing area, at least `least` ({ width, height }) and at most twice the designed
 // one, whose designed view shows the whole scene of `scene`'s inputs: the lamp, the plate, the
 // rays, the band and the numbers of marks at its ends.

@@ -117,6 +117,7 @@ export class TFormMain {
     // the picture's style, which it keeps.
     attachModule(module) {
         this.#module = module;
+        this.paintBox1.attachModule(module);
         const texts = this.#texts;
         setLabelTexts(module, { lamp: texts.text('labelLamp'), plate: texts.text('labelPlate'),
             screen: texts.text('labelScreen'), umbra: texts.text('labelUmbra'),

@@ -1,9 +1,8 @@
 // The drawing area: a canvas that shows exactly the pixels the WebAssembly renderer paints, one
 // per CSS pixel of the area; or, where a picture must keep a least size that the area does not
-// have, a larger picture shrunk to fit.
-// A picture that would be shrunk by less than this is shown one to one: sharp pixels matter more
-// than a sliver at its edge.
-const nearlyWhole = 0.9;
+// have, a larger picture shrunk to fit, by the window's rule (render/PredictionArea.h,
+// PlacePicture), which the module answers.
+import { placePicture } from './SceneModel.mjs';
 
 export class TPaintBox {
     #area;
@@ -14,12 +13,20 @@ export class TPaintBox {
     // The least size of the picture and the rows left free over it, while one is asked for.
     #least = null;
     #shownSize = null;
+    #module = null;
 
     // `area` is the element whose size the picture takes, `canvas` the canvas inside it.
     constructor(area, canvas) {
         this.#area = area;
         this.canvas = canvas;
         this.#context = canvas.getContext('2d', { alpha: false });
+        this.measure();
+    }
+
+    // The module that places a picture of a least size; until it is there, the picture fills
+    // the area.
+    attachModule(module) {
+        this.#module = module;
         this.measure();
     }
 
@@ -32,13 +39,11 @@ export class TPaintBox {
         return this.#height;
     }
 
-    // The window follows the same rule (render/PredictionArea.h, PlacePicture).
     // Where the area's part below its first `top` rows is clearly smaller than `least`
     // ({ width, height }) in either direction, the picture is painted `least.width` wide and at
     // least `least.height` high, as high as that part, and shrunk to fit it, in its middle or,
-    // with `atBottom`, at its bottom; elsewhere it fills the area one to one. (A wider picture
-    // would only add room on the right, and shrink the rest further.) Null returns to one pixel
-    // per CSS pixel.
+    // with `atBottom`, at its bottom; elsewhere it fills the area one to one. Null returns to one
+    // pixel per CSS pixel.
     keepLeastSize(least, { top = 0, atBottom = false } = {}) {
         this.#least = least && { ...least, top, atBottom };
         this.measure();
@@ -51,27 +56,23 @@ export class TPaintBox {
     // The area's size, read when it changes (the page's layout is current then) rather than in
     // every redraw, and the picture's size and place in it.
     measure() {
-        const areaWidth = this.#area.clientWidth;
-        const areaHeight = this.#area.clientHeight;
+        const area = { width: this.#area.clientWidth, height: this.#area.clientHeight };
         const least = this.#least;
         const style = this.canvas.style;
-        const freeHeight = Math.max(areaHeight - (least?.top ?? 0), 1);
-        if (!least || Math.min(areaWidth / least.width, freeHeight / least.height) >= nearlyWhole) {
-            this.#width = areaWidth;
-            this.#height = areaHeight;
+        const placement = least && this.#module
+            ? placePicture(this.#module, area, least, least.top, least.atBottom) : null;
+        if (!placement?.shrunk) {
+            this.#width = area.width;
+            this.#height = area.height;
             style.left = style.top = '';
             this.canvas.classList.remove('shrunk');
             return;
         }
-        this.#width = least.width;
-        this.#height = Math.max(freeHeight, least.height);
-        const scale = Math.min(areaWidth / this.#width, freeHeight / this.#height);
-        const shownWidth = Math.floor(this.#width * scale);
-        const shownHeight = Math.floor(this.#height * scale);
-        style.left = Math.floor((areaWidth - shownWidth) / 2) + 'px';
-        style.top = least.top + Math.floor((freeHeight - shownHeight) / (least.atBottom ? 1 : 2)) +
-            'px';
-        this.#shownSize = { width: shownWidth, height: shownHeight };
+        this.#width = placement.pictureWidth;
+        this.#height = placement.pictureHeight;
+        style.left = placement.left + 'px';
+        style.top = placement.top + 'px';
+        this.#shownSize = { width: placement.shownWidth, height: placement.shownHeight };
         this.canvas.classList.add('shrunk');
     }
 
