@@ -5,6 +5,7 @@
 #include "DesignedWindow.h"
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
+#include "FocusFrame.h"
 #include "FormLayout.h"
 #include "PictureCopy.h"
 #include "PictureSaver.h"
@@ -72,6 +73,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     // The drawing area takes the keys by tab, for the keyboard's look back at the lamp; a click
     // leaves the focus where it was.
     PaintBox1->setFocusPolicy(Qt::TabFocus);
+    focusFrame = new FocusFrame(PaintBox1);
     const auto readShown = [this]() -> ShownPicture& { return Shown(); };
 
     // The tooltip, the look back at the lamp and the screen readers' description follow the

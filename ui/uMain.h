@@ -13,6 +13,7 @@ class QMenu;
 namespace dimmerlin {
 
 class FailureReporter;
+class FocusFrame;
 class ShadowExplainer;
 class ShadowPredictor;
 class TPaintBox;
@@ -68,6 +69,8 @@ public:
     bool Predicting() const { return Picture().Predicting(); }
     void SetPredicting(bool on);
     ShadowPredictor* Predictor() const { return predictor; }
+    // The ring round the drawing area while it has the keys.
+    const FocusFrame* DrawingAreaFocus() const { return focusFrame; }
     // The kind of lamp that lights the scene: the straight lamp at start.
     LampKind Lamp() const { return lamp; }
     void SetLamp(LampKind kind);
@@ -109,6 +112,7 @@ private:
     FailureReporter* failures = nullptr;
     ShadowExplainer* explainer = nullptr;
     ShadowPredictor* predictor = nullptr;
+    FocusFrame* focusFrame = nullptr;
 };
 
 // The one window of the program, while it runs.

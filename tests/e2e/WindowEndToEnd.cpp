@@ -151,12 +151,18 @@ int main(int argc, char** argv) {
     const QImage focusOnW2l = NextPicture(window, focusOnDl);
     Check(ChangedExactlyIn(focusOnDl, focusOnW2l, {dl, w2l}),
           "Tab: the focus shown moves from the right bar to the bottom one");
-    // The drawing area comes last, for the keyboard's look back at the lamp; its own pixels
-    // stay the diagram's.
+    // The drawing area comes last, for the keyboard's look back at the lamp: a ring two pixels
+    // wide along its edges shows the focus, and the picture inside it stays the diagram's.
     Xdotool({"key", "Tab"});
     const QImage focusOnPicture = NextPicture(window, focusOnW2l);
-    Check(ChangedExactlyIn(focusOnW2l, focusOnPicture, {w2l}),
-          "Tab: the focus goes from the bottom bar to the picture, nothing else changes");
+    const QRect picture(50, 0, 725, 618);
+    const QRect ring[] = {{picture.left(), picture.top(), picture.width(), 2},
+                          {picture.left(), picture.bottom() - 1, picture.width(), 2},
+                          {picture.left(), picture.top(), 2, picture.height()},
+                          {picture.right() - 1, picture.top(), 2, picture.height()}};
+    Check(ChangedExactlyIn(focusOnW2l, focusOnPicture, {w2l, ring[0], ring[1], ring[2], ring[3]}),
+          "Tab: the focus goes from the bottom bar to a ring round the picture, nothing else "
+          "changes");
     Xdotool({"key", "Tab"});
     Check(NextPicture(window, focusOnPicture) == focusOnDs,
           "Tab: the focus is back on the left bar, as at start");

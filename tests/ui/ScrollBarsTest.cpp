@@ -7,6 +7,7 @@
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
 #include "FitView.h"
+#include "FocusFrame.h"
 #include "FormLayout.h"
 #include "FormMainFixture.h"
 #include "ProgramIcon.h"
@@ -108,14 +109,41 @@ TEST_F(FormMainTest, FocusOrder) {
     EXPECT_EQ(QApplication::focusWidget(), form->ScrollBarDl);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->ScrollBarW2l);
-    // Then the drawing area, for the keyboard's look back at the lamp.
+    // Then the drawing area, for the keyboard's look back at the lamp, with a ring in the bars'
+    // focus colour along its edges over its picture, which stays the diagram's.
+    const QRect area = form->PaintBox1->geometry();
+    const auto inWindow = [&] {
+        return form->widget()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage diagram = inWindow();
+    EXPECT_FALSE(form->DrawingAreaFocus()->Shown());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->PaintBox1);
+    ASSERT_TRUE(form->DrawingAreaFocus()->Shown());
+    const QImage ringed = inWindow();
+    const QRect inside = QRect(QPoint(0, 0), area.size()).adjusted(2, 2, -2, -2);
+    for (int y = 0; y < ringed.height(); ++y) {
+        for (int x = 0; x < ringed.width(); ++x) {
+            const QRgb expected =
+                inside.contains(x, y) ? diagram.pixel(x, y) : ScrollBarStyle::FocusRing;
+            ASSERT_EQ(ringed.pixel(x, y), expected) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), diagram);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->ScrollBarDs);
+    EXPECT_FALSE(form->DrawingAreaFocus()->Shown());
+    EXPECT_EQ(inWindow(), diagram);
     // A click on the drawing area leaves the focus where it was.
     QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(100, 300));
     EXPECT_EQ(QApplication::focusWidget(), form->ScrollBarDs);
+    // In predict mode a click gives it the keys, for the marks, and shows no ring: the pointer
+    // already says where it is.
+    form->PredictAction->trigger();
+    form->ScrollBarDs->setFocus();
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(100, 300));
+    EXPECT_EQ(QApplication::focusWidget(), form->PaintBox1);
+    EXPECT_FALSE(form->DrawingAreaFocus()->Shown());
 }
 
 // The contrast ratio of two opaque colours, as WCAG defines it.
