@@ -6,6 +6,7 @@
 // JSON text too, for web/make-scene-inputs.mjs.
 
 #include "DesignedArea.h"
+#include "Explanation.h"
 #include "LampView.h"
 #include "PageAnswers.h"
 #include "PageScene.h"
@@ -111,6 +112,64 @@ constexpr std::string_view NameOf(ShownAction value) {
     return {};
 }
 
+constexpr std::string_view NameOf(SentenceId value) {
+    switch (value) {
+    case SentenceId::MeasuresHardShadow:
+        return "measuresHardShadow";
+    case SentenceId::MeasuresPenumbrasUnderAPixel:
+        return "measuresPenumbrasUnderAPixel";
+    case SentenceId::MeasuresUmbraAndPenumbras:
+        return "measuresUmbraAndPenumbras";
+    case SentenceId::MeasuresPenumbrasMeet:
+        return "measuresPenumbrasMeet";
+    case SentenceId::MeasuresPenumbrasOverlap:
+        return "measuresPenumbrasOverlap";
+    case SentenceId::FormulaOverlap:
+        return "formulaOverlap";
+    case SentenceId::FormulaUmbra:
+        return "formulaUmbra";
+    case SentenceId::WhyTheyDiffer:
+        return "whyTheyDiffer";
+    case SentenceId::ColumnLit:
+        return "columnLit";
+    case SentenceId::ColumnUmbra:
+        return "columnUmbra";
+    case SentenceId::ColumnPenumbra:
+        return "columnPenumbra";
+    case SentenceId::ColumnBothPenumbras:
+        return "columnBothPenumbras";
+    case SentenceId::InsetPointLampSeen:
+        return "insetPointLampSeen";
+    case SentenceId::InsetPointLampHidden:
+        return "insetPointLampHidden";
+    case SentenceId::InsetSeen:
+        return "insetSeen";
+    case SentenceId::ShadowHidden:
+        return "shadowHidden";
+    case SentenceId::ColumnAllLampsSeen:
+        return "columnAllLampsSeen";
+    case SentenceId::ColumnSomeLampsSeen:
+        return "columnSomeLampsSeen";
+    case SentenceId::ColumnNoLampSeen:
+        return "columnNoLampSeen";
+    case SentenceId::ColumnColoursSeen:
+        return "columnColoursSeen";
+    case SentenceId::ColumnRoundLampLit:
+        return "columnRoundLampLit";
+    case SentenceId::ColumnRoundLampPart:
+        return "columnRoundLampPart";
+    case SentenceId::ColumnRoundLampHidden:
+        return "columnRoundLampHidden";
+    case SentenceId::InsetLampsSeen:
+        return "insetLampsSeen";
+    case SentenceId::InsetColoursSeen:
+        return "insetColoursSeen";
+    case SentenceId::InsetRoundLampSeen:
+        return "insetRoundLampSeen";
+    }
+    return {};
+}
+
 std::string Quoted(std::string_view text) {
     return '"' + std::string(text) + '"';
 }
@@ -164,12 +223,14 @@ std::string LayoutText() {
            BlockLayout<PageCheck>("check", PageCheckFields) + "," +
            BlockLayout<PageArea>("area", PageAreaFields) + "," +
            BlockLayout<PagePlacement>("placement", PagePlacementFields) + "," +
-           BlockLayout<PageShown>("shown", PageShownFields) + "},\"enumerations\":{" +
+           BlockLayout<PageShown>("shown", PageShownFields) + "," +
+           BlockLayout<PageSentences>("sentences", PageSentencesFields) + "},\"enumerations\":{" +
            EnumerationNames<ShadowCase>("ShadowCase") + "," +
            EnumerationNames<ColumnZone>("ColumnZone") + "," +
            EnumerationNames<PredictMode>("PredictMode") + "," +
            EnumerationNames<LookBackBy>("LookBackBy") + "," +
-           EnumerationNames<ShownAction>("ShownAction") +
+           EnumerationNames<ShownAction>("ShownAction") + "," +
+           EnumerationNames<SentenceId>("SentenceId") +
            "},\"constants\":{\"designedArea\":{\"width\":" + std::to_string(DesignedWidth) +
            ",\"height\":" + std::to_string(DesignedHeight) + "}}}";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Explanation.h"
 #include "ModuleBlock.h"
 #include "Prediction.h"
 #include "ShownPicture.h"
@@ -141,5 +142,22 @@ inline constexpr BlockField PageShownFields[] = {
     {"lookBackBy", offsetof(PageShown, LookBackBy), 1, FieldKind::Enumeration, "LookBackBy"},
 };
 static_assert(CoversBlock<PageShown>(PageShownFields));
+
+// Sentences to say, which the page translates: the first Count of Ids (SentenceId), each with
+// its three numbers in Numbers.
+inline constexpr int MostSentences = 4;
+
+struct PageSentences {
+    std::int32_t Count;
+    std::array<std::int32_t, MostSentences> Ids;
+    std::array<std::int32_t, 3 * MostSentences> Numbers;
+};
+
+inline constexpr BlockField PageSentencesFields[] = {
+    {"count", offsetof(PageSentences, Count)},
+    {"ids", offsetof(PageSentences, Ids), MostSentences, FieldKind::Enumeration, "SentenceId"},
+    {"numbers", offsetof(PageSentences, Numbers), 3 * MostSentences},
+};
+static_assert(CoversBlock<PageSentences>(PageSentencesFields));
 
 } // namespace dimmerlin

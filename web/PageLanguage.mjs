@@ -65,6 +65,11 @@ export class PageTexts {
         return this.#fill(text, values);
     }
 
+    // Whether the text called `name` has plural forms, for a count.
+    counted(name) {
+        return Array.isArray(this.#texts[name]);
+    }
+
     // The text called `name` in the plural form for `count`, with %n replaced by it.
     count(name, count, ...values) {
         const forms = this.#texts[name];

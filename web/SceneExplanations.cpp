@@ -4,6 +4,7 @@
 
 #include "DrawLampInset.h"
 #include "ExactWidths.h"
+#include "Explanation.h"
 #include "LampView.h"
 #include "PageAnswers.h"
 #include "PageScene.h"
@@ -14,8 +15,10 @@
 #include <emscripten/emscripten.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,7 @@ using namespace dimmerlin;
 // The last answers, read by JavaScript straight after the call that wrote them.
 PageMeasures measuresAnswer;
 PageLookBack lookBackAnswer;
+PageSentences sentencesAnswer;
 
 // The last inset, alive until the next DrawInset, as the diagram's bitmap is.
 TBitmap inset;
@@ -34,9 +38,49 @@ bool Explainable(const PageScene& scene) {
     return scene.Width >= MinWidth && InRange(scene);
 }
 
+// Keeps `sentences` in the answer's block, which holds as many as any explanation says.
+const PageSentences* Said(const std::vector<Sentence>& sentences) {
+    sentencesAnswer = {};
+    for (std::size_t index = 0; index < sentences.size() && index < MostSentences; ++index) {
+        sentencesAnswer.Ids[index] = static_cast<std::int32_t>(sentences[index].Id);
+        for (std::size_t number = 0; number < 3; ++number) {
+            sentencesAnswer.Numbers[3 * index + number] =
+                static_cast<std::int32_t>(sentences[index].Numbers[number]);
+        }
+        sentencesAnswer.Count = static_cast<std::int32_t>(index + 1);
+    }
+    return &sentencesAnswer;
+}
+
 } // namespace
 
 extern "C" {
+
+// The readout's sentences, the same choice as the window's: the measures as drawn, by the
+// formula, and why the two may differ; none in predict mode. Null for values out of range.
+EMSCRIPTEN_KEEPALIVE const PageSentences* ReadoutSentences() {
+    const PageScene& scene = ThePageScene();
+    return Explainable(scene) ? Said(Readout(ShownOf(scene))) : nullptr;
+}
+
+// The tooltip's sentences at (X, Y) of the drawing area: what the point of the screen there
+// sees, or the scene's measures; none while the shadow is hidden. Null for values out of range.
+EMSCRIPTEN_KEEPALIVE const PageSentences* ToolTipSentences(int X, int Y) {
+    const PageScene& scene = ThePageScene();
+    return Explainable(scene) ? Said(ToolTip(ShownOf(scene), X, Y)) : nullptr;
+}
+
+// What the look back from the screen's point under `Column` sees, as said: the column's sentence
+// and the inset's line; none in predict mode. Null for values out of range.
+EMSCRIPTEN_KEEPALIVE const PageSentences* LookBackSentences(int Column) {
+    const PageScene& scene = ThePageScene();
+    if (!Explainable(scene)) {
+        return nullptr;
+    }
+    ShownPicture shown = ShownOf(scene);
+    shown.PointAt(Column);
+    return Said(LookBackSaid(shown));
+}
 
 // The shadow's measures in the designed view of the scene's area; null for values out of range.
 EMSCRIPTEN_KEEPALIVE const PageMeasures* MeasureScene() {

@@ -132,6 +132,35 @@ export function changeShown(module, scene, action, value = 0) {
     return orThrow(readAnswer(module, 'shown', module._ChangeShown(index, Number(value))));
 }
 
+// The sentences of an answer block, each { id, numbers }: id one of SentenceId's names, which
+// are the names of the page's texts, and its three numbers.
+function sentencesOf(answer) {
+    return answer.ids.slice(0, answer.count).map((id, index) =>
+        ({ id, numbers: answer.numbers.slice(3 * index, 3 * index + 3) }));
+}
+
+// The readout's sentences: the measures as drawn, by the formula, and why they may differ; none
+// in predict mode.
+export function readoutSentences(module, scene) {
+    writeScene(module, scene);
+    return sentencesOf(orThrow(readAnswer(module, 'sentences', module._ReadoutSentences())));
+}
+
+// The tooltip's sentences for a pointer at (x, y) of the drawing area: what the point of the
+// screen there sees, or the scene's measures; none while the shadow is hidden.
+export function toolTipSentences(module, scene, x, y) {
+    writeScene(module, scene);
+    return sentencesOf(orThrow(readAnswer(module, 'sentences', module._ToolTipSentences(x, y))));
+}
+
+// What the screen's point under `column` sees, as said: the column's sentence and the inset's
+// line; none in predict mode.
+export function lookBackSentences(module, scene, column) {
+    writeScene(module, scene);
+    return sentencesOf(orThrow(readAnswer(module, 'sentences',
+        module._LookBackSentences(column))));
+}
+
 // The inset's picture of that view, as a copy, since the module reuses its memory; null when the
 // module has no memory for it.
 export function insetPicture(module, scene, column, insetWidth, insetHeight) {

@@ -14,14 +14,15 @@
 // check the tooltip comes back, while the pointer and the keys still place marks, and the
 // prediction's line stands where the readout would (as the window shows no readout). Which
 // column is looked back from, where the keyboard's look back starts and what predict mode holds
-// back are the shown picture's rules (PageShown.mjs).
+// back are the shown picture's rules (PageShown.mjs), and which sentence says each is the
+// module's choice, as the window's (ShadowExplanation.mjs only translates it).
 import { DiagramToolTip } from './DiagramToolTip.mjs';
 import { LampInset, insetHeight, insetWidth } from './LampInset.mjs';
 import { Readout } from './Readout.mjs';
-import { insetPicture, lookBack, measureScene, pointedColumn } from './SceneModel.mjs';
 import {
-    columnText, formulaText, insetCaption, measuresText, sceneMeasuresText,
-} from './ShadowExplanation.mjs';
+    insetPicture, lookBack, lookBackSentences, readoutSentences, toolTipSentences,
+} from './SceneModel.mjs';
+import { sentenceText, sentencesText } from './ShadowExplanation.mjs';
 
 // A finger held this long without moving shows the inset; moving further first is a gesture.
 const longPressDelay = 500;
@@ -84,13 +85,10 @@ export class ShadowExplainer {
         if (!this.#module) {
             return;
         }
-        const measures = measureScene(this.#module, this.#shown.scene());
-        if (this.#shown.predicting) {
-            this.#readout.show('');
-        } else {
-            this.#readout.show(sceneMeasuresText(measures, this.#texts),
-                measuresText(measures, this.#texts) + '\n' + formulaText(measures, this.#texts));
-        }
+        // Screen readers hear why the widths may differ in the area's description instead.
+        const sentences = readoutSentences(this.#module, this.#shown.scene());
+        this.#readout.show(sentencesText(sentences, this.#texts), sentencesText(
+            sentences.filter(({ id }) => id !== 'whyTheyDiffer'), this.#texts));
         this.#toolTip.refresh();
         // A held pointer looks back from what lies under it now; the shown picture keeps the
         // keyboard's point in a new area.
@@ -104,14 +102,12 @@ export class ShadowExplainer {
 
     // The tooltip's text for the point (x, y) of the area.
     #toolTipText(areaX, areaY) {
-        if (!this.#module || this.#shown.predict === 'marking') {
+        if (!this.#module) {
             return '';
         }
         const { x, y } = this.#toPicture(areaX, areaY);
-        const scene = this.#shown.scene();
-        const column = pointedColumn(this.#module, scene, x, y);
-        return column === null ? sceneMeasuresText(measureScene(this.#module, scene), this.#texts)
-            : columnText(lookBack(this.#module, scene, column), this.#texts);
+        return sentencesText(toolTipSentences(this.#module, this.#shown.scene(), x, y),
+            this.#texts);
     }
 
     // The inset for the shown picture's look back, beside the pointer or the keyboard's point,
@@ -130,14 +126,15 @@ export class ShadowExplainer {
             this.#hideInset();
             return;
         }
-        const view = lookBack(this.#module, scene, column);
-        const caption = insetCaption(view, this.#texts);
-        const at = byKeyboard ? this.#toArea(column, view.baseRow) : this.#pointer;
+        const [seen, caption] = lookBackSentences(this.#module, scene, column)
+            .map((sentence) => sentenceText(sentence, this.#texts));
+        const at = byKeyboard ? this.#toArea(column, lookBack(this.#module, scene, column).baseRow)
+            : this.#pointer;
         this.#inset.show(picture, caption, at.x, at.y);
         this.#marker.hidden = !byKeyboard;
         if (byKeyboard) {
             this.#marker.style.transform = `translate(${at.x}px, ${at.y}px)`;
-            this.#readout.say(columnText(view, this.#texts) + '. ' + caption + '.');
+            this.#readout.say(seen + '. ' + caption + '.');
         }
     }
 
