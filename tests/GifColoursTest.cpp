@@ -5,6 +5,7 @@
 #include "DiagramPicture.h"
 #include "GifPalette.h"
 #include "RenderOptions.h"
+#include "RenderUsage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "InputRangeText.h"
 #include "EclipseInputs.h"
 #include "RenderOptions.h"
+#include "RenderUsage.h"
 #include "SceneInputs.h"
 
 #include <gtest/gtest.h>

@@ -1,152 +1,16 @@
 #include "RenderOptions.h"
 
 #include "Animation.h"
-#include "InputRangeText.h"
-#include "OutputFile.h"
+#include "FileKind.h"
+#include "RawOptions.h"
 #include "ShadowScene.h"
+#include "WholeNumber.h"
 
-#include <CLI/CLI.hpp>
-
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <charconv>
-#include <vector>
+#include <utility>
 
 namespace dimmerlin {
 
 namespace {
-
-// A whole number written with decimal digits only, within low..high.
-std::optional<int> ParseNumber(std::string_view text, int low, int high) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::string RangeError(std::string_view option, int low, int high, std::string_view given) {
-    return std::string(option) + " takes a whole number from " + std::to_string(low) + " to " +
-           std::to_string(high) + ", not '" + std::string(given) + "'";
-}
-
-// The texts as given; CLI11 only splits them off the command line, and the checks below turn
-// them into numbers so that every message names the option, its range and the value given.
-struct RawOptions {
-    std::optional<std::string> Ds, Dl, W2l, Lamp, Size, Scale, Output, Sweep, Animate, Fps, Moon,
-        Sun;
-    bool Report = false;
-    bool Profile = false;
-    bool Help = false;
-    bool Bounce = false;
-    bool Fit = false;
-    bool Labels = false;
-    bool Eclipse = false;
-};
-
-// Every option the tool takes: a value option takes one argument (--ds 10 or --ds=10), a flag
-// none. CLI11's names, the first of them the one that messages use. A new option is a field in
-// RawOptions and a row here.
-struct OptionEntry {
-    const char* Names;
-    std::optional<std::string> RawOptions::*Value;
-    bool RawOptions::*Flag;
-};
-
-constexpr OptionEntry OptionTable[] = {
-    {"--help,-h", nullptr, &RawOptions::Help},
-    {"--ds", &RawOptions::Ds, nullptr},
-    {"--dl", &RawOptions::Dl, nullptr},
-    {"--w2l", &RawOptions::W2l, nullptr},
-    {"--lamp", &RawOptions::Lamp, nullptr},
-    {"--size", &RawOptions::Size, nullptr},
-    {"--scale", &RawOptions::Scale, nullptr},
-    {"-o,--output", &RawOptions::Output, nullptr},
-    {"--report", nullptr, &RawOptions::Report},
-    {"--profile", nullptr, &RawOptions::Profile},
-    {"--sweep", &RawOptions::Sweep, nullptr},
-    {"--animate", &RawOptions::Animate, nullptr},
-    {"--fps", &RawOptions::Fps, nullptr},
-    {"--bounce", nullptr, &RawOptions::Bounce},
-    {"--fit", nullptr, &RawOptions::Fit},
-    {"--labels", nullptr, &RawOptions::Labels},
-    {"--eclipse", nullptr, &RawOptions::Eclipse},
-    {"--moon,--moon-km", &RawOptions::Moon, nullptr},
-    {"--sun,--sun-km", &RawOptions::Sun, nullptr},
-};
-
-// "--report" of "-h,--report": the name that messages use.
-std::string FirstName(const char* names) {
-    const std::string_view all(names);
-    return std::string(all.substr(0, all.find(',')));
-}
-
-// Each name in CLI11's comma-separated list, dashes included.
-std::vector<std::string_view> NamesOf(const char* names) {
-    std::vector<std::string_view> result;
-    std::string_view rest(names);
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        result.push_back(rest.substr(0, comma));
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-    }
-    return result;
-}
-
-// Whether the argument is a value option's name alone, so that the next argument is its value,
-// which may itself start with dashes (-o --, --ds --dl).
-bool TakesTheNextArgument(std::string_view argument) {
-    for (const OptionEntry& option : OptionTable) {
-        for (const std::string_view name : NamesOf(option.Names)) {
-            if (option.Value && argument == name) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// Where the options end: at the first "--" in an option's place, as in every program, or after
-// the last argument.
-std::size_t EndOfOptions(std::span<const std::string_view> arguments) {
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        if (arguments[index] == "--") {
-            return index;
-        }
-        if (TakesTheNextArgument(arguments[index])) {
-            ++index;
-        }
-    }
-    return arguments.size();
-}
-
-// CLI11 reads a value after a flag's name and an equals sign (--report=no turns the report off)
-// and gives no sign of it afterwards, so such arguments are found before it parses. Values of
-// value options are skipped.
-std::optional<std::string> FlagGivenAValue(std::span<const std::string_view> options) {
-    for (std::size_t index = 0; index < options.size(); ++index) {
-        const std::string_view argument = options[index];
-        if (TakesTheNextArgument(argument)) {
-            ++index;
-            continue;
-        }
-        for (const OptionEntry& option : OptionTable) {
-            for (const std::string_view name : NamesOf(option.Names)) {
-                if (option.Flag && argument.starts_with(name) &&
-                    argument.substr(name.size()).starts_with('=')) {
-                    return FirstName(option.Names) + " takes no value, not '" +
-                           std::string(argument.substr(name.size() + 1)) + "'";
-                }
-            }
-        }
-    }
-    return std::nullopt;
-}
 
 struct NumberOption {
     const char* Name;
@@ -155,60 +19,6 @@ struct NumberOption {
     int Low;
     int High;
 };
-
-std::string ParseMessage(const CLI::App& app, const CLI::ParseError& error) {
-    const std::string what = error.what();
-    for (const CLI::Option* option : app.get_options()) {
-        if (what.starts_with(option->get_name() + ":")) {
-            if (option->check_name("-o")) {
-                return "-o needs a file name, or - for standard output";
-            }
-            return option->get_name() + " needs a value; see --help";
-        }
-    }
-    return what;
-}
-
-// The kinds of file the tool writes, told by the name's extension.
-enum class FileKind { Png, Gif, Svg, Csv, Json };
-
-struct KnownExtension {
-    std::string_view Extension;
-    FileKind Kind;
-    const char* Noun; // what a file of the kind holds, for messages
-};
-
-constexpr KnownExtension KnownExtensions[] = {
-    {"png", FileKind::Png, "a PNG picture"},  {"gif", FileKind::Gif, "a GIF picture"},
-    {"svg", FileKind::Svg, "an SVG picture"}, {"csv", FileKind::Csv, "a CSV table"},
-    {"json", FileKind::Json, "JSON"},
-};
-
-// The known extension that the file name ends in, in any mix of capitals.
-const KnownExtension* ExtensionOf(std::string_view name) {
-    const std::string extension = FileExtensionOf(name);
-    for (const KnownExtension& known : KnownExtensions) {
-        if (extension == known.Extension) {
-            return &known;
-        }
-    }
-    return nullptr;
-}
-
-// The kind of file that the output's name asks for, the same rule for every product: the kind
-// its extension names; otherwise, for a stream (standard output, a descriptor's name such as
-// /dev/stdout, a device, a FIFO) the product's own default, as for -o -; none otherwise. A
-// folder gets the default too, so that the writing names the system's reason.
-std::optional<FileKind> KindAsked(const std::string& name, FileKind streamDefault) {
-    if (const KnownExtension* extension = ExtensionOf(name)) {
-        return extension->Kind;
-    }
-    struct stat target {};
-    if (IsStreamName(name) || (stat(name.c_str(), &target) == 0 && S_ISDIR(target.st_mode))) {
-        return streamDefault;
-    }
-    return std::nullopt;
-}
 
 // The option that sets the input a sweep or an animation steps through.
 const std::optional<std::string>& FixedValueOf(const RawOptions& raw, SceneInput input) {
@@ -335,7 +145,7 @@ std::optional<std::string> CheckEclipseOptions(const RawOptions& raw, RenderOpti
         if (!given) {
             continue;
         }
-        const std::optional<int> value = ParseNumber(*given, info.Min, info.Max);
+        const std::optional<int> value = ParseWholeNumber(*given, info.Min, info.Max);
         if (!value || !EclipseInputs::Fits(info.Input, *value)) {
             return "--" + std::string(info.Name) + " takes a whole number of kilometres from " +
                    std::to_string(info.Min) + " to " + std::to_string(info.Max) + " in steps of " +
@@ -349,142 +159,12 @@ std::optional<std::string> CheckEclipseOptions(const RawOptions& raw, RenderOpti
 
 } // namespace
 
-std::string RenderUsage() {
-    return FillInputRanges(R"(Usage: dimmerlin-render [OPTION]... -o FILE.png|FILE.gif|FILE.svg
-       dimmerlin-render [OPTION]... --animate NAME=FROM:TO:STEP -o FILE.png|FILE.gif
-       dimmerlin-render [OPTION]... --report [-o FILE.json]
-       dimmerlin-render [OPTION]... --sweep NAME=FROM:TO:STEP [-o FILE.csv | -o FILE.png]
-       dimmerlin-render [OPTION]... --profile [-o FILE.csv | -o FILE.png]
-       dimmerlin-render --eclipse [--moon KM] [--sun KM] -o FILE.png|FILE.svg
-       dimmerlin-render --eclipse [--moon KM] [--sun KM] --report [-o FILE.json]
-Paints the soft-shadow diagram of Dimmerlin, exactly as the window shows it, into a picture
-file or an animation of one input sweeping its range, or writes the shadow's measures in
-pixels or the brightness along the screen.
-
-  --ds N        distance from the plate to the screen, @ds.min@..@ds.max@ (default @ds.start@)
-  --dl N        distance from the lamp to the plate, @dl.min@..@dl.max@ (default @dl.start@)
-  --w2l N       half-width of the lamp, @w2l.min@..@w2l.max@; 0 is a point lamp (default @w2l.start@)
-  --lamp KIND   the lamp: strip, the straight lamp of half-width --w2l (default);
-                2 to 9, that many point lamps spread evenly from -w2l to +w2l; rgb, a
-                red, a green and a blue lamp at -w2l, 0 and +w2l, which make coloured
-                shadows; disc, a round lamp of radius --w2l. The shadow's edges are the
-                same for every kind, and so are a sweep's measures; the report names
-                the kind, and the profile gives the part of the light each point sees
-                (for rgb, also its colour in words)
-  --size WxH    size of the drawing area in pixels, each 1..16384 (default 725x618,
-                the window's drawing area at its designed size); for a plot, its size
-                (default 800x500, from 320x200 to 4096x4096); not for a table or a report
-  --scale K     enlarge every pixel to K by K pixels, 1..8, so that a printed picture
-                stays sharp (default 1); the result may be at most 16384 pixels a side
-  -o FILE       where to write; - writes to standard output (for a picture, only when it
-                is redirected to a file or a program, not onto a terminal). For the
-                diagram, the name's extension picks the kind: .png (PNG), .gif (GIF) or
-                .svg (SVG, a vector picture that prints sharp at any size; no --scale);
-                standard output, a device and a descriptor's name such as /dev/stdout
-                get PNG
-  --animate NAME=FROM:TO:STEP
-                an animation: one frame for each value of ds, dl or w2l from FROM to TO
-                by STEP (negative to run downward), the other two as set; at most 1000
-                frames. .png writes an animated PNG, exact in every pixel (viewers
-                without APNG show the first frame); .gif writes a GIF for slide programs
-  --fps N       frames per second of the animation, 1..60 (default 10); a GIF shows
-                each frame for at least 1/50 s
-  --bounce      play the animation forward and back again
-  --fit         the fit view: the whole apparatus (lamp, plate, rays, screen) inside
-                the picture at every value, at a zoom that depends only on --size;
-                without it the picture is the window's designed view
-  --labels      name the lamp, the plate, the screen, the umbra and the penumbras on
-                the picture (in English)
-  --report      write the shadow's measures as JSON instead of the picture: the case,
-                the umbra, penumbra, shadow and overlap widths and the shadow's height
-                as drawn, in whole pixels, then the four widths by the formula with two
-                decimals (the drawn edges are cut back to whole pixels, so the two may
-                differ by a pixel or two); to standard output unless -o names a file
-                (not one ending in .png, .gif, .svg or .csv)
-  --sweep NAME=FROM:TO:STEP
-                step one input (NAME ds, dl or w2l) from FROM to TO by STEP (negative
-                to step downward) and write the measures for each value: a CSV table
-                with a header row (-o FILE.csv, or standard output without -o), or a
-                line chart of the widths (-o FILE.png)
-  --profile     write the brightness along the screen as a CSV table: for each column
-                of the picture's width (--size), its x from the axis, its zone (lit,
-                penumbra, umbra or overlap) and the part of the lamp it sees in percent;
-                to standard output or -o FILE.csv. With -o FILE.png (or .svg, or .gif, also
-                with --animate) the diagram with that part drawn as a graph along its
-                bottom, column under column of the band, the edges marked and the
-                widths written
-  --eclipse     the Sun, the Moon and the Earth in place of the classroom's lamp, plate
-                and screen: a schematic picture (not to scale; its numbers are true) of
-                the umbra's and penumbra's cones, the antumbra beyond the umbra's apex
-                and the Earth's surface shaded by the part of the Sun each point sees,
-                named in English, as PNG or SVG (--size and --scale as for the diagram);
-                with --report, the Moon's shadow on the Earth by similar triangles as
-                JSON (total or annular, the umbra's length, the umbra's, antumbra's and
-                penumbra's diameters in km, the Sun's and the Moon's angular diameters
-                in arcminutes)
-  --moon KM     with --eclipse, the distance from the Earth's centre to the Moon's,
-                @moon.min@..@moon.max@ in steps of @moon.step@ (default @moon.start@); also --moon-km
-  --sun KM      with --eclipse, the distance from the Earth's centre to the Sun's,
-                @sun.min@..@sun.max@ in steps of @sun.step@ (default @sun.start@); also --sun-km
-  --help        show this help and exit
-
-Each option may be given once, and --report, --profile, --fit, --labels, --bounce,
---eclipse and --help take no value; -- ends the options, and nothing may follow it. An
-option that would have no effect is refused: the swept input's own option beside --sweep or
---animate, --size for a sweep's table or a report, --scale, --fit and --labels for anything
-but the diagram's picture, the classroom's options with --eclipse and the eclipse's without
-it.
-
-A GIF frame holds at most 256 colours. A picture can have more: the diagram alone 258
-(white, red, blue and 255 greys), with the graph 259, with the labels about 300, since
-their smoothed letters add greys. Then as many greys as there are colours over 256, those
-with the fewest pixels, are each stored one grey level lighter or darker: at most 2 for the
-diagram, 3 with the graph, about 50 with the labels. Black, white and every colour that is
-not grey stay exact, and so does every frame of at most 256 colours.
-
-A failed run leaves no file behind. Exit status: 0 on success, 2 on bad arguments or
-when the output cannot be written.
-)");
-}
-
 ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
-    // The tool takes options alone, so whatever follows "--" is refused below as unexpected.
-    const std::size_t end = EndOfOptions(arguments);
-    const std::span<const std::string_view> afterOptions =
-        arguments.subspan(std::min(end + 1, arguments.size()));
-    arguments = arguments.first(end);
-    if (const std::optional<std::string> error = FlagGivenAValue(arguments)) {
-        return {std::nullopt, *error};
+    const RawOptionsRead read = ReadRawOptions(arguments);
+    if (!read.Raw) {
+        return {std::nullopt, read.Error};
     }
-    RawOptions raw;
-    CLI::App app("dimmerlin-render", "dimmerlin-render");
-    app.set_help_flag();
-    app.allow_extras();
-    // CLI11 would throw its own message at a repeated option; this way it counts every one,
-    // and a repeat is refused below in our words.
-    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    std::vector<std::pair<const CLI::Option*, const char*>> registered;
-    for (const OptionEntry& option : OptionTable) {
-        registered.emplace_back(option.Value ? app.add_option(option.Names, raw.*option.Value)
-                                             : app.add_flag(option.Names, raw.*option.Flag),
-                                option.Names);
-    }
-
-    // CLI11 takes the arguments last first.
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    try {
-        app.parse(std::move(reversed));
-    } catch (const CLI::ParseError& error) {
-        return {std::nullopt, ParseMessage(app, error)};
-    }
-    // A repeated option would leave one of its values without effect, and which one is a
-    // guess: `-o a.png -o b.png` is refused rather than writing only b.png.
-    for (const auto& [option, names] : registered) {
-        if (option->count() > 1) {
-            return {std::nullopt,
-                    FirstName(names) + " is given more than once; give each option once"};
-        }
-    }
+    const RawOptions& raw = *read.Raw;
     RenderOptions options;
     if (raw.Help) {
         options.Help = true;
@@ -505,7 +185,7 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         if (!number.Given) {
             continue;
         }
-        const auto parsed = ParseNumber(*number.Given, number.Low, number.High);
+        const auto parsed = ParseWholeNumber(*number.Given, number.Low, number.High);
         if (!parsed) {
             return {std::nullopt, RangeError(number.Name, number.Low, number.High, *number.Given)};
         }
@@ -525,10 +205,10 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         const std::size_t cross = value.find('x');
         const auto width = cross == std::string_view::npos
                                ? std::nullopt
-                               : ParseNumber(value.substr(0, cross), 1, MaxPictureSide);
+                               : ParseWholeNumber(value.substr(0, cross), 1, MaxPictureSide);
         const auto height = cross == std::string_view::npos
                                 ? std::nullopt
-                                : ParseNumber(value.substr(cross + 1), 1, MaxPictureSide);
+                                : ParseWholeNumber(value.substr(cross + 1), 1, MaxPictureSide);
         if (!width || !height) {
             return {std::nullopt, "--size takes WIDTHxHEIGHT, each a whole number from 1 to " +
                                       std::to_string(MaxPictureSide) + ", not '" +
@@ -537,15 +217,8 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         options.Width = *width;
         options.Height = *height;
     }
-    if (const std::vector<std::string> unknown = app.remaining(); !unknown.empty()) {
-        const std::string& first = unknown.front();
-        return {std::nullopt,
-                (first.starts_with('-') ? "unknown option '" : "unexpected argument '") + first +
-                    "'; see --help"};
-    }
-    if (!afterOptions.empty()) {
-        return {std::nullopt,
-                "unexpected argument '" + std::string(afterOptions.front()) + "'; see --help"};
+    if (raw.Stray) {
+        return {std::nullopt, *raw.Stray};
     }
     if (raw.Output && raw.Output->empty()) {
         return {std::nullopt, "-o needs a file name, or - for standard output"};

@@ -61,6 +61,4 @@ struct ParsedRenderOptions {
 // Parses the arguments after the program's name.
 ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> arguments);
 
-std::string RenderUsage();
-
 } // namespace dimmerlin

@@ -11,6 +11,7 @@
 #include "PngWriter.h"
 #include "ProfileTable.h"
 #include "RenderOptions.h"
+#include "RenderUsage.h"
 #include "ShadowReport.h"
 #include "SweepPlot.h"
 #include "TCanvas.h"
