@@ -5,6 +5,7 @@
 #include "ColumnShade.h"
 #include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
+#include "EclipsePicture.h"
 #include "Prediction.h"
 #include "PredictionMarks.h"
 #include "SceneFigures.h"
@@ -134,6 +135,30 @@ void BM_DrawDrag(benchmark::State& state, SceneInput bar) {
 BENCHMARK_CAPTURE(BM_DrawDrag, ds, SceneInput::Ds);
 BENCHMARK_CAPTURE(BM_DrawDrag, dl, SceneInput::Dl);
 BENCHMARK_CAPTURE(BM_DrawDrag, w2l, SceneInput::W2l);
+
+// The eclipse's picture, one redraw per step of a distance over its whole range, as a dragged
+// thumb does: its cones, the Earth's band worked out row by row from the two discs' overlap, its
+// names and sentences.
+void BM_DrawEclipseDrag(benchmark::State& state, EclipseInput bar) {
+    const EclipseInputInfo& info = InfoOf(bar);
+    int position = info.Min;
+    for (auto _ : state) {
+        TBitmap bitmap = DrawEclipse(Width, Height, EclipseInputs().With(bar, position));
+        benchmark::DoNotOptimize(bitmap.Bits());
+        position = position == info.Max ? info.Min : position + info.Step;
+    }
+}
+BENCHMARK_CAPTURE(BM_DrawEclipseDrag, moon, EclipseInput::Moon);
+BENCHMARK_CAPTURE(BM_DrawEclipseDrag, sun, EclipseInput::Sun);
+
+void BM_DrawEclipse(benchmark::State& state, int width, int height) {
+    for (auto _ : state) {
+        TBitmap bitmap = DrawEclipse(width, height, EclipseInputs());
+        benchmark::DoNotOptimize(bitmap.Bits());
+    }
+}
+BENCHMARK_CAPTURE(BM_DrawEclipse, 725x618, Width, Height);
+BENCHMARK_CAPTURE(BM_DrawEclipse, 1920x1080, 1920, 1080);
 
 // The fit view and the labels against the designed view, redrawn at the same area size: the
 // fit view shades every band column from the part of the lamp seen, the labels place and draw

@@ -196,11 +196,15 @@ void PaintSurfaceBand(Canvas& canvas, const Figure& f) {
         const double dy = y - l.AxisY;
         const double x = f.SurfaceX(dy);
         const SunSight sight = SunSeenFrom(f.Bodies, x - l.MoonX, dy);
+        if (sight.Seen == SunSight::Eclipse::None) {
+            continue; // the Earth's own colour is there already
+        }
         const TColor shade = EclipseShade(sight.CoveredPart);
         canvas.Pen.Color = shade;
         canvas.Brush.Color = shade;
         canvas.Brush.Style = TBrushStyle::bsSolid;
-        const int column = Round(x);
+        // Inside the rim, which is one pixel wide where the shadow falls, near the axis.
+        const int column = Round(x) + 1;
         canvas.Rectangle(column, y, column + thickness, y + 1);
     }
 }
@@ -274,6 +278,8 @@ struct Leader {
 };
 
 struct Placement {
+    // The note that the figure is not to scale first, where it is placed, then the names.
+    bool Note = false;
     std::vector<PlacedLabel> Labels;
     std::vector<Leader> Leaders;
 };
@@ -304,7 +310,7 @@ Placement Place(int Width, int Height, const Figure& f, const EclipseTexts& text
         return &placement.Labels.back();
     };
     const auto width = [](const std::string& text) { return LabelTextWidth(text) + 2; };
-    add(texts.NotToScale, Margin, Margin / 2);
+    placement.Note = add(texts.NotToScale, Margin, Margin / 2) != nullptr;
     // The Sun's name in the middle of its part in the picture, the Moon's over it.
     const double sunLeft = std::max(0.0, l.SunX - l.SunRadius);
     add(texts.Sun, (sunLeft + l.SunX + l.SunRadius) / 2 - width(texts.Sun) / 2.0,
@@ -414,11 +420,6 @@ void PaintEclipse(Canvas& canvas, const EclipseInputs& inputs, const EclipseText
         paintApex();
     }
     PaintSurfaceBand(canvas, f);
-    canvas.Pen.Color = EarthRimColor;
-    canvas.Brush.Style = TBrushStyle::bsClear;
-    const double earthRadius = l.EarthRadius;
-    canvas.Ellipse(Round(f.EarthCentreX() - earthRadius), Round(l.AxisY - earthRadius),
-                   Round(f.EarthCentreX() + earthRadius) + 1, Round(l.AxisY + earthRadius) + 1);
     PaintRays(canvas, f);
     if (!f.Total) {
         paintApex();
@@ -431,7 +432,15 @@ void PaintEclipse(Canvas& canvas, const EclipseInputs& inputs, const EclipseText
         canvas.MoveTo(Round(leader.From.X), Round(leader.From.Y));
         canvas.LineTo(leader.To.X, leader.To.Y);
     }
-    PaintLabels(canvas, placement.Labels);
+    // The note stands on the white ground of the top corner, where it needs no rim.
+    const std::vector<PlacedLabel> named(placement.Labels.begin() + (placement.Note ? 1 : 0),
+                                         placement.Labels.end());
+    PaintLabels(canvas, named);
+    canvas.Font.Color = clBlack;
+    if (placement.Note) {
+        const PlacedLabel& note = placement.Labels.front();
+        canvas.TextOut(note.X1 + 1, note.Y1 + 1, note.Text);
+    }
     // The sentences under the figure, on the white ground below it.
     canvas.Pen.Color = clWhite;
     canvas.Brush.Color = clWhite;
