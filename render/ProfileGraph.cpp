@@ -15,11 +15,22 @@ namespace dimmerlin {
 
 namespace {
 
-// The strip: a line of words, 100 rows of curve (one per percent), and room for the 0 % mark.
-constexpr int StripHeight = 136;
-constexpr int WordsHeight = 24;
-constexpr int BelowCurve = 12;
+// The strip: a line of words, 100 rows of curve (one per percent), and room for the 0 % mark
+// under the lowest grid line, with a row to spare above and below each line of words.
+constexpr int CurveHeight = 100;
 constexpr int Margin = 4;
+
+int WordsHeight() {
+    return Canvas::TextHeight() + 4;
+}
+
+int BelowCurve() {
+    return Canvas::TextHeight() + 2;
+}
+
+int StripHeight() {
+    return WordsHeight() + CurveHeight + BelowCurve();
+}
 
 constexpr TColor FrameColor = 0xA0A0A0;
 constexpr TColor GridColor = 0xE0E0E0;
@@ -143,14 +154,20 @@ void PaintCurves(Canvas& canvas, const ProfileGraphLayout& layout, const ShadowS
 
 ProfileGraphLayout LayoutProfileGraph(int Height) {
     // Half the picture at most, so that a low picture keeps room for the band above.
-    const int strip = std::max(std::min(StripHeight, Height / 2), std::min(Height, 8));
+    const int strip = std::max(std::min(StripHeight(), Height / 2), std::min(Height, 8));
     const int top = Height - strip;
-    const bool words = strip == StripHeight;
+    const bool words = strip == StripHeight();
     // Without words, a thin rim above and below the curve, as far as the strip allows.
     const int rim = std::min(2, strip / 4);
-    const int fullRow = top + (words ? WordsHeight : rim);
-    const int noneRow = std::max(Height - (words ? BelowCurve : 1 + rim), fullRow);
-    return {top, fullRow, noneRow, words};
+    const int fullRow = top + (words ? WordsHeight() : rim);
+    const int noneRow = std::max(Height - (words ? BelowCurve() : 1 + rim), fullRow);
+    const int halfRow = (fullRow + noneRow + 1) / 2;
+    return {top,
+            fullRow,
+            noneRow,
+            words,
+            top + (WordsHeight() - Canvas::TextHeight()) / 2,
+            {fullRow + 1, halfRow + 1, noneRow + 1}};
 }
 
 int ProfileGraphRow(const ProfileGraphLayout& layout, const Fraction& seen) {
@@ -182,9 +199,9 @@ void PaintProfileGraph(Canvas& canvas, const SceneInputs& inputs, const ProfileG
     if (layout.Words) {
         // The scale's marks, at the left end of their grid lines.
         canvas.Font.Color = GridTextColor;
-        canvas.TextOut(Margin, layout.FullRow + 1, "100 %");
-        canvas.TextOut(Margin, halfRow + 1, "50 %");
-        canvas.TextOut(Margin, layout.NoneRow + 1 - (Canvas::TextHeight() - BelowCurve), "0 %");
+        canvas.TextOut(Margin, layout.MarkRows[0], "100 %");
+        canvas.TextOut(Margin, layout.MarkRows[1], "50 %");
+        canvas.TextOut(Margin, layout.MarkRows[2], "0 %");
     }
 
     // The shadow's edges, where the band changes its kind of grey.
@@ -192,7 +209,7 @@ void PaintProfileGraph(Canvas& canvas, const SceneInputs& inputs, const ProfileG
     for (const int edge :
          {scene.OuterLeftX, scene.UmbraLeftX, scene.UmbraRightX, scene.OuterRightX}) {
         if (edge >= 0 && edge < width) {
-            DashedColumn(canvas, edge, layout.FullRow - 4, layout.NoneRow + 5);
+            DashedColumn(canvas, edge, layout.FullRow - 2, layout.NoneRow + 3);
         }
     }
 
@@ -202,7 +219,7 @@ void PaintProfileGraph(Canvas& canvas, const SceneInputs& inputs, const ProfileG
         return;
     }
     canvas.Font.Color = clBlack;
-    const int textTop = layout.Top + (WordsHeight - Canvas::TextHeight()) / 2;
+    const int textTop = layout.WordsRow;
     std::vector<TextBox> taken{{Margin, Margin + Canvas::TextWidth(texts.Title)}};
     canvas.TextOut(Margin, textTop, texts.Title);
 

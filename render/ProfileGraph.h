@@ -23,6 +23,11 @@ struct ProfileGraphLayout {
     int FullRow; // the row of the whole lamp seen
     int NoneRow; // the row of none of it: FullRow + 100 when the picture is 272 rows or higher
     bool Words;  // whether the strip has room for its title and the widths
+    // With words, the first rows of their lines, each wholly inside the strip and clear of the
+    // grid lines: the title's and the widths' line, and the marks 100 %, 50 % and 0 %, each just
+    // under its grid line.
+    int WordsRow;
+    int MarkRows[3];
 };
 
 // Requires Height >= 1.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace dimmerlin {
@@ -85,7 +87,7 @@ TEST(ProfileGraphTest, LeavesTheDiagramAboveTheStripAsItIs) {
     }
     // The four edges are marked by dashes in the rays' red, on the band's edge columns.
     for (const int edge : {362, 462, 562}) {
-        EXPECT_EQ(withGraph.PixelAt(edge, layout.FullRow + 2), PixelFromColor(clRed)) << edge;
+        EXPECT_EQ(withGraph.PixelAt(edge, layout.FullRow - 1), PixelFromColor(clRed)) << edge;
     }
 }
 
@@ -116,6 +118,58 @@ TEST(ProfileGraphTest, LabelsStayInSightAboveTheGraph) {
             }
         }
         EXPECT_GT(changed, 0) << "the lamp is not named in sight";
+    }
+}
+
+// Every word of the graph is wholly inside the picture, clear of the grid lines and of the
+// other lines of words, at every height that has words, and is painted inside its line: the
+// marks' grey and the words' black appear nowhere else in the strip.
+TEST(ProfileGraphTest, EveryWordIsWhollyInsideThePicture) {
+    const int lineHeight = Canvas::TextHeight();
+    PictureStyle style;
+    style.Profile = true;
+    for (int height = 200; height <= 3000; ++height) {
+        const ProfileGraphLayout layout = LayoutProfileGraph(height);
+        if (!layout.Words) {
+            continue;
+        }
+        SCOPED_TRACE(height);
+        const int halfRow = (layout.FullRow + layout.NoneRow + 1) / 2;
+        const int gridRows[] = {layout.FullRow, halfRow, layout.NoneRow};
+        std::vector<std::pair<int, int>> lines{{layout.WordsRow, layout.WordsRow + lineHeight}};
+        for (const int top : layout.MarkRows) {
+            lines.emplace_back(top, top + lineHeight);
+        }
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const auto [first, end] = lines[k];
+            EXPECT_GT(first, layout.Top) << "line " << k;
+            EXPECT_LT(end, height) << "line " << k << " reaches the picture's last row";
+            for (const int grid : gridRows) {
+                EXPECT_FALSE(first <= grid && grid < end) << "line " << k << " crosses " << grid;
+            }
+            for (std::size_t other = 0; other < k; ++other) {
+                EXPECT_TRUE(end <= lines[other].first || lines[other].second <= first)
+                    << "lines " << other << " and " << k;
+            }
+        }
+        // The layout's rows at every height; the pixels up to a window's height and then at a
+        // sample.
+        if (height > 700 && height % 97 != 0) {
+            continue;
+        }
+        const TBitmap picture = DrawDiagramPicture(725, height, SceneInputs(150, 150, 50), style);
+        for (int y = layout.Top + 1; y < height; ++y) {
+            const bool inLine = std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+                return line.first <= y && y < line.second;
+            });
+            for (int x = 0; x < 60 && !inLine; ++x) {
+                const Pixel pixel = picture.PixelAt(x, y);
+                const int red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF,
+                          blue = pixel & 0xFF;
+                // Grey or black, as only words are in the strip's left columns.
+                ASSERT_FALSE(red == green && green == blue && red < 0xD0) << x << "," << y;
+            }
+        }
     }
 }
 
