@@ -56,6 +56,15 @@ void Prediction::Select(int mark) {
     }
 }
 
+int Prediction::KeyPlacement() const {
+    const std::optional<int> last = Mark(selected);
+    // In 64 bits, so that no step wraps round the end of int.
+    return last ? static_cast<int>(
+                      std::min<long long>(static_cast<long long>(*last) + KeyPlacementStep,
+                                          std::numeric_limits<int>::max()))
+                : -FirstKeyPlacement;
+}
+
 int Prediction::PlacedCount() const {
     int count = 0;
     for (const auto& mark : marks) {

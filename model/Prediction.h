@@ -33,6 +33,13 @@ struct PredictionTargets {
 // The same at every drawing width: the edges lie at fixed distances from the axis.
 PredictionTargets TargetsOf(const ShadowScene& scene);
 
+// How close to a mark a press picks it up to drag, in the diagram's pixels.
+inline constexpr int DragReach = 6;
+// Where Space places a mark: this far right of the selected one, the first this far left of the
+// axis.
+inline constexpr int KeyPlacementStep = 20;
+inline constexpr int FirstKeyPlacement = 100;
+
 // A student's marks on the screen line: up to four positions, one for each edge in order, and
 // the mark that keys move.
 class Prediction {
@@ -46,6 +53,10 @@ public:
 
     // Selects a placed mark; an unplaced one is ignored.
     void Select(int mark);
+
+    // Where Space places the next mark: KeyPlacementStep right of the selected mark, or, while
+    // none is placed, FirstKeyPlacement left of the axis; a front end keeps it in its picture.
+    int KeyPlacement() const;
 
     int Selected() const { return selected; }
     std::optional<int> Mark(int mark) const { return marks[static_cast<std::size_t>(mark)]; }

@@ -92,5 +92,21 @@ TEST(PredictionTest, MarksArePlacedInOrderMovedAndChecked) {
     EXPECT_EQ(prediction.Selected(), 0) << "an unplaced mark cannot be selected";
 }
 
+// Space places the first mark left of the axis and each next one right of the selected mark,
+// whichever that is, without wrapping round the end of int.
+TEST(PredictionTest, SpacePlacesRightOfTheSelectedMark) {
+    Prediction prediction;
+    EXPECT_EQ(prediction.KeyPlacement(), -FirstKeyPlacement);
+    prediction.PlaceNext(-30);
+    EXPECT_EQ(prediction.KeyPlacement(), -30 + KeyPlacementStep);
+    prediction.PlaceNext(40);
+    prediction.Select(0);
+    EXPECT_EQ(prediction.KeyPlacement(), -30 + KeyPlacementStep);
+    prediction.Move(1, INT_MAX - 5);
+    EXPECT_EQ(prediction.KeyPlacement(), INT_MAX);
+    prediction.Clear();
+    EXPECT_EQ(prediction.KeyPlacement(), -FirstKeyPlacement);
+}
+
 } // namespace
 } // namespace dimmerlin

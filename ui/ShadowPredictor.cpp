@@ -18,12 +18,6 @@ namespace dimmerlin {
 
 namespace {
 
-// How close to a mark a press picks it up to drag, in the diagram's pixels.
-constexpr int DragReach = 6;
-// Where Space places a mark: this far right of the last one, the first this far left of the
-// axis.
-constexpr int KeyPlacementStep = 20;
-constexpr int FirstKeyPlacement = 100;
 constexpr int LineMargin = 6;
 
 QString Signed(int value) {
@@ -172,10 +166,7 @@ bool ShadowPredictor::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
     }
     const int selected = prediction.Selected();
     if (key == Qt::Key_Space) {
-        const std::optional<int> last = prediction.Mark(selected);
-        const int position =
-            last && prediction.PlacedCount() > 0 ? *last + KeyPlacementStep : -FirstKeyPlacement;
-        prediction.PlaceNext(ClampedPosition(position));
+        prediction.PlaceNext(ClampedPosition(prediction.KeyPlacement()));
     } else if (key >= Qt::Key_1 && key <= Qt::Key_4) {
         prediction.Select(key - Qt::Key_1);
     } else if ((key == Qt::Key_Left || key == Qt::Key_Right) && prediction.Mark(selected)) {

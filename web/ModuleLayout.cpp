@@ -2,7 +2,8 @@
 // enumerations their fields hold, as JSON text: web/make-module-layout.mjs writes the page's copy
 // from it at build time, so that the page's JavaScript names what the C++ declares and never
 // counts positions or copies an enumeration's order; and the constants it shares with the
-// window (the designed drawing area). The model's table of the inputs comes as
+// window (the designed drawing area, how near a press picks up a mark) and the number that
+// stands for no column. The model's table of the inputs comes as
 // JSON text too, for web/make-scene-inputs.mjs.
 
 #include "DesignedArea.h"
@@ -16,6 +17,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -232,7 +234,9 @@ std::string LayoutText() {
            EnumerationNames<ShownAction>("ShownAction") + "," +
            EnumerationNames<SentenceId>("SentenceId") +
            "},\"constants\":{\"designedArea\":{\"width\":" + std::to_string(DesignedWidth) +
-           ",\"height\":" + std::to_string(DesignedHeight) + "}}}";
+           ",\"height\":" + std::to_string(DesignedHeight) +
+           "},\"dragReach\":" + std::to_string(DragReach) +
+           ",\"noColumn\":" + std::to_string(INT32_MIN) + "}}";
 }
 
 // [{"key": "ds", "min": 0, ...}, ...], a row for each input in the table's order.

@@ -124,8 +124,15 @@ EMSCRIPTEN_KEEPALIVE const PageCheck* CheckMarks() {
     return &checkAnswer;
 }
 
-// The axis's column in the designed view of the scene's area, where the keys place the first
-// mark from; INT32_MIN for values out of range.
+// The column where Space places the next mark, Prediction's rule, in the designed view of the
+// scene's area (the page keeps it in the picture); INT32_MIN for values out of range.
+EMSCRIPTEN_KEEPALIVE int KeyPlacementColumn() {
+    const std::optional<ShadowScene> scene = DesignedScene();
+    return scene ? ColumnOfPosition(*scene, prediction.KeyPlacement()) : NoMark;
+}
+
+// The axis's column in the designed view of the scene's area; INT32_MIN for values out of
+// range.
 EMSCRIPTEN_KEEPALIVE int AxisColumn() {
     const PageScene& scene = ThePageScene();
     if (scene.Width < MinWidth || !InRange(scene)) {

@@ -5,9 +5,9 @@
 // ('off', 'marking' or 'checked'), as the module's shown picture says (changeShown). Each call writes it into the module's block by the fields'
 // names, and each answer is read from its block by name (ModuleLayout.mjs, made from the module
 // at build time, holds where each field lies).
-import { blocks, enumerations } from './ModuleLayout.mjs';
+import { blocks, constants, enumerations } from './ModuleLayout.mjs';
 
-const noColumn = -0x80000000;
+const { noColumn } = constants;
 
 // A block's fields as [name, index of its first number, count, how to read it].
 function fieldsOf(block) {
@@ -261,6 +261,12 @@ export const prediction = {
     check(module, scene) {
         writeScene(module, scene);
         return readAnswer(module, 'check', module._CheckMarks());
+    },
+    // The column where Space places the next mark: right of the selected one, or the first
+    // left of the axis.
+    keyPlacement(module, scene) {
+        writeScene(module, scene);
+        return module._KeyPlacementColumn();
     },
     // The column of the designed view's axis.
     axis(module, scene) {

@@ -8,15 +8,13 @@
 // and how the try went, and screen readers hear it once it settles. Whether predict mode is on
 // and checked is the shown picture's (PageShown.mjs), which starts a try without marks.
 import { Readout } from './Readout.mjs';
+import { constants } from './ModuleLayout.mjs';
 import { prediction } from './SceneModel.mjs';
 
 // How close to a mark a press picks it up to drag, in CSS pixels: as in the window for a mouse
 // or a pen, and wider for a finger, which covers more than it points at.
-const dragReach = 6;
+const { dragReach } = constants;
 const touchDragReach = 12;
-// Where Space places a mark: this far right of the selected one, the first left of the axis.
-const keyPlacementStep = 20;
-const firstKeyPlacement = 100;
 
 const signed = (value) => (value > 0 ? '+' : '') + value;
 
@@ -260,11 +258,8 @@ export class ShadowPredictor {
             const scene = this.#shown.scene();
             const { marks, selected } = prediction.state(module, scene);
             if (event.key === ' ') {
-                const placed = marks.some((mark) => mark !== null);
-                const column = placed && marks[selected] !== null
-                    ? marks[selected] + keyPlacementStep
-                    : prediction.axis(module, scene) - firstKeyPlacement;
-                prediction.placeNext(module, scene, this.#clampedColumn(column));
+                prediction.placeNext(module, scene,
+                    this.#clampedColumn(prediction.keyPlacement(module, scene)));
             } else if (markKey(event) !== null) {
                 prediction.select(module, markKey(event));
             } else if ((event.key === 'ArrowLeft' || event.key === 'ArrowRight') &&

@@ -2,7 +2,7 @@
 // (web/PageScene.h, web/PageAnswers.h) and the names of the enumerations their fields hold, read
 // at build time from a small program built from those very declarations by the module's compiler
 // (web/ModuleLayout.cpp), so that the page names fields where the C++ declares them and never
-// copies an enumeration's order or a constant the window shares (the designed drawing area).
+// copies an enumeration's order or a constant the window shares.
 //   node make-module-layout.mjs DIMMERLIN-MODULE-LAYOUT.JS OUTPUT.MJS
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
