@@ -140,9 +140,9 @@ TEST(RenderOptionsTest, RefusesWithOneLineThatNamesTheProblem) {
          "--sweep dl runs from 5 to 300, so 0 in 'dl=0:10:1' is out of range"},
         {{"--sweep", "ds=10:0:2"}, "--sweep needs a step that goes from 10 to 0, not 2"},
         {{"--sweep", "ds=0:10:1", "-o", "t.txt"},
-         "--sweep writes a table to FILE.csv or a plot to FILE.png, not to 't.txt'"},
+         "--sweep writes a table to FILE.csv or a plot to FILE.png or FILE.svg, not to 't.txt'"},
         {{"--sweep", "ds=0:10:1", "-o", "t.gif"},
-         "--sweep writes a table to FILE.csv or a plot to FILE.png, not to 't.gif'"},
+         "--sweep writes a table to FILE.csv or a plot to FILE.png or FILE.svg, not to 't.gif'"},
         {{"--sweep", "ds=0:10:1", "--report"},
          "--report and --sweep cannot be combined; a sweep's table already holds the measures"},
         {{"--sweep", "ds=0:10:1", "--size", "319x200", "-o", "t.png"},
@@ -190,7 +190,7 @@ TEST(RenderOptionsTest, RefusesWithOneLineThatNamesTheProblem) {
         // The messages quote the user's arguments after the parser has let go of its own
         // copies, so each quoted name must still be the user's, byte for byte.
         {{"--sweep", "ds=0:10:1", "-o", "table-with-a-long-enough-name-to-leave-the-buffer.txt"},
-         "--sweep writes a table to FILE.csv or a plot to FILE.png, not to "
+         "--sweep writes a table to FILE.csv or a plot to FILE.png or FILE.svg, not to "
          "'table-with-a-long-enough-name-to-leave-the-buffer.txt'"},
     };
     for (const Refused& c : cases) {
@@ -234,6 +234,7 @@ TEST(RenderOptionsTest, StreamsGetEachProductsOwnKind) {
          RenderProduct::SweepTable,
          PictureFileFormat::Png},
         {{"--sweep", "ds=0:10:5", "-o", "t.png"}, RenderProduct::SweepPlot, PictureFileFormat::Png},
+        {{"--sweep", "ds=0:10:5", "-o", "t.SVG"}, RenderProduct::SweepPlot, PictureFileFormat::Svg},
         {{"--report", "-o", "/dev/stdout"}, RenderProduct::Report, PictureFileFormat::Png},
         {{"--report", "-o", "measures.json"}, RenderProduct::Report, PictureFileFormat::Png},
         {{"--report", "-o", "measures.txt"}, RenderProduct::Report, PictureFileFormat::Png},

@@ -569,7 +569,7 @@ TEST(RenderToolTargetsTest, ALinkInASharedFolderIsFollowedOnlyAsTheKernelWould) 
 
 // The sweep's plot once needed Qt's fonts and a platform plug-in; it is painted over our own
 // canvas, so a display named but absent changes nothing.
-TEST(RenderToolTargetsTest, APlotIsAPngOfItsSize) {
+TEST(RenderToolTargetsTest, APlotIsAPictureOfItsSize) {
     ScratchFolder folder;
     struct Case {
         std::vector<std::string> Arguments;
@@ -592,6 +592,14 @@ TEST(RenderToolTargetsTest, APlotIsAPngOfItsSize) {
         EXPECT_EQ(plot.Width(), c.Width);
         EXPECT_EQ(plot.Height(), c.Height);
     }
+    // The same painting as a vector chart.
+    const ToolRun svg =
+        RunTool({"--sweep", "ds=0:300:10", "-o", folder / "plot.svg"}, StandardOutput::Pipe);
+    EXPECT_EQ(svg.ExitCode, 0) << svg.Error;
+    EXPECT_NE(ReadFile(folder / "plot.svg")
+                  .find("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                        "width=\"800\" height=\"500\""),
+              std::string::npos);
 }
 
 // Messages quote what the user gave; a line break or a terminal escape in it once reached the

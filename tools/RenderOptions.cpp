@@ -100,11 +100,12 @@ std::optional<std::string> CheckSweepOptions(const RawOptions& raw, RenderOption
     }
     options.Sweep = sweep.Range;
     const std::optional<FileKind> kind = KindAsked(options.Output, FileKind::Csv);
-    if (kind != FileKind::Csv && kind != FileKind::Png) {
-        return "--sweep writes a table to FILE.csv or a plot to FILE.png, not to '" +
+    if (kind != FileKind::Csv && kind != FileKind::Png && kind != FileKind::Svg) {
+        return "--sweep writes a table to FILE.csv or a plot to FILE.png or FILE.svg, not to '" +
                options.Output + "'";
     }
-    options.Product = kind == FileKind::Png ? RenderProduct::SweepPlot : RenderProduct::SweepTable;
+    options.Product = kind == FileKind::Csv ? RenderProduct::SweepTable : RenderProduct::SweepPlot;
+    options.Format = kind == FileKind::Svg ? PictureFileFormat::Svg : PictureFileFormat::Png;
     return std::nullopt;
 }
 

@@ -8,7 +8,7 @@ std::string RenderUsage() {
     return FillInputRanges(R"(Usage: dimmerlin-render [OPTION]... -o FILE.png|FILE.gif|FILE.svg
        dimmerlin-render [OPTION]... --animate NAME=FROM:TO:STEP -o FILE.png|FILE.gif
        dimmerlin-render [OPTION]... --report [-o FILE.json]
-       dimmerlin-render [OPTION]... --sweep NAME=FROM:TO:STEP [-o FILE.csv | -o FILE.png]
+       dimmerlin-render [OPTION]... --sweep NAME=FROM:TO:STEP [-o FILE.csv|FILE.png|FILE.svg]
        dimmerlin-render [OPTION]... --profile [-o FILE.csv | -o FILE.png]
        dimmerlin-render --eclipse [--moon KM] [--sun KM] -o FILE.png|FILE.svg
        dimmerlin-render --eclipse [--moon KM] [--sun KM] --report [-o FILE.json]
@@ -60,7 +60,7 @@ pixels or the brightness along the screen.
                 step one input (NAME ds, dl or w2l) from FROM to TO by STEP (negative
                 to step downward) and write the measures for each value: a CSV table
                 with a header row (-o FILE.csv, or standard output without -o), or a
-                line chart of the widths (-o FILE.png)
+                line chart of the widths (-o FILE.png, or FILE.svg for a vector chart)
   --profile     write the brightness along the screen as a CSV table: for each column
                 of the picture's width (--size), its x from the axis, its zone (lit,
                 penumbra, umbra or overlap) and the part of the lamp it sees in percent;

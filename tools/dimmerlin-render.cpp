@@ -13,6 +13,7 @@
 #include "RenderOptions.h"
 #include "RenderUsage.h"
 #include "ShadowReport.h"
+#include "SvgDiagram.h"
 #include "SweepPlot.h"
 #include "TCanvas.h"
 
@@ -46,10 +47,9 @@ std::string NoMemoryFor(int width, int height) {
 // What the options write that is no text: a PNG or GIF picture, an animation or a plot; nothing
 // for an SVG picture, a table or a report.
 const char* BinaryKindOf(const RenderOptions& options) {
-    if (options.Product == RenderProduct::SweepPlot) {
-        return "a PNG picture";
-    }
-    if (options.Product != RenderProduct::Picture || options.Format == PictureFileFormat::Svg) {
+    const bool picture =
+        options.Product == RenderProduct::Picture || options.Product == RenderProduct::SweepPlot;
+    if (!picture || options.Format == PictureFileFormat::Svg) {
         return nullptr;
     }
     return options.Format == PictureFileFormat::Gif ? "a GIF picture" : "a PNG picture";
@@ -100,11 +100,20 @@ void WritePicture(const RenderOptions& options, ByteSink& sink) {
     WritePng(bitmap, sink, options.Scale);
 }
 
+// The same painting for both kinds of picture, over the raster canvas or the SVG canvas.
 int WritePlot(const RenderOptions& options) {
     return WriteOutput(options, [&](ByteSink& sink) {
+        const std::vector<MeasuredScene> scenes = MeasureSweep(options);
+        const auto paint = [&](Canvas& canvas) {
+            PaintSweepPlot(canvas, scenes, options.Sweep->Input);
+        };
+        if (options.Format == PictureFileFormat::Svg) {
+            WritePaintedSvg(sink, options.Width, options.Height, paint);
+            return;
+        }
         TBitmap plot(options.Width, options.Height);
         TCanvas canvas(plot);
-        PaintSweepPlot(canvas, MeasureSweep(options), options.Sweep->Input);
+        paint(canvas);
         WritePng(plot, sink);
     });
 }
