@@ -14,7 +14,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -102,16 +101,6 @@ EMSCRIPTEN_KEEPALIVE const PageMeasures* MeasureScene() {
         .ExactOverlap = static_cast<std::int32_t>(exact.Overlap.Hundredths()),
     };
     return &measuresAnswer;
-}
-
-// The column of the screen that a pointer at (X, Y) of the drawing area points at, or INT_MIN
-// where it points at none (nor for values out of range).
-EMSCRIPTEN_KEEPALIVE int PointedColumnAt(int X, int Y) {
-    const PageScene& scene = ThePageScene();
-    if (!Explainable(scene)) {
-        return INT_MIN;
-    }
-    return PointedColumnAt(ShownOf(scene), X, Y).value_or(INT_MIN);
 }
 
 // The view back at the lamp from the screen's point under `Column`; null for values out of

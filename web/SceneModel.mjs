@@ -101,14 +101,6 @@ export function measureScene(module, scene) {
     return orThrow(readAnswer(module, 'measures', module._MeasureScene()));
 }
 
-// The column of the screen that a pointer at (x, y) of the drawing area points at: over the
-// shadow band or near the base line; null elsewhere.
-export function pointedColumn(module, scene, x, y) {
-    writeScene(module, scene);
-    const column = module._PointedColumnAt(x, y);
-    return column === noColumn ? null : column;
-}
-
 // What the screen's point under `column` sees of the lamp (zone, percent, pointLamp, seen), and
 // the base line's row there (baseRow).
 export function lookBack(module, scene, column) {
