@@ -43,14 +43,13 @@ TEST(GifColoursTest, TheHelpSaysHowManyGreysMoveAndTheyMoveNoFurther) {
         SceneInputs Scene; // among those with the most colours in a search of the inputs' ranges
         bool Labels;
         bool Profile;
-        std::size_t Colours;   // as measured
         std::size_t MostMoved; // as the help says
     };
     const Case cases[] = {
-        {"the diagram", SceneInputs(30, 5, 25), false, false, 258, 2},
-        {"with the graph", SceneInputs(20, 5, 30), false, true, 259, 3},
-        {"with the labels", SceneInputs(38, 5, 22), true, false, 303, 50},
-        {"with the labels and the graph", SceneInputs(38, 5, 22), true, true, 304, 50},
+        {"the diagram", SceneInputs(30, 5, 25), false, false, 2},
+        {"with the graph", SceneInputs(20, 5, 30), false, true, 3},
+        {"with the labels", SceneInputs(38, 5, 22), true, false, 50},
+        {"with the labels and the graph", SceneInputs(38, 5, 22), true, true, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Label);
@@ -58,7 +57,8 @@ TEST(GifColoursTest, TheHelpSaysHowManyGreysMoveAndTheyMoveNoFurther) {
         style.Profile = c.Profile;
         const std::vector<ColourCount> counts =
             CountColours(DrawDiagramPicture(725, 618, c.Scene, style));
-        EXPECT_EQ(counts.size(), c.Colours);
+        // Each picture has more colours than a GIF holds, so that some greys must move.
+        EXPECT_GT(counts.size(), 256u);
         const GifPalette palette = ChooseGifPalette(counts);
         ASSERT_LE(palette.Colours.size(), 256u);
         std::size_t moved = 0;
