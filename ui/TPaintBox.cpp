@@ -1,12 +1,14 @@
 #include "TPaintBox.h"
 
 #include "BitmapImage.h"
+#include "Enlargement.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace dimmerlin {
 
@@ -211,7 +213,48 @@ void TPaintBox::Paint(const std::function<void(TBitmap& bitmap)>& paint) {
         kept = TBitmap::Uninitialized(size.width(), size.height());
     }
     paint(kept);
+    if (!Shrunk() && kept.Width() == size.width() && kept.Height() == size.height() &&
+        EnlargeChangesIntoStore()) {
+        drawn = true;
+        return;
+    }
     Draw(0, 0, kept);
+}
+
+bool TPaintBox::EnlargeChangesIntoStore() {
+    const std::optional<StoreArea> store = BackingStore();
+    const int enlargement = Enlargement();
+    const QRect area(store ? store->Origin : QPoint(), DiagramSize() * enlargement);
+    if (!store || store->Allowed != area) {
+        return false;
+    }
+    // A step of a bar changes a few pixels of some rows, where the band and the rays move. The
+    // store is compared with the picture, never assumed to hold the last one, and only what
+    // differs is written: reading the store costs less than writing all of it again.
+    const auto width = static_cast<std::size_t>(area.width());
+    enlargedRow.resize(width);
+    const Pixel* wanted = enlargedRow.data();
+    for (int y = 0; y < kept.Height(); ++y) {
+        EnlargeRow({kept.Row(y), static_cast<std::size_t>(kept.Width())}, enlargement,
+                   enlargedRow.data());
+        for (int repeat = 0; repeat < enlargement; ++repeat) {
+            auto* target =
+                reinterpret_cast<Pixel*>(store->Bits + (area.top() + y * enlargement + repeat) *
+                                                           store->BytesPerLine) +
+                area.left();
+            if (std::memcmp(target, wanted, width * sizeof(Pixel)) == 0) {
+                continue;
+            }
+            constexpr std::size_t Block = 64;
+            for (std::size_t x = 0; x < width; x += Block) {
+                const std::size_t bytes = std::min(Block, width - x) * sizeof(Pixel);
+                if (std::memcmp(target + x, wanted + x, bytes) != 0) {
+                    std::memcpy(target + x, wanted + x, bytes);
+                }
+            }
+        }
+    }
+    return true;
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {

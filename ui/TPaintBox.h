@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -60,7 +61,8 @@ public:
     // Lets `paint` paint the whole diagram over a bitmap of DiagramSize() and shows it, as Draw
     // would. Where each diagram pixel is one device pixel and the window's backing store can be
     // addressed, the bitmap is that store's part under the area, so the picture is painted where
-    // it is shown and never copied; elsewhere it is a bitmap kept from paint to paint. `paint`
+    // it is shown and never copied; elsewhere it is a bitmap kept from paint to paint. Enlarged
+    // into the store, only the parts of rows that differ from what it holds are written. `paint`
     // may put a bitmap of its own in the one it is given, which is then drawn instead. Only while
     // painting; what `paint` throws is passed on, with nothing shown.
     void Paint(const std::function<void(TBitmap& bitmap)>& paint);
@@ -84,6 +86,10 @@ private:
     // Draws the picture smoothly shrunk into its place.
     void DrawShrunk(const TBitmap& bitmap, const PicturePlacement& placement);
 
+    // Writes the enlarged `kept` over the whole area of the store, only where the store does
+    // not hold it already; false where the paint may not write the whole area.
+    bool EnlargeChangesIntoStore();
+
     // Writes the enlarged diagram straight into the window's backing store, where Qt paints
     // into one that can be addressed so: that saves copying every device pixel once more.
     // False, having written nothing, where it cannot.
@@ -97,6 +103,8 @@ private:
     // The diagram's bitmap where it cannot be painted in the backing store, kept while its size
     // stays the same.
     TBitmap kept;
+    // One enlarged row of it, compared with the store's rows.
+    std::vector<Pixel> enlargedRow;
     std::optional<PictureSize> leastSize;
     int leastTop = 0;
 };
