@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace dimmerlin {
 
@@ -16,6 +17,11 @@ namespace {
 
 bool IsWhole(qreal ratio) {
     return ratio == std::floor(ratio);
+}
+
+// A row of the backing store, as our pixels.
+template <class Store> Pixel* StoreRow(const Store& store, int y) {
+    return reinterpret_cast<Pixel*>(store.Bits + y * store.BytesPerLine);
 }
 
 } // namespace
@@ -167,7 +173,7 @@ std::optional<TPaintBox::StoreArea> TPaintBox::BackingStore() const {
     // The store is not shared (isDetached), so writing through its constant bits changes only
     // it, and saves the detaching check of bits().
     return StoreArea{const_cast<uchar*>(store->constBits()), store->bytesPerLine(), deviceOrigin,
-                     allowed};
+                     allowed, store->size()};
 }
 
 bool TPaintBox::DrawIntoBackingStore(int x, int y, const TBitmap& bitmap) {
@@ -221,6 +227,30 @@ void TPaintBox::Paint(const std::function<void(TBitmap& bitmap)>& paint) {
     Draw(0, 0, kept);
 }
 
+bool TPaintBox::StoreHoldsShown(const StoreArea& store, QRect area, int enlargement) {
+    const WrittenStore now{store.Bits, store.BytesPerLine, store.ImageSize, store.Origin,
+                           enlargement};
+    // At a fractional scale each paint begins by clearing the area.
+    if (writtenBefore != now || shown.Width() != kept.Width() || shown.Height() != kept.Height() ||
+        !IsWhole(devicePixelRatioF())) {
+        return false;
+    }
+    // A store that Qt made anew at the same place would not hold it; some of its rows show that.
+    const auto width = static_cast<std::size_t>(area.width());
+    constexpr int SampleEvery = 64;
+    for (int y = 0; y < shown.Height(); y += SampleEvery) {
+        EnlargeRow({shown.Row(y), static_cast<std::size_t>(shown.Width())}, enlargement,
+                   enlargedRow.data());
+        for (int repeat = 0; repeat < enlargement; ++repeat) {
+            const Pixel* row = StoreRow(store, area.top() + y * enlargement + repeat) + area.left();
+            if (std::memcmp(row, enlargedRow.data(), width * sizeof(Pixel)) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool TPaintBox::EnlargeChangesIntoStore() {
     const std::optional<StoreArea> store = BackingStore();
     const int enlargement = Enlargement();
@@ -228,32 +258,60 @@ bool TPaintBox::EnlargeChangesIntoStore() {
     if (!store || store->Allowed != area) {
         return false;
     }
-    // A step of a bar changes a few pixels of some rows, where the band and the rays move. The
-    // store is compared with the picture, never assumed to hold the last one, and only what
-    // differs is written: reading the store costs less than writing all of it again.
+    // A step of a bar changes a few pixels of some rows, where the band and the rays move, so
+    // only what differs is written, in blocks of columns.
     const auto width = static_cast<std::size_t>(area.width());
     enlargedRow.resize(width);
-    const Pixel* wanted = enlargedRow.data();
-    for (int y = 0; y < kept.Height(); ++y) {
-        EnlargeRow({kept.Row(y), static_cast<std::size_t>(kept.Width())}, enlargement,
-                   enlargedRow.data());
-        for (int repeat = 0; repeat < enlargement; ++repeat) {
-            auto* target =
-                reinterpret_cast<Pixel*>(store->Bits + (area.top() + y * enlargement + repeat) *
-                                                           store->BytesPerLine) +
-                area.left();
-            if (std::memcmp(target, wanted, width * sizeof(Pixel)) == 0) {
+    constexpr std::size_t Block = 64;
+    if (StoreHoldsShown(*store, area, enlargement)) {
+        // The last picture is there: the new one is compared with it, not with the store, whose
+        // memory (shared with the X server) is slower to read.
+        const auto columns = static_cast<std::size_t>(kept.Width());
+        for (int y = 0; y < kept.Height(); ++y) {
+            const Pixel* now = kept.Row(y);
+            const Pixel* before = shown.Row(y);
+            if (std::memcmp(now, before, columns * sizeof(Pixel)) == 0) {
                 continue;
             }
-            constexpr std::size_t Block = 64;
-            for (std::size_t x = 0; x < width; x += Block) {
-                const std::size_t bytes = std::min(Block, width - x) * sizeof(Pixel);
-                if (std::memcmp(target + x, wanted + x, bytes) != 0) {
-                    std::memcpy(target + x, wanted + x, bytes);
+            const int top = area.top() + y * enlargement;
+            for (std::size_t x = 0; x < columns; x += Block) {
+                const std::size_t count = std::min(Block, columns - x);
+                if (std::memcmp(now + x, before + x, count * sizeof(Pixel)) == 0) {
+                    continue;
+                }
+                const std::size_t left = area.left() + x * enlargement;
+                Pixel* first = StoreRow(*store, top) + left;
+                EnlargeRow({now + x, count}, enlargement, first);
+                for (int repeat = 1; repeat < enlargement; ++repeat) {
+                    std::memcpy(StoreRow(*store, top + repeat) + left, first,
+                                count * enlargement * sizeof(Pixel));
+                }
+            }
+        }
+    } else {
+        // Anything else may be there: each enlarged row is compared with the store's.
+        const Pixel* wanted = enlargedRow.data();
+        for (int y = 0; y < kept.Height(); ++y) {
+            EnlargeRow({kept.Row(y), static_cast<std::size_t>(kept.Width())}, enlargement,
+                       enlargedRow.data());
+            for (int repeat = 0; repeat < enlargement; ++repeat) {
+                Pixel* target =
+                    StoreRow(*store, area.top() + y * enlargement + repeat) + area.left();
+                if (std::memcmp(target, wanted, width * sizeof(Pixel)) == 0) {
+                    continue;
+                }
+                for (std::size_t x = 0; x < width; x += Block) {
+                    const std::size_t bytes = std::min(Block, width - x) * sizeof(Pixel);
+                    if (std::memcmp(target + x, wanted + x, bytes) != 0) {
+                        std::memcpy(target + x, wanted + x, bytes);
+                    }
                 }
             }
         }
     }
+    std::swap(kept, shown);
+    written = WrittenStore{store->Bits, store->BytesPerLine, store->ImageSize, store->Origin,
+                           enlargement};
     return true;
 }
 
@@ -265,6 +323,7 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     }
     painter = &active;
     drawn = false;
+    writtenBefore = std::exchange(written, std::nullopt);
     // The painter lives only for this event, whatever OnPaint does.
     struct Release {
         QPainter*& Painter;

@@ -76,8 +76,9 @@ private:
     struct StoreArea {
         uchar* Bits;
         qsizetype BytesPerLine;
-        QPoint Origin; // the area's top-left corner, in device pixels
-        QRect Allowed; // in device pixels
+        QPoint Origin;   // the area's top-left corner, in device pixels
+        QRect Allowed;   // in device pixels
+        QSize ImageSize; // the whole store's
     };
     std::optional<StoreArea> BackingStore() const;
     // The area's size in diagram pixels, and the picture's place in it.
@@ -89,6 +90,19 @@ private:
     // Writes the enlarged `kept` over the whole area of the store, only where the store does
     // not hold it already; false where the paint may not write the whole area.
     bool EnlargeChangesIntoStore();
+    // True when the store's area still holds `shown` enlarged, as the last paint wrote it.
+    bool StoreHoldsShown(const StoreArea& store, QRect area, int enlargement);
+
+    // Where a paint wrote the whole enlarged picture into the backing store.
+    struct WrittenStore {
+        const uchar* Bits;
+        qsizetype BytesPerLine;
+        QSize ImageSize;
+        QPoint Origin;
+        int Enlargement;
+
+        friend bool operator==(const WrittenStore&, const WrittenStore&) = default;
+    };
 
     // Writes the enlarged diagram straight into the window's backing store, where Qt paints
     // into one that can be addressed so: that saves copying every device pixel once more.
@@ -105,6 +119,12 @@ private:
     TBitmap kept;
     // One enlarged row of it, compared with the store's rows.
     std::vector<Pixel> enlargedRow;
+    // The last picture written whole and enlarged into the store, and where. Each paint forgets
+    // where until it has written the whole area again, since anything less leaves the store
+    // holding something else.
+    TBitmap shown;
+    std::optional<WrittenStore> written;
+    std::optional<WrittenStore> writtenBefore; // during a paint
     std::optional<PictureSize> leastSize;
     int leastTop = 0;
 };

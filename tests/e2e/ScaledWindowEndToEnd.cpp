@@ -2,7 +2,7 @@
 // a HiDPI desktop does, and checks what a user sees: the whole window on the screen, at its
 // designed place and size wherever they fit, and a drawing area that shows the renderer's
 // pixels enlarged by whole device pixels (floor of the factor), white in any sliver left over,
-// after each of a few key presses.
+// after each of a few key presses, also after the window was hidden or resized.
 //
 //   ScaledWindowEndToEnd FACTOR PATH-TO-dimmerlin
 
@@ -169,6 +169,19 @@ int main(int argc, char** argv) {
     Check(ShowsScene(window, area, {300, 15, 0}), "Tab, Home: a point lamp");
     Xdotool({"key", "Right", "Right", "Right"});
     Check(ShowsScene(window, area, {300, 15, 3}), "Right three times: half-width 3");
+    // Hidden and shown again, or made smaller and then as large as before, the window may get a
+    // new backing store where the old one was; the next step must still show all of its picture.
+    Xdotool({"windowunmap", "--sync", id});
+    Xdotool({"windowmap", "--sync", id});
+    Xdotool({"windowfocus", "--sync", id});
+    Xdotool({"key", "Left"});
+    Check(ShowsScene(window, area, {300, 15, 2}), "hidden, shown again, Left: half-width 2");
+    Xdotool({"windowsize", "--sync", id, QString::number(placed.width() - 160),
+             QString::number(placed.height() - 120)});
+    Xdotool({"windowsize", "--sync", id, QString::number(placed.width()),
+             QString::number(placed.height())});
+    Xdotool({"key", "Left"});
+    Check(ShowsScene(window, area, {300, 15, 1}), "resized and back, Left: half-width 1");
 
     RequestClose(window);
     Check(program.waitForFinished(10000) && program.exitCode() == 0,
