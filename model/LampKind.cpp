@@ -56,4 +56,14 @@ LampKind LampKind::Next() const {
     return Strip();
 }
 
+std::array<LampKind, LampKindCount> EveryLampKind() {
+    std::array<LampKind, LampKindCount> kinds;
+    LampKind kind = LampKind::Strip();
+    for (LampKind& place : kinds) {
+        place = kind;
+        kind = kind.Next();
+    }
+    return kinds;
+}
+
 } // namespace dimmerlin

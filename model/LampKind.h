@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,5 +51,12 @@ inline constexpr int MinPointLamps = 2, MaxPointLamps = 9;
 
 // Every name Named accepts, in the order of Next, for help texts and choosers.
 inline constexpr std::string_view LampKindNames = "strip, 2 to 9, rgb, disc";
+
+// How many kinds there are: the strip, 2 to 9 points, rgb and disc.
+inline constexpr int LampKindCount = 3 + MaxPointLamps - MinPointLamps + 1;
+
+// Every kind, in the order of Next from the strip: what a chooser lists, and where the page
+// numbers a kind by its place.
+std::array<LampKind, LampKindCount> EveryLampKind();
 
 } // namespace dimmerlin

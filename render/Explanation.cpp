@@ -106,7 +106,7 @@ Sentence LightSentence(const LightView& view) {
     if (view.SeenCount == 0) {
         return {SentenceId::ColumnNoLampSeen, {count}};
     }
-    return {SentenceId::ColumnSomeLampsSeen, {view.SeenCount, count}};
+    return {SentenceId::ColumnSomeLampsSeen, {count, view.SeenCount}};
 }
 
 Sentence LightInsetCaption(const LightView& view) {
@@ -119,7 +119,7 @@ Sentence LightInsetCaption(const LightView& view) {
     case LampShape::Strip:
         break;
     }
-    return {SentenceId::InsetLampsSeen, {view.SeenCount, view.Light.Count}};
+    return {SentenceId::InsetLampsSeen, {view.Light.Count, view.SeenCount}};
 }
 
 std::vector<Sentence> SceneMeasures(const SceneInputs& scene, int Width) {

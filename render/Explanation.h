@@ -41,7 +41,8 @@ enum class SentenceId {
     InsetSeen,
     // While a prediction hides the shadow: what the picture shows, and what to do.
     ShadowHidden,
-    // What a point sees of point lamps: all of them (count), some (seen, count), none (count).
+    // What a point sees of point lamps: all of them (count), some (count, seen), none (count).
+    // The count comes first, as in every sentence with a count: it picks the plural form.
     ColumnAllLampsSeen,
     ColumnSomeLampsSeen,
     ColumnNoLampSeen,
@@ -52,7 +53,7 @@ enum class SentenceId {
     ColumnRoundLampLit,
     ColumnRoundLampPart,
     ColumnRoundLampHidden,
-    // The line under the look back at such lamps: the point lamps seen (seen, count), the
+    // The line under the look back at such lamps: the point lamps seen (count, seen), the
     // colours seen (as ColumnColoursSeen), the part of the round lamp seen in percent.
     InsetLampsSeen,
     InsetColoursSeen,

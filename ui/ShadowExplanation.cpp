@@ -115,8 +115,8 @@ QString ShadowExplanation::Say(const Sentence& sentence) {
     case SentenceId::ColumnAllLampsSeen:
         return tr("Fully lit: this point sees all %n lamps", nullptr, static_cast<int>(n[0]));
     case SentenceId::ColumnSomeLampsSeen:
-        return tr("Penumbra: this point sees %1 of %n lamps", nullptr, static_cast<int>(n[1]))
-            .arg(n[0]);
+        return tr("Penumbra: this point sees %1 of %n lamps", nullptr, static_cast<int>(n[0]))
+            .arg(n[1]);
     case SentenceId::ColumnNoLampSeen:
         return tr("Umbra: the plate hides all %n lamps", nullptr, static_cast<int>(n[0]));
     case SentenceId::ColumnColoursSeen:
@@ -128,7 +128,7 @@ QString ShadowExplanation::Say(const Sentence& sentence) {
     case SentenceId::ColumnRoundLampHidden:
         return tr("Umbra: the plate hides the whole round lamp");
     case SentenceId::InsetLampsSeen:
-        return tr("%1 of %n lamps seen", nullptr, static_cast<int>(n[1])).arg(n[0]);
+        return tr("%1 of %n lamps seen", nullptr, static_cast<int>(n[0])).arg(n[1]);
     case SentenceId::InsetColoursSeen:
         return ColoursSeenCaption(n[0]);
     case SentenceId::InsetRoundLampSeen:

@@ -8,6 +8,7 @@
 
 #include "DesignedArea.h"
 #include "Explanation.h"
+#include "LampKind.h"
 #include "LampView.h"
 #include "PageAnswers.h"
 #include "PageScene.h"
@@ -208,6 +209,15 @@ std::string BlockLayout(std::string_view name, std::span<const BlockField> field
     return text + "]}";
 }
 
+// "LampKind": ["strip", "2", ...], the kinds by their place in EveryLampKind.
+std::string LampKindNames() {
+    std::string text = Quoted("LampKind") + ":[";
+    for (const LampKind kind : EveryLampKind()) {
+        text += (kind == LampKind::Strip() ? "" : ",") + Quoted(kind.Name());
+    }
+    return text + "]";
+}
+
 // "Name": ["first", ...], in the enumerators' order.
 template <typename Enumeration> std::string EnumerationNames(std::string_view name) {
     std::string text = Quoted(name) + ":[";
@@ -232,7 +242,7 @@ std::string LayoutText() {
            EnumerationNames<PredictMode>("PredictMode") + "," +
            EnumerationNames<LookBackBy>("LookBackBy") + "," +
            EnumerationNames<ShownAction>("ShownAction") + "," +
-           EnumerationNames<SentenceId>("SentenceId") +
+           EnumerationNames<SentenceId>("SentenceId") + "," + LampKindNames() +
            "},\"constants\":{\"designedArea\":{\"width\":" + std::to_string(DesignedWidth) +
            ",\"height\":" + std::to_string(DesignedHeight) +
            "},\"dragReach\":" + std::to_string(DragReach) +

@@ -146,7 +146,7 @@ EMSCRIPTEN_KEEPALIVE int AxisColumn() {
 // the scene's own area is not read.
 EMSCRIPTEN_KEEPALIVE const PageArea* WholeSceneArea(int MinWidth, int MinHeight) {
     const PageScene& scene = ThePageScene();
-    if (!SceneInputs::InRange(scene.Ds, scene.Dl, scene.W2l) || MinWidth < 0 || MinHeight < 0) {
+    if (!InputsInRange(scene) || MinWidth < 0 || MinHeight < 0) {
         return nullptr;
     }
     const PictureSize area = dimmerlin::WholeSceneArea(InputsOf(scene), {MinWidth, MinHeight});

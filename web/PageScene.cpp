@@ -17,13 +17,18 @@ const PageScene& ThePageScene() {
     return pageScene;
 }
 
+bool InputsInRange(const PageScene& scene) {
+    return SceneInputs::InRange(scene.Ds, scene.Dl, scene.W2l) && scene.Lamp >= 0 &&
+           scene.Lamp < LampKindCount;
+}
+
 bool InRange(const PageScene& scene) {
-    return scene.Width >= 0 && scene.Height >= 0 &&
-           SceneInputs::InRange(scene.Ds, scene.Dl, scene.W2l);
+    return scene.Width >= 0 && scene.Height >= 0 && InputsInRange(scene);
 }
 
 SceneInputs InputsOf(const PageScene& scene) {
-    return SceneInputs(scene.Ds, scene.Dl, scene.W2l);
+    return SceneInputs(scene.Ds, scene.Dl, scene.W2l)
+        .WithLamp(EveryLampKind()[static_cast<std::size_t>(scene.Lamp)]);
 }
 
 PredictMode PredictOf(const PageScene& scene) {

@@ -23,6 +23,7 @@ struct PageScene {
     std::int32_t Labels;  // the parts named
     std::int32_t Profile; // the brightness graph under the designed view
     std::int32_t Predict; // PredictMode: predict mode shows the designed view, with the marks
+    std::int32_t Lamp;    // the kind of lamp, by its place in EveryLampKind
 };
 
 inline constexpr BlockField PageSceneFields[] = {
@@ -35,6 +36,7 @@ inline constexpr BlockField PageSceneFields[] = {
     {"labels", offsetof(PageScene, Labels), 1, FieldKind::Flag},
     {"profile", offsetof(PageScene, Profile), 1, FieldKind::Flag},
     {"predict", offsetof(PageScene, Predict), 1, FieldKind::Enumeration, "PredictMode"},
+    {"lamp", offsetof(PageScene, Lamp), 1, FieldKind::Enumeration, "LampKind"},
 };
 static_assert(CoversBlock<PageScene>(PageSceneFields));
 
@@ -43,6 +45,8 @@ const PageScene& ThePageScene();
 
 // Whether the scene's area has no negative size and its inputs lie in their ranges.
 bool InRange(const PageScene& scene);
+// Whether its inputs and its kind of lamp lie in their ranges, whatever its area.
+bool InputsInRange(const PageScene& scene);
 
 // The scene's inputs; only for a scene InRange.
 SceneInputs InputsOf(const PageScene& scene);

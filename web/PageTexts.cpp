@@ -73,6 +73,43 @@ struct PageText {
     {"insetPointLampSeen", WindowText("ShadowExplanation", "The point lamp is seen")},
     {"insetPointLampHidden", WindowText("ShadowExplanation", "The point lamp is hidden")},
     {"insetSeen", WindowText("ShadowExplanation", "%1 % of the lamp seen")},
+    // What a point sees of other lamps; the colours of the red, green and blue lamps always in
+    // words.
+    {"columnAllLampsSeen",
+     WindowTextWithCount("ShadowExplanation", "Fully lit: this point sees all %n lamps")},
+    {"columnSomeLampsSeen",
+     WindowTextWithCount("ShadowExplanation", "Penumbra: this point sees %1 of %n lamps")},
+    {"columnNoLampSeen",
+     WindowTextWithCount("ShadowExplanation", "Umbra: the plate hides all %n lamps")},
+    {"columnRoundLampLit",
+     WindowText("ShadowExplanation", "Fully lit: the whole round lamp is seen")},
+    {"columnRoundLampPart",
+     WindowText("ShadowExplanation", "Penumbra: this point sees %1 % of the round lamp")},
+    {"columnRoundLampHidden",
+     WindowText("ShadowExplanation", "Umbra: the plate hides the whole round lamp")},
+    {"coloursNone", WindowText("ShadowExplanation",
+                               "Umbra: the plate hides the red, green and blue lamps: black")},
+    {"coloursRed", WindowText("ShadowExplanation", "This point sees only the red lamp: red")},
+    {"coloursGreen", WindowText("ShadowExplanation", "This point sees only the green lamp: green")},
+    {"coloursBlue", WindowText("ShadowExplanation", "This point sees only the blue lamp: blue")},
+    {"coloursRedGreen",
+     WindowText("ShadowExplanation", "This point sees the red and green lamps: yellow")},
+    {"coloursRedBlue",
+     WindowText("ShadowExplanation", "This point sees the red and blue lamps: magenta")},
+    {"coloursGreenBlue",
+     WindowText("ShadowExplanation", "This point sees the green and blue lamps: cyan")},
+    {"coloursAll", WindowText("ShadowExplanation",
+                              "Fully lit: this point sees the red, green and blue lamps: white")},
+    {"insetLampsSeen", WindowTextWithCount("ShadowExplanation", "%1 of %n lamps seen")},
+    {"insetRoundLampSeen", WindowText("ShadowExplanation", "%1 % of the round lamp seen")},
+    {"insetColoursNone", WindowText("ShadowExplanation", "No lamp seen: black")},
+    {"insetColoursRed", WindowText("ShadowExplanation", "Red seen: red")},
+    {"insetColoursGreen", WindowText("ShadowExplanation", "Green seen: green")},
+    {"insetColoursBlue", WindowText("ShadowExplanation", "Blue seen: blue")},
+    {"insetColoursRedGreen", WindowText("ShadowExplanation", "Red and green seen: yellow")},
+    {"insetColoursRedBlue", WindowText("ShadowExplanation", "Red and blue seen: magenta")},
+    {"insetColoursGreenBlue", WindowText("ShadowExplanation", "Green and blue seen: cyan")},
+    {"insetColoursAll", WindowText("ShadowExplanation", "All three seen: white")},
     //: How to look back at the lamp from the keyboard, said when the drawing area has the focus.
     {"diagramKeys",
      QT_TRANSLATE_NOOP("Page", "Press Enter to look back at the lamp from a point of the screen; "
@@ -94,6 +131,23 @@ struct PageText {
     //: The short caption of the button that starts predicting the shadow's edges (key P);
     //: 50 pixels wide; a longer one breaks onto a second line at a soft hyphen (U+00AD).
     {"predictButton", QT_TRANSLATE_NOOP("Page", "Predict")},
+    // The kind of lamp: the button (key K) names it in short under "Lamp", its tooltip in full.
+    //: The caption of the button that steps through the kinds of lamp (key K), over the kind's
+    //: short name; 48 pixels wide, so a longer word breaks at a soft hyphen (U+00AD).
+    {"lampButton", QT_TRANSLATE_NOOP("Page", "Lamp")},
+    //: The kind of lamp on the lamp button, under "Lamp", 50 pixels wide: the straight lamp.
+    {"lampStripShort", QT_TRANSLATE_NOOP("Page", "straight")},
+    //: The same for two to nine point lamps.
+    {"lampPointsShort", QT_TRANSLATE_N_NOOP("Page", "%n points")},
+    //: The same for a red, a green and a blue lamp.
+    {"lampRgbShort", QT_TRANSLATE_NOOP("Page", "RGB")},
+    //: The same for the round lamp.
+    {"lampDiscShort", QT_TRANSLATE_NOOP("Page", "round")},
+    {"lampStrip", WindowText("dimmerlin::TFormMain", "Straight lamp")},
+    {"lampPoints", WindowTextWithCount("dimmerlin::TFormMain", "%n point lamps")},
+    {"lampRgb", WindowText("dimmerlin::TFormMain", "Red, green and blue lamps")},
+    {"lampDisc", WindowText("dimmerlin::TFormMain", "Round lamp")},
+    {"nextLamp", WindowText("dimmerlin::TFormMain", "Next kind of lamp")},
     {"labelLamp", WindowText("dimmerlin::TFormMain", "Lamp")},
     {"labelPlate", WindowText("dimmerlin::TFormMain", "Plate")},
     {"labelScreen", WindowText("dimmerlin::TFormMain", "Screen")},

@@ -132,7 +132,10 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* DrawInset(int Column) {
         return nullptr;
     }
     try {
-        inset = DrawLampInset(LookBackAtColumn(Column, ShownOf(scene)));
+        const ShownPicture shown = ShownOf(scene);
+        inset = shown.Scene().Lamp() == LampKind::Strip()
+                    ? DrawLampInset(LookBackAtColumn(Column, shown))
+                    : DrawLampInset(LookBackAtLightFromColumn(Column, shown));
     } catch (const std::exception&) {
         inset = TBitmap();
         return nullptr;

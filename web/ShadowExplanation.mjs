@@ -6,12 +6,25 @@
 // language's own notation: "By the formula, in pixels: umbra 0.00; penumbras 100.00 each".
 const inHundredths = new Set(['formulaOverlap', 'formulaUmbra']);
 
+// The sentence for each set of the red, green and blue lamps seen (red 1, green 2, blue 4), so
+// that every language words the colours as it must; a colour is always said in words.
+const colourTexts = {
+    columnColoursSeen: ['coloursNone', 'coloursRed', 'coloursGreen', 'coloursRedGreen',
+        'coloursBlue', 'coloursRedBlue', 'coloursGreenBlue', 'coloursAll'],
+    insetColoursSeen: ['insetColoursNone', 'insetColoursRed', 'insetColoursGreen',
+        'insetColoursRedGreen', 'insetColoursBlue', 'insetColoursRedBlue',
+        'insetColoursGreenBlue', 'insetColoursAll'],
+};
+
 // One sentence ({ id, numbers }, as SceneModel.mjs gives it) in the page's language: its text is
 // the one of the same name; a text with plural forms takes the first number as its count ("umbra
-// 1 pixel").
+// 1 pixel"), and the others as %1, %2 ("2 of 3 lamps").
 export function sentenceText({ id, numbers }, texts) {
+    if (colourTexts[id]) {
+        return texts.text(colourTexts[id][numbers[0] & 7]);
+    }
     if (texts.counted(id)) {
-        return texts.count(id, numbers[0]);
+        return texts.count(id, numbers[0], ...numbers.slice(1));
     }
     if (inHundredths.has(id)) {
         return texts.text(id, ...numbers.map((hundredths) => texts.decimals(hundredths / 100, 2)));

@@ -9,6 +9,7 @@ import { Notice } from './Notice.mjs';
 import { AddressWriter, addressFromValues, valuesFromAddress } from './PageAddress.mjs';
 import { languageInAddress } from './PageLanguage.mjs';
 import { nameParts } from './PageNames.mjs';
+import { PageLamp, lampInAddress } from './PageLamp.mjs';
 import { PageShown } from './PageShown.mjs';
 import { PageSwitches } from './PageSwitches.mjs';
 import { PictureCommands } from './PictureCommands.mjs';
@@ -34,6 +35,8 @@ export class TFormMain {
     #language;
     // What the picture shows, by the window's rules, which the module keeps.
     #shown;
+    // The kind of lamp.
+    #lamp;
     #switches;
     #placement;
     // Whether the page opens in the fit view, which suits an area below the designed one.
@@ -55,8 +58,12 @@ export class TFormMain {
             this.#writeAddress();
         }));
         [this.scrollBarDs, this.scrollBarDl, this.scrollBarW2l] = this.bars;
+        this.#lamp = new PageLamp(texts, () => {
+            this.scrollBarDsChange();
+            this.#writeAddress();
+        });
         this.#shown = new PageShown(() => ({ width: this.paintBox1.width,
-            height: this.paintBox1.height, ...this.#values() }));
+            height: this.paintBox1.height, ...this.#values(), lamp: this.#lamp.kind }));
         this.explainer = new ShadowExplainer({
             area: byId('PaintBox1'), canvas: this.paintBox1.canvas, toolTip: byId('ToolTip'),
             inset: byId('LampInset'), marker: byId('PointMark'), readoutText: byId('ReadoutText'),
@@ -183,11 +190,13 @@ export class TFormMain {
     }
 
     #writeAddress() {
-        const address = addressFromValues(this.#values(), barSettings, this.#switches.chosen);
+        const address = addressFromValues(this.#values(), barSettings, this.#switches.chosen) +
+            lampInAddress(this.#lamp.kind);
         this.#address.write(this.#language ? address + '&lang=' + this.#language : address);
     }
 
     #applyAddress() {
+        this.#lamp.applyAddress(window.location.hash);
         const values = valuesFromAddress(window.location.hash, barSettings);
         for (const bar of this.bars) {
             if (values[bar.settings.key] !== undefined) {

@@ -3,7 +3,8 @@
 // and "Predict Selected" after those for predict mode (1 with the shadow hidden, 2 checked; the
 // selected mark) followed by the columns of the marks placed, in their order; and for each writes
 // Width * Height * 4 bytes in canvas order (red, green, blue, alpha), the form in which the page
-// and its WebAssembly module show them.
+// and its WebAssembly module show them. A line may start with "lamp=KIND " (as the tool's --lamp
+// names the kinds) for a scene lit by another kind of lamp.
 
 #include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
@@ -11,25 +12,40 @@
 #include "TCanvas.h"
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 int main() {
     using namespace dimmerlin;
     char line[256];
     while (std::fgets(line, sizeof line, stdin)) {
+        LampKind lamp;
+        const char* values = line;
+        if (std::strncmp(line, "lamp=", 5) == 0) {
+            const char* end = std::strchr(line, ' ');
+            const std::optional<LampKind> named =
+                end ? LampKind::Named(std::string_view(line + 5, end)) : std::nullopt;
+            if (!named) {
+                std::fprintf(stderr, "reference-pixels: no kind of lamp in %s", line);
+                return 1;
+            }
+            lamp = *named;
+            values = end + 1;
+        }
         int width = 0, height = 0, ds = 0, dl = 0, w2l = 0, fit = 0, labels = 0, profile = 0;
         int predict = 0, selected = 0;
         int marks[PredictedEdgeCount] = {};
-        const int read = std::sscanf(line, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d", &width,
+        const int read = std::sscanf(values, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d", &width,
                                      &height, &ds, &dl, &w2l, &fit, &labels, &profile, &predict,
                                      &selected, &marks[0], &marks[1], &marks[2], &marks[3]);
         if (read < 5) {
             break;
         }
         try {
-            const SceneInputs inputs(ds, dl, w2l);
+            const SceneInputs inputs = SceneInputs(ds, dl, w2l).WithLamp(lamp);
             TBitmap bitmap = TBitmap::Uninitialized(width, height);
             if (predict != 0) {
                 // As the window's predict mode paints it.

@@ -25,7 +25,7 @@ const area = { left: 50, top: 0, width: 725, height: 618 };
 // The designed view of that area, as the page hands it to the module.
 function designedScene(ds, dl, w2l) {
     return { width: area.width, height: area.height, ds, dl, w2l, fit: false, labels: false,
-        profile: false, predict: 'off' };
+        profile: false, predict: 'off', lamp: 'strip' };
 }
 
 // The middle of the left penumbra's columns of `scene`, where the keyboard's look back starts.
@@ -117,6 +117,30 @@ test('the tooltip says what a point of the penumbra sees, and the measures elsew
     await page.waitForSelector('#ToolTip[hidden]');
     await expectPicture(page, [300, 150, 50], 'after the tooltip');
     await closePage(page);
+});
+
+// Other lamps, in the window's words: which lamps a point sees, and their colours in words.
+test('the tooltip and the inset say what a point sees of other lamps', async () => {
+    const cases = [
+        // The axis lies at column 462; from x the lamp at e is hidden where |e + x| <= 50.
+        ['rgb', 400, english.coloursRedGreen, english.insetColoursRedGreen],
+        ['rgb', 490, english.coloursBlue, english.insetColoursBlue],
+        ['rgb', 462, english.coloursNone, english.insetColoursNone],
+        ['3', 400, 'Penumbra: this point sees 2 of 3 lamps', '2 of 3 lamps seen'],
+        ['disc', 412, fill(english.columnRoundLampPart, 50), fill(english.insetRoundLampSeen, 50)],
+    ];
+    for (const [lamp, column, tip, caption] of cases) {
+        const page = await openPage(`#lamp=${lamp}`);
+        const pointer = [area.left + column, area.top + baseY(column) - 3];
+        await page.mouse.move(...pointer);
+        await page.waitForFunction((text) => document.getElementById('ToolTip').textContent ===
+            text, {}, tip);
+        await page.mouse.down();
+        await page.waitForSelector('#LampInset:not([hidden])');
+        assert.equal((await insetShown(page)).caption, caption, `${lamp} at ${column}`);
+        await page.mouse.up();
+        await closePage(page);
+    }
 });
 
 test('the readout shows the measures in the next frame and says them once they settle', async () => {

@@ -7,14 +7,14 @@ import { pathToFileURL } from 'node:url';
 import { LoadModule, NativePixels, PictureDifference, WebBuild } from './reference.mjs';
 
 const module = await LoadModule();
-const { changeShown, drawPicture, lookBack, prediction, writeScene } = await import(pathToFileURL(path.join(WebBuild,
+const { changeShown, drawPicture, lookBack, lookBackSentences, prediction, writeScene } = await import(pathToFileURL(path.join(WebBuild,
     'scripts', 'SceneModel.mjs')).href);
 
 // The scene the page hands the module, from a test's case.
 function sceneOf({ Width, Height, Ds, Dl, W2l, Fit = false, Labels = false, Profile = false,
-    Predict = 'off' }) {
+    Predict = 'off', Lamp = 'strip' }) {
     return { width: Width, height: Height, ds: Ds, dl: Dl, w2l: W2l, fit: Fit, labels: Labels,
-        profile: Profile, predict: Predict };
+        profile: Profile, predict: Predict, lamp: Lamp };
 }
 
 // The pixels the module paints, as bytes of its memory; the view is taken after the call, since
@@ -88,6 +88,17 @@ const tableCases = [
         Marks: [377, 417, 527, 567] },
     { ...Case(725, 618, 250, 100, 60, 'checked where the penumbras overlap'),
         Predict: 'checked', Marks: [225, 400, 524, 699] },
+    // Every kind of lamp: its band's colours, its figures and its rays.
+    ...['2', '3', '9', 'rgb', 'disc'].flatMap((Lamp) => [
+        { ...Case(725, 618, 150, 150, 50, `lamp ${Lamp}`), Lamp },
+        { ...Case(725, 618, 300, 5, 100, `lamp ${Lamp} at the extreme`), Lamp },
+        { ...Case(640, 320, 250, 100, 60, `lamp ${Lamp} in the fit view`), Lamp, Fit: true,
+            Labels: true },
+        { ...Case(725, 618, 250, 100, 60, `lamp ${Lamp} with the graph`), Lamp, Profile: true },
+        { ...Case(725, 618, 100, 50, 10, `lamp ${Lamp}, checked`), Lamp, Predict: 'checked',
+            Marks: [377, 417, 527, 567] },
+    ]),
+    { ...Case(725, 618, 150, 150, 0, 'lamp rgb of no width'), Lamp: 'rgb' },
 ];
 
 const random = Random(20261215);
@@ -115,6 +126,9 @@ test('values out of range paint nothing', () => {
         assert.equal(drawPicture(module, sceneOf(Case(width, height, ds, dl, w2l))), false,
             `${width} by ${height}, Ds ${ds}, Dl ${dl}, W2l ${w2l}`);
     }
+    // A kind of lamp the module has not is refused before it reaches the module.
+    assert.throws(() => drawPicture(module, sceneOf({ ...Case(725, 618, 150, 150, 50),
+        Lamp: 'laser' })), /lamp is not one of/);
 });
 
 test('a picture too large for the memory fails, and the next one succeeds', () => {
@@ -303,3 +317,24 @@ test('predict mode holds back the look back, starts each try without marks, and 
         assert.equal(predict('setPredicting', false), 'off');
         assert.deepEqual(prediction.state(module, scene).marks, [null, null, null, null]);
     });
+
+// What a point sees of every kind of lamp, as the window says it: the module chooses the
+// sentence and its numbers, the page only words it.
+test('the look back names the sentences of every kind of lamp', () => {
+    const at = (Lamp, column) => lookBackSentences(module,
+        sceneOf({ ...Case(725, 618, 150, 150, 50), Lamp }), column)
+        .map(({ id, numbers }) => [id, numbers.slice(0, 2)]);
+    // The axis lies at column 462; from x the lamp at e is hidden where |e + x| <= 50.
+    assert.deepEqual(at('strip', 412), [['columnPenumbra', [50, 0]], ['insetSeen', [50, 0]]]);
+    // The count first, which picks the plural form, then the lamps seen.
+    assert.deepEqual(at('3', 400),
+        [['columnSomeLampsSeen', [3, 2]], ['insetLampsSeen', [3, 2]]]);
+    assert.deepEqual(at('3', 462), [['columnNoLampSeen', [3, 0]], ['insetLampsSeen', [3, 0]]]);
+    // Red 1, green 2, blue 4: red and green seen make yellow.
+    assert.deepEqual(at('rgb', 400),
+        [['columnColoursSeen', [3, 0]], ['insetColoursSeen', [3, 0]]]);
+    assert.deepEqual(at('rgb', 100),
+        [['columnColoursSeen', [7, 0]], ['insetColoursSeen', [7, 0]]]);
+    assert.deepEqual(at('disc', 412),
+        [['columnRoundLampPart', [50, 0]], ['insetRoundLampSeen', [50, 0]]]);
+});

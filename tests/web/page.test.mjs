@@ -16,13 +16,14 @@ test('opened from disk, the page shows the window at its start', async () => {
         /^data:image\/png;base64,/);
     assert.equal(await focusedId(page), 'ScrollBarDs');
     // Each bar 50 pixels thick, the drawing area the rest: 725 by 618 in the designed window. The
-    // bottom bar leaves the first 50 pixels under the drawing area to the view's switches.
+    // bottom bar leaves the first 100 pixels under the drawing area to the view's switches and
+    // the kind of lamp.
     const sizes = await page.evaluate(() => ['ScrollBarDs', 'ScrollBarDl', 'ScrollBarW2l',
         'PaintBox1'].map((id) => {
         const r = document.getElementById(id).getBoundingClientRect();
         return [r.x, r.y, r.width, r.height];
     }));
-    assert.deepEqual(sizes, [[0, 0, 50, 618], [775, 0, 50, 618], [100, 618, 675, 50],
+    assert.deepEqual(sizes, [[0, 0, 50, 618], [775, 0, 50, 618], [150, 618, 625, 50],
         [50, 0, 725, 618]]);
     const focusRing = await page.$eval('#ScrollBarDs', (bar) => getComputedStyle(bar).outlineStyle);
     assert.notEqual(focusRing, 'none');
@@ -184,6 +185,46 @@ test('the address opens a view and follows the bars without new history entries'
     await page.waitForFunction(() =>
         document.getElementById('ScrollBarW2l').getAttribute('aria-valuenow') === '0');
     await expectPicture(page, [10, 20, 0], 'after the address changed');
+    await closePage(page);
+});
+
+// The kind of lamp: K and the lamp button step through the kinds (Shift back), the address keeps
+// any kind but the straight lamp, and the picture is the native renderer's for each.
+test('K and the lamp button choose the kind of lamp, and the address keeps it', async () => {
+    const page = await openPage('#ds=250&dl=100&w2l=60&lamp=rgb');
+    await expectPicture(page, [250, 100, 60], 'opened as rgb', { Lamp: 'rgb' });
+    const lampName = () => page.$eval('#LampButton', (button) => button.getAttribute('aria-label'));
+    assert.equal(await lampName(), 'Lamp: Red, green and blue lamps');
+    await page.keyboard.press('k');
+    await page.waitForFunction(() => window.location.hash === '#ds=250&dl=100&w2l=60&lamp=disc');
+    await expectPicture(page, [250, 100, 60], 'after K', { Lamp: 'disc' });
+    assert.equal(await lampName(), 'Lamp: Round lamp');
+    await page.keyboard.press('k');
+    await page.waitForFunction(() => window.location.hash === '#ds=250&dl=100&w2l=60');
+    await expectPicture(page, [250, 100, 60], 'back to the straight lamp');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('K');
+    await page.keyboard.up('Shift');
+    await page.waitForFunction(() => window.location.hash.endsWith('&lamp=disc'));
+    await page.click('#LampButton');
+    await page.click('#LampButton');
+    await page.waitForFunction(() => window.location.hash.endsWith('&lamp=2'));
+    await expectPicture(page, [250, 100, 60], 'after two clicks', { Lamp: '2' });
+    assert.equal(await lampName(), 'Lamp: 2 point lamps');
+    // A kind typed into the address of the open page is followed; one it does not know is not.
+    await page.evaluate(() => {
+        window.location.hash = '#ds=250&dl=100&w2l=60&lamp=9';
+    });
+    await page.waitForFunction(() =>
+        document.getElementById('LampButton').getAttribute('aria-label').includes('9'));
+    await expectPicture(page, [250, 100, 60], 'after lamp=9', { Lamp: '9' });
+    for (const address of ['#lamp=10', '#lamp=RGB', '#lamp=rgb&lamp=disc', '#lamp=']) {
+        const opened = await openPage(address);
+        await expectPicture(opened, [150, 150, 50], address);
+        assert.equal(await opened.$eval('#LampButton', (button) =>
+            button.getAttribute('aria-label')), 'Lamp: Straight lamp', address);
+        await closePage(opened);
+    }
     await closePage(page);
 });
 

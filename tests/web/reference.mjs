@@ -21,7 +21,8 @@ export function NativePixels(cases) {
         const marks = c.Marks ?? [];
         const predict = c.Predict ? ` ${c.Predict === 'checked' ? 2 : 1} ` +
             `${c.Selected ?? Math.max(marks.length - 1, 0)} ${marks.join(' ')}` : '';
-        return `${c.Width} ${c.Height} ${c.Ds} ${c.Dl} ${c.W2l} ${style}${predict}\n`;
+        const lamp = c.Lamp && c.Lamp !== 'strip' ? `lamp=${c.Lamp} ` : '';
+        return `${lamp}${c.Width} ${c.Height} ${c.Ds} ${c.Dl} ${c.W2l} ${style}${predict}\n`;
     }).join('');
     const run = spawnSync(referenceProgram, [], { input, maxBuffer: 1 << 30 });
     if (run.status !== 0) {

@@ -76,6 +76,34 @@
         <extracomment>Where the page cannot read the frame&apos;s sandbox attribute, but knows the frame has one.</extracomment>
         <translation>Wenn keine Datei ankommt, erlaubt der Rahmen, in dem diese Seite angezeigt wird, keine Downloads. Die Kursseite erlaubt sie mit allow-downloads im sandbox-Attribut des Rahmens.</translation>
     </message>
+    <message>
+        <source>straight</source>
+        <extracomment>The kind of lamp on the lamp button, under &quot;Lamp&quot;, 50 pixels wide: the straight lamp.</extracomment>
+        <translation>gerade</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <extracomment>The same for two to nine point lamps.</extracomment>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <extracomment>The same for a red, a green and a blue lamp.</extracomment>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>round</source>
+        <extracomment>The same for the round lamp.</extracomment>
+        <translation>rund</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <extracomment>The caption of the button that steps through the kinds of lamp (key K), over the kind&apos;s short name; 48 pixels wide, so a longer word breaks at a soft hyphen (U+00AD).</extracomment>
+        <translation>Lampe</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>

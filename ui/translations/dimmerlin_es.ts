@@ -76,6 +76,34 @@
         <extracomment>Where the page cannot read the frame&apos;s sandbox attribute, but knows the frame has one.</extracomment>
         <translation>Si no llega ningún archivo, es que el marco en el que se muestra esta página no permite descargas. La página del curso las permite con allow-downloads en el atributo sandbox del marco.</translation>
     </message>
+    <message>
+        <source>straight</source>
+        <extracomment>The kind of lamp on the lamp button, under &quot;Lamp&quot;, 50 pixels wide: the straight lamp.</extracomment>
+        <translation>recta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <extracomment>The same for two to nine point lamps.</extracomment>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <extracomment>The same for a red, a green and a blue lamp.</extracomment>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>round</source>
+        <extracomment>The same for the round lamp.</extracomment>
+        <translation>redonda</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <extracomment>The caption of the button that steps through the kinds of lamp (key K), over the kind&apos;s short name; 48 pixels wide, so a longer word breaks at a soft hyphen (U+00AD).</extracomment>
+        <translation>Lám­para</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>

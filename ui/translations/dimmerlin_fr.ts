@@ -76,6 +76,34 @@
         <extracomment>Where the page cannot read the frame&apos;s sandbox attribute, but knows the frame has one.</extracomment>
         <translation>Si aucun fichier n’arrive, c’est que le cadre dans lequel cette page est affichée n’autorise pas les téléchargements. La page du cours les autorise avec allow-downloads dans l’attribut sandbox du cadre.</translation>
     </message>
+    <message>
+        <source>straight</source>
+        <extracomment>The kind of lamp on the lamp button, under &quot;Lamp&quot;, 50 pixels wide: the straight lamp.</extracomment>
+        <translation>droite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <extracomment>The same for two to nine point lamps.</extracomment>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <extracomment>The same for a red, a green and a blue lamp.</extracomment>
+        <translation>RVB</translation>
+    </message>
+    <message>
+        <source>round</source>
+        <extracomment>The same for the round lamp.</extracomment>
+        <translation>ronde</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <extracomment>The caption of the button that steps through the kinds of lamp (key K), over the kind&apos;s short name; 48 pixels wide, so a longer word breaks at a soft hyphen (U+00AD).</extracomment>
+        <translation>Lampe</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>
@@ -342,7 +370,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Shadow diagram</source>
         <extracomment>What a screen reader calls the drawing area. The glossary of this language&apos;s physics terms is kept in this message&apos;s translator comment.</extracomment>
-        <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (jamais « ombre portée », que certains manuels emploient pour l’ombre entière) ; whole shadow = largeur totale (ombre et pénombres) ; penumbra = pénombre ; the shadow, whole, as predict mode names it = l’ombre et la pénombre (« ombre » seule est l’ombre propre) ; outer edge, inner edge = bord extérieur, bord intérieur ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image ; éclipse : antumbra = antombre (le cône au-delà du sommet de l’ombre) ; annular eclipse = éclipse annulaire ; total eclipse = éclipse totale ; apparent diameter = diamètre apparent ; umbra, penumbra of the Moon = ombre, pénombre de la Lune. Typographie : espace insécable avant « : », « ; », « ? », « ! » et « % », et autour de « × ». Autres lampes&#xa0;: point lamps = sources ponctuelles&#xa0;; round lamp = lampe ronde&#xa0;; red, green and blue lamps = lampes rouge, verte et bleue&#xa0;; couleurs mêlées&#xa0;: jaune, cyan, magenta, blanc, noir (toujours en toutes lettres).</translatorcomment>
+        <translatorcomment>Glossaire (termes des manuels scolaires) : umbra = ombre (jamais « ombre portée », que certains manuels emploient pour l’ombre entière) ; whole shadow = largeur totale (ombre et pénombres) ; penumbra = pénombre ; the shadow, whole, as predict mode names it = l’ombre et la pénombre (« ombre » seule est l’ombre propre) ; outer edge, inner edge = bord extérieur, bord intérieur ; screen = écran ; plate = plaque (opaque) ; lamp = lampe, source étendue ; point lamp = source ponctuelle ; limiting rays = rayons limites ; half-width = demi-largeur ; distance = distance ; bitmap = image&#xa0;; éclipse&#xa0;: antumbra = antombre (le cône au-delà du sommet de l’ombre)&#xa0;; annular eclipse = éclipse annulaire&#xa0;; total eclipse = éclipse totale&#xa0;; apparent diameter = diamètre apparent&#xa0;; umbra, penumbra of the Moon = ombre, pénombre de la Lune. Typographie : espace insécable avant « : », « ; », « ? », « ! » et « % », et autour de « × ». Autres lampes&#xa0;: point lamps = sources ponctuelles&#xa0;; round lamp = lampe ronde&#xa0;; red, green and blue lamps = lampes rouge, verte et bleue&#xa0;; couleurs mêlées&#xa0;: jaune, cyan, magenta, blanc, noir (toujours en toutes lettres).</translatorcomment>
         <translation>Schéma de l’ombre</translation>
     </message>
     <message>
@@ -510,28 +538,28 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Not to scale; the numbers are true</source>
-        <translation>Pas à l’échelle ; les nombres sont exacts</translation>
+        <translation>Pas à l’échelle&#xa0;; les nombres sont exacts</translation>
     </message>
     <message>
         <source>Total eclipse: umbra %1 km wide on the Earth</source>
-        <translation>Éclipse totale : ombre de %1 km de large sur la Terre</translation>
+        <translation>Éclipse totale&#xa0;: ombre de %1&#xa0;km de large sur la Terre</translation>
     </message>
     <message>
         <source>Annular eclipse: antumbra %1 km wide on the Earth</source>
-        <translation>Éclipse annulaire : antombre de %1 km de large sur la Terre</translation>
+        <translation>Éclipse annulaire&#xa0;: antombre de %1&#xa0;km de large sur la Terre</translation>
     </message>
     <message>
         <source>Umbra %1 km long; penumbra %2 km wide on the Earth</source>
-        <translation>Ombre longue de %1 km ; pénombre de %2 km de large sur la Terre</translation>
+        <translation>Ombre longue de %1&#xa0;km&#xa0;; pénombre de %2&#xa0;km de large sur la Terre</translation>
     </message>
     <message>
         <source>Seen from the Earth: the Sun %1&apos;, the Moon %2&apos; wide</source>
         <extracomment>The apparent diameters in minutes of arc; the apostrophe is the minute sign.</extracomment>
-        <translation>Diamètre apparent vu de la Terre : Soleil %1&apos;, Lune %2&apos;</translation>
+        <translation>Diamètre apparent vu de la Terre&#xa0;: Soleil %1&apos;, Lune %2&apos;</translation>
     </message>
     <message>
         <source>From the Earth&apos;s centre: the Moon %1 km, the Sun %2 km</source>
-        <translation>Depuis le centre de la Terre : Lune %1 km, Soleil %2 km</translation>
+        <translation>Depuis le centre de la Terre&#xa0;: Lune %1&#xa0;km, Soleil %2&#xa0;km</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,14 @@
             <numerusform>%n pixels</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <extracomment>The same for two to nine point lamps.</extracomment>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>
