@@ -168,5 +168,23 @@ TEST(EclipseLabels, NameEveryPartWithoutOverlapping) {
     }
 }
 
+// A picture of any size is painted whole, down to a single pixel and in shapes far from the
+// designed one; the figure shrinks to fit, and what does not fit is clipped.
+TEST(EclipsePicture, PaintsAtAnySize) {
+    struct Size {
+        int Width, Height;
+    };
+    for (const Size size :
+         {Size{1, 1}, Size{2, 3}, Size{5000, 100}, Size{30, 2000}, Size{725, 80}}) {
+        SCOPED_TRACE(::testing::Message() << size.Width << "x" << size.Height);
+        const TBitmap picture = DrawEclipse(size.Width, size.Height, EclipseInputs());
+        ASSERT_EQ(picture.Width(), size.Width);
+        ASSERT_EQ(picture.Height(), size.Height);
+        const EclipseLayout layout = LayoutEclipse(size.Width, size.Height, EclipseInputs());
+        EXPECT_GT(layout.MoonRadius, 0);
+        EXPECT_LT(layout.MoonX, layout.ApexX);
+    }
+}
+
 } // namespace
 } // namespace dimmerlin
