@@ -28,6 +28,27 @@ Pixel GreyPixel(int level) {
     return 0xFF000000u | static_cast<Pixel>(level) * 0x010101u;
 }
 
+// The palette's entry nearest to `colour`, by the squared distance of the three channels.
+std::uint8_t NearestEntry(const std::vector<Pixel>& colours, Pixel colour) {
+    const auto channel = [](Pixel pixel, int shift) {
+        return static_cast<int>((pixel >> shift) & 0xFF);
+    };
+    std::size_t nearest = 0;
+    long long best = -1;
+    for (std::size_t index = 0; index < colours.size(); ++index) {
+        long long distance = 0;
+        for (const int shift : {16, 8, 0}) {
+            const long long step = channel(colours[index], shift) - channel(colour, shift);
+            distance += step * step;
+        }
+        if (best < 0 || distance < best) {
+            best = distance;
+            nearest = index;
+        }
+    }
+    return static_cast<std::uint8_t>(nearest);
+}
+
 } // namespace
 
 GifPalette ChooseGifPalette(std::span<const ColourCount> counts) {
@@ -81,23 +102,45 @@ GifPalette ChooseGifPalette(std::span<const ColourCount> counts) {
             ++moved;
         }
     }
+    const auto greyMoved = [&](Pixel colour) {
+        const auto level = GreyLevelOf(colour);
+        return level && movedTo[*level];
+    };
+    // Where the greys cannot take in enough (a picture of many colours, such as coloured lamps
+    // under blended labels), the rarest other colours go to the nearest colour that stays.
+    std::vector<Pixel> rarest;
     if (moved < excess) {
-        throw std::runtime_error("a frame has " + std::to_string(counts.size()) +
-                                 " colours, more than a GIF can hold");
+        std::vector<ColourCount> others;
+        for (const ColourCount& entry : counts) {
+            if (!greyMoved(entry.Colour) && entry.Colour != GreyPixel(0) &&
+                entry.Colour != GreyPixel(Levels - 1)) {
+                others.push_back(entry);
+            }
+        }
+        std::stable_sort(
+            others.begin(), others.end(),
+            [](const ColourCount& a, const ColourCount& b) { return a.Count < b.Count; });
+        for (std::size_t index = 0; index < excess - moved; ++index) {
+            rarest.push_back(others[index].Colour);
+        }
     }
+    const auto isRare = [&](Pixel colour) {
+        return std::find(rarest.begin(), rarest.end(), colour) != rarest.end();
+    };
 
     for (const ColourCount& entry : counts) {
-        const auto level = GreyLevelOf(entry.Colour);
-        if (!level || !movedTo[*level]) {
+        if (!greyMoved(entry.Colour) && !isRare(entry.Colour)) {
             palette.IndexOf[entry.Colour] = static_cast<std::uint8_t>(palette.Colours.size());
             palette.Colours.push_back(entry.Colour);
         }
     }
     for (const ColourCount& entry : counts) {
-        const auto level = GreyLevelOf(entry.Colour);
-        if (level && movedTo[*level]) {
+        if (const auto level = GreyLevelOf(entry.Colour); level && movedTo[*level]) {
             palette.IndexOf[entry.Colour] = palette.IndexOf.at(GreyPixel(*movedTo[*level]));
         }
+    }
+    for (const Pixel colour : rarest) {
+        palette.IndexOf[colour] = NearestEntry(palette.Colours, colour);
     }
     return palette;
 }

@@ -87,12 +87,23 @@ TEST(GifPalette, AMovedGreyGoesOnlyToAGreyThatStays) {
     }
 }
 
-TEST(GifPalette, RefusesColoursThatNoGreyCanAbsorb) {
-    std::vector<ColourCount> counts;
-    for (Pixel index = 0; index < 257; ++index) {
-        counts.push_back({0xFF000000u | (index << 8) | 1, 1}); // greens, no grey at all
+// Colours that no grey can take in: the rarest go to the nearest colour that stays, and the
+// frame still gets its palette.
+TEST(GifPalette, ColoursThatNoGreyCanAbsorbGoToTheNearestThatStays) {
+    std::vector<ColourCount> counts{{White, 100000}, {Grey(0), 50000}};
+    for (Pixel index = 0; index < 256; ++index) {
+        // Greens over half a blue, no grey among them, the first three the rarest.
+        counts.push_back({0xFF000080u | (index << 8), index < 2 ? 1u : 10u + index});
     }
-    EXPECT_THROW(ChooseGifPalette(counts), std::runtime_error);
+    counts.push_back({0xFFFF0080u, 1000});
+    // Three colours too many: the three rarest go to green 3, the nearest that stays.
+    const std::map<Pixel, Pixel> moved = Moved(counts);
+    ASSERT_EQ(moved.size(), 3u);
+    for (const Pixel rare : {0xFF000080u, 0xFF000180u, 0xFF000280u}) {
+        EXPECT_EQ(moved.at(rare), 0xFF000380u) << std::hex << rare;
+    }
+    EXPECT_FALSE(moved.contains(White));
+    EXPECT_FALSE(moved.contains(Grey(0)));
 }
 
 } // namespace

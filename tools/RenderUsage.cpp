@@ -95,7 +95,8 @@ A GIF frame holds at most 256 colours. A picture can have more: the diagram alon
 their smoothed letters add greys. Then as many greys as there are colours over 256, those
 with the fewest pixels, are each stored one grey level lighter or darker: at most 2 for the
 diagram, 3 with the graph, about 50 with the labels. Black, white and every colour that is
-not grey stay exact, and so does every frame of at most 256 colours.
+not grey stay exact, and so does every frame of at most 256 colours; only where the greys
+cannot make room would the rarest other colours take the nearest colour kept.
 
 A failed run leaves no file behind. Exit status: 0 on success, 2 on bad arguments or
 when the output cannot be written.
