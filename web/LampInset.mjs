@@ -1,10 +1,11 @@
 // A small picture of the lamp as seen from a point of the screen, painted by the module's
 // DrawLampInset, with a line under it saying how much of the lamp is seen. It floats over the
 // drawing area, so the diagram's pixels stay the diagram's, and lets every pointer event through.
+import { constants } from './ModuleLayout.mjs';
 
 // The size of DrawLampInset's picture, in pixels.
-export const insetWidth = 160;
-export const insetHeight = 56;
+export const insetWidth = constants.lampInset.width;
+export const insetHeight = constants.lampInset.height;
 // The inset's distance from the point it shows, so that it never hides that point.
 const offset = 18;
 

@@ -2,11 +2,12 @@
 // enumerations their fields hold, as JSON text: web/make-module-layout.mjs writes the page's copy
 // from it at build time, so that the page's JavaScript names what the C++ declares and never
 // counts positions or copies an enumeration's order; and the constants it shares with the
-// window (the designed drawing area, how near a press picks up a mark) and the number that
-// stands for no column. The model's table of the inputs comes as
-// JSON text too, for web/make-scene-inputs.mjs.
+// window (the designed drawing area, the inset's size, how near a press picks up a mark) and the
+// number that stands for no column. The model's table of the inputs comes as JSON text too, for
+// web/make-scene-inputs.mjs.
 
 #include "DesignedArea.h"
+#include "DrawLampInset.h"
 #include "Explanation.h"
 #include "LampKind.h"
 #include "LampView.h"
@@ -245,6 +246,8 @@ std::string LayoutText() {
            EnumerationNames<SentenceId>("SentenceId") + "," + LampKindNames() +
            "},\"constants\":{\"designedArea\":{\"width\":" + std::to_string(DesignedWidth) +
            ",\"height\":" + std::to_string(DesignedHeight) +
+           "},\"lampInset\":{\"width\":" + std::to_string(LampInsetWidth) +
+           ",\"height\":" + std::to_string(LampInsetHeight) +
            "},\"dragReach\":" + std::to_string(DragReach) +
            ",\"noColumn\":" + std::to_string(INT32_MIN) + "}}";
 }
