@@ -40,10 +40,17 @@ inline constexpr int FitMargin = 12;
 
 // The part of the scene every setting keeps inside the area, in projected scene pixels from the
 // origin: the lamp at its farthest, widest and nearest, the plate at both ends of its travel,
-// and the start values' shadow on the screen.
+// and the whole shadow, band and ends, of every setting with the plate at most FitHeldRatio
+// times as far from the screen as from the lamp (Ds <= 2 Dl). A shadow widens without bound as
+// Dl shrinks (at Ds 300, Dl 5 and W2l 100 it reaches 7,525 pixels either side of the axis), so
+// the farther ones leave the area, and the picture marks where their rays and band leave it.
+inline constexpr int FitHeldRatio = 2;
+// The held shadows' right end at the widest lamp.
+inline constexpr int FitSceneRight = PlateHalfWidth + (MaxW2l + PlateHalfWidth) * FitHeldRatio;
 inline constexpr int FitSceneLeft = -(MaxW2l + MaxDs + MaxDl); // the lamp's far left end
-inline constexpr int FitSceneRight = 100;                      // the start shadow's right end
-inline constexpr int FitSceneTop = -75;    // the start shadow's top at its left end
+// The held shadows' top at their left end: a quarter of the end's offset above the origin, and
+// the band's height 25 (Ds + Dl) / Dl above that.
+inline constexpr int FitSceneTop = -(FitSceneRight + 3) / 4 - PlateHeight * (FitHeldRatio + 1);
 inline constexpr int FitSceneBottom = 625; // the lamp's far right end
 
 // Requires 0 <= Width, Height. A size too small for the margins gets the zoom of a one-pixel

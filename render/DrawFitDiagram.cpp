@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace dimmerlin {
@@ -82,6 +83,82 @@ void PaintBaseLine(Canvas& canvas, const FitFrame& frame) {
     canvas.PaintColumns({0, 0, black, rows});
 }
 
+// Where the segment from `from`, inside the picture, towards `to` leaves the picture, and its
+// direction there; nothing when `to` is inside too, or `from` is not.
+struct Leaving {
+    double X, Y;   // the last point inside
+    double DX, DY; // the unit direction outwards
+};
+
+std::optional<Leaving> LeavingPoint(Point from, Point to, int width, int height) {
+    const auto inside = [&](Point p) {
+        return p.X >= 0 && p.X < width && p.Y >= 0 && p.Y < height;
+    };
+    if (!inside(from) || inside(to)) {
+        return std::nullopt;
+    }
+    const double dx = to.X - from.X;
+    const double dy = to.Y - from.Y;
+    // The largest part of the way that stays within the picture's pixel centres.
+    double part = 1;
+    const auto limit = [&](double start, double step, double last) {
+        if (step > 0) {
+            part = std::min(part, (last - start) / step);
+        } else if (step < 0) {
+            part = std::min(part, -start / step);
+        }
+    };
+    limit(from.X, dx, width - 1.0);
+    limit(from.Y, dy, height - 1.0);
+    const double length = std::hypot(dx, dy);
+    return Leaving{from.X + part * dx, from.Y + part * dy, dx / length, dy / length};
+}
+
+// An arrowhead whose tip lies on the picture's edge where a figure leaves it, pointing the way
+// the figure goes on: whole for a ray, and for the base line only its half under the line, so
+// that it leaves the band standing on the line in sight.
+void PaintLeavingMark(Canvas& canvas, const Leaving& leaving, TColor colour, bool underOnly) {
+    constexpr double Length = 14;
+    constexpr double HalfWidth = 6;
+    const double baseX = leaving.X - Length * leaving.DX;
+    const double baseY = leaving.Y - Length * leaving.DY;
+    // Across the way, downwards in the picture.
+    const double acrossX = leaving.DX >= 0 ? -leaving.DY : leaving.DY;
+    const double acrossY = leaving.DX >= 0 ? leaving.DX : -leaving.DX;
+    const double back = underOnly ? 0 : HalfWidth;
+    const double down = underOnly ? 2 * HalfWidth : HalfWidth;
+    const auto at = [](double x, double y) {
+        return Point{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+    };
+    const Point corners[] = {at(leaving.X, leaving.Y),
+                             at(baseX - back * acrossX, baseY - back * acrossY),
+                             at(baseX + down * acrossX, baseY + down * acrossY)};
+    canvas.Pen.Color = colour;
+    canvas.Brush = {colour, TBrushStyle::bsSolid};
+    canvas.Polygon(corners);
+}
+
+// Where a shadow too wide for the area leaves it: an arrowhead on each ray where it runs out of
+// the picture towards the screen, in the rays' red, and one under the base line at the
+// picture's side beyond which an end of the band lies, in the line's black.
+void PaintLeavingMarks(Canvas& canvas, const FitFrame& frame, const FitFigures& figures) {
+    const int width = canvas.Width();
+    const int height = canvas.Height();
+    for (const RayPath& path : {figures.Rays.FromRightEnd, figures.Rays.FromLeftEnd}) {
+        for (const Point onScreen : {path[0], path[2]}) {
+            if (const auto leaving = LeavingPoint(path[1], onScreen, width, height)) {
+                PaintLeavingMark(canvas, *leaving, clRed, false);
+            }
+        }
+    }
+    const Point origin{frame.OriginX, frame.OriginY};
+    for (const Point end : {figures.Rays.FromRightEnd[0], figures.Rays.FromLeftEnd[0]}) {
+        if (const auto leaving = LeavingPoint(origin, end, width, height)) {
+            PaintLeavingMark(canvas, *leaving, clBlack, true);
+        }
+    }
+}
+
 } // namespace
 
 void PaintFitDiagram(Canvas& canvas, const SceneInputs& scene) {
@@ -98,6 +175,7 @@ void PaintFitDiagram(Canvas& canvas, const SceneInputs& scene) {
     PaintBaseLine(canvas, frame);
     const FitFigures figures = ComputeFitFigures(frame, scene);
     PaintApparatus(canvas, figures.Rays, figures.Plate, figures.Lamp, figures.LampCentre, scene);
+    PaintLeavingMarks(canvas, frame, figures);
 }
 
 TBitmap DrawFitDiagram(int Width, int Height, const SceneInputs& scene) {

@@ -76,6 +76,64 @@ TEST(DrawFitDiagram, BandGreyIsThePartOfTheLampSeenPerColumn) {
     }
 }
 
+// Where a shadow too wide for the area runs out of the picture, each ray that leaves is marked
+// by a red arrowhead at the edge, wider than the ray, and the base line by a black one under it
+// at the side beyond which an end of the band lies: at a phone's and a course frame's size and
+// the designed one, for shadows wider than any zoom could hold.
+TEST(DrawFitDiagram, MarksWhereTheShadowLeavesThePicture) {
+    const Values wide[] = {{300, 5, 100}, {300, 60, 100}, {200, 20, 0}, {300, 100, 100}};
+    int marks = 0;
+    for (const auto& [width, height] :
+         {std::pair{375, 667}, std::pair{740, 420}, std::pair{725, 618}}) {
+        const FitFrame frame = ComputeFitFrame(width, height);
+        for (const Values v : wide) {
+            SCOPED_TRACE(::testing::Message()
+                         << width << "x" << height << " " << v.Ds << " " << v.Dl << " " << v.W2l);
+            const SceneInputs scene(v.Ds, v.Dl, v.W2l);
+            const TBitmap bitmap = DrawFitDiagram(width, height, scene);
+            const FitFigures figures = ComputeFitFigures(frame, scene);
+            const auto inside = [&](double x, double y) {
+                return x >= 0 && x <= width - 1 && y >= 0 && y <= height - 1;
+            };
+            // Walks from `from` towards `to` and, where the way leaves the picture, looks for
+            // pixels of `colour` on either side of it (under it only, for the base line), 8
+            // pixels before the edge.
+            const auto expectMark = [&](Point from, Point to, Pixel colour, bool under) {
+                if (inside(to.X, to.Y)) {
+                    return;
+                }
+                const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+                const double dx = (to.X - from.X) / length, dy = (to.Y - from.Y) / length;
+                double step = 0;
+                while (inside(from.X + (step + 0.25) * dx, from.Y + (step + 0.25) * dy)) {
+                    step += 0.25;
+                }
+                const double x = from.X + (step - 8) * dx, y = from.Y + (step - 8) * dy;
+                for (const int side : {-1, 1}) {
+                    if (under && side * dx < 0) {
+                        continue; // the band's side of the line
+                    }
+                    const int px = static_cast<int>(std::lround(x - side * 3 * dy));
+                    const int py = static_cast<int>(std::lround(y + side * 3 * dx));
+                    ASSERT_TRUE(inside(px, py));
+                    EXPECT_EQ(bitmap.PixelAt(px, py), colour)
+                        << "no mark beside " << px << "," << py << " towards " << to.X << ","
+                        << to.Y;
+                }
+                ++marks;
+            };
+            for (const RayPath& path : {figures.Rays.FromRightEnd, figures.Rays.FromLeftEnd}) {
+                expectMark(path[1], path[0], PixelFromColor(clRed), false);
+                expectMark(path[1], path[2], PixelFromColor(clRed), false);
+            }
+            for (const Point end : {figures.Rays.FromRightEnd[0], figures.Rays.FromLeftEnd[0]}) {
+                expectMark({frame.OriginX, frame.OriginY}, end, PixelFromColor(clBlack), true);
+            }
+        }
+    }
+    EXPECT_GT(marks, 20);
+}
+
 // Whatever the values, the plate keeps its size in pixels and the lamp is drawn inside the
 // picture; painting over an old picture leaves nothing of it.
 TEST(DrawFitDiagram, OneZoomAndTheWholeApparatus) {
@@ -83,7 +141,8 @@ TEST(DrawFitDiagram, OneZoomAndTheWholeApparatus) {
          {std::pair{320, 240}, std::pair{740, 420}, std::pair{1920, 1080}}) {
         int plateWidth = -1, plateHeight = -1;
         TBitmap reused(width, height);
-        for (const Values v : {Values{0, 5, 0}, Values{300, 300, 100}, Values{150, 150, 50},
+        const double zoom = ComputeFitFrame(width, height).Zoom();
+        for (const Values v : {Values{150, 150, 50}, Values{0, 5, 0}, Values{300, 300, 100},
                                Values{300, 5, 100}, Values{0, 300, 100}, Values{300, 300, 0}}) {
             SCOPED_TRACE(::testing::Message()
                          << width << "x" << height << " " << v.Ds << " " << v.Dl << " " << v.W2l);
@@ -104,8 +163,12 @@ TEST(DrawFitDiagram, OneZoomAndTheWholeApparatus) {
                 plateWidth = right - left;
                 plateHeight = bottom - top;
             }
-            EXPECT_EQ(right - left, plateWidth);
-            EXPECT_EQ(bottom - top, plateHeight);
+            // A point lamp within two pixels of the plate, as at a small zoom, has its marker
+            // and rays along the plate's lower edge, which the blue no longer shows whole.
+            if (v.W2l > 0 || v.Dl * zoom >= 2) {
+                EXPECT_EQ(right - left, plateWidth);
+                EXPECT_EQ(bottom - top, plateHeight);
+            }
 
             const FitFigures figures =
                 ComputeFitFigures(ComputeFitFrame(width, height), SceneInputs(v.Ds, v.Dl, v.W2l));

@@ -1,4 +1,5 @@
 #include "FitView.h"
+#include "DomainSweep.h"
 
 #include <gtest/gtest.h>
 
@@ -79,17 +80,19 @@ TEST(FitViewTest, WholeApparatusInsideAtOneZoomPerSize) {
 }
 
 // The zoom is as large as the rule allows: in the direction that limits it, the scene's
-// farthest figures over all values come within a pixel of the margins on both sides.
+// farthest figures over the values it holds come within a pixel of the margins on both sides.
 TEST(FitViewTest, ZoomIsTheLargestThatKeepsEveryValueInside) {
     for (const Size size : Sizes) {
         SCOPED_TRACE(::testing::Message() << size.Width << "x" << size.Height);
         const FitFrame frame = ComputeFitFrame(size.Width, size.Height);
         const FitFigures farthest = ComputeFitFigures(frame, SceneInputs(MaxDs, MaxDl, MaxW2l));
-        const FitFigures start = ComputeFitFigures(frame, SceneInputs(150, 150, 50));
+        // The widest shadow held whole: the plate twice as far from the screen as from the lamp,
+        // and the widest lamp.
+        const SceneInputs widest(MaxDs, MaxDs / FitHeldRatio, MaxW2l);
+        const FitFigures held = ComputeFitFigures(frame, widest);
         const int left = farthest.Lamp.Left.X;
-        const int right = start.Rays.FromLeftEnd[0].X; // the start shadow's right end
-        const int startLeftColumn = start.Rays.FromRightEnd[0].X;
-        const int top = FitBandRows(frame, startLeftColumn, SceneInputs(150, 150, 50)).Top;
+        const int right = held.Rays.FromLeftEnd[0].X; // its right end
+        const int top = FitBandRows(frame, held.Rays.FromRightEnd[0].X, widest).Top;
         const int bottom = farthest.Lamp.Right.Y;
         const bool widthLimits = frame.ZoomDenominator == FitSceneRight - FitSceneLeft;
         if (widthLimits) {
@@ -131,6 +134,42 @@ TEST(FitViewTest, BandColumnsFollowTheBaseLine) {
               ColumnZone::Lit);
     EXPECT_EQ(LookBackFromScreen(FitColumnOffset(frame, edge + 1), SceneInputs(150, 150, 50)).Zone,
               ColumnZone::LeftPenumbra);
+}
+
+// Over the whole domain, at a phone's, a course frame's, the designed and other sizes: wherever
+// the plate is at most twice as far from the screen as from the lamp, both ends of the shadow on
+// the screen (where the outer rays end) and the band's top over them lie inside the picture, so
+// the band's edges and all four rays are in sight. The farther settings leave it, which the
+// picture marks (DrawFitDiagram's tests).
+TEST(FitViewTest, HeldShadowsLieInsideOverTheWholeDomain) {
+    const DomainSweep sweep;
+    const Size sizes[] = {{375, 667}, {740, 420}, {725, 618}, {320, 240}, {1920, 1080}};
+    long held = 0;
+    for (const Size size : sizes) {
+        const FitFrame frame = ComputeFitFrame(size.Width, size.Height);
+        const auto inside = [&](Point point) {
+            return point.X >= 0 && point.X < size.Width && point.Y >= 0 && point.Y < size.Height;
+        };
+        for (int ds = MinDs; ds <= MaxDs; ++ds) {
+            for (int dl = std::max(MinDl, (ds + 1) / 2); dl <= MaxDl; ++dl) {
+                for (int w2l = MinW2l; w2l <= MaxW2l; ++w2l) {
+                    if (!sweep.Visits(ds, dl, w2l)) {
+                        continue;
+                    }
+                    ++held;
+                    const SceneInputs scene(ds, dl, w2l);
+                    const FitFigures figures = ComputeFitFigures(frame, scene);
+                    for (const Point end :
+                         {figures.Rays.FromRightEnd[0], figures.Rays.FromLeftEnd[0]}) {
+                        ASSERT_TRUE(inside(end) && FitBandRows(frame, end.X, scene).Top >= 0)
+                            << size.Width << "x" << size.Height << " values " << ds << " " << dl
+                            << " " << w2l << ": the shadow's end at " << end.X << "," << end.Y;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(held, 1000);
 }
 
 // Degenerate areas get a frame without failing.
