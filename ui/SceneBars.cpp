@@ -28,19 +28,19 @@ ScrollBarSettings SceneBarSettings(SceneInput input) {
         return BarSettings(SceneInput::Ds,
                            QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Plate to screen distance"),
                            QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
-                                             "Distance from the plate to the screen, 0 to 300"));
+                                             "Distance from the plate to the screen, %1 to %2"));
     case SceneInput::Dl:
         return BarSettings(SceneInput::Dl,
                            QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp to plate distance"),
                            QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
-                                             "Distance from the lamp to the plate, 5 to 300"));
+                                             "Distance from the lamp to the plate, %1 to %2"));
     case SceneInput::W2l:
         break;
     }
     return BarSettings(SceneInput::W2l,
                        QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", "Lamp half-width"),
                        QT_TRANSLATE_NOOP("dimmerlin::TScrollBar",
-                                         "Half-width of the lamp, 0 to 100; 0 is a point lamp"));
+                                         "Half-width of the lamp, %1 to %2; %1 is a point lamp"));
 }
 
 } // namespace dimmerlin

@@ -15,7 +15,8 @@ TScrollBar::TScrollBar(const ScrollBarSettings& settings, QWidget* parent)
     : QScrollBar(settings.Kind, parent), name(tr(settings.Name)),
       largeChange(settings.LargeChange) {
     setAccessibleName(name);
-    setAccessibleDescription(tr(settings.Description));
+    // The range is the model's, so that no text types it again.
+    setAccessibleDescription(tr(settings.Description).arg(settings.Min).arg(settings.Max));
     setFocusPolicy(Qt::StrongFocus);
     // Our own painting fills every pixel of the bar, so the window need not clear it first.
     setStyle(ScrollBarStyle::Shared());

@@ -10,7 +10,7 @@ struct ScrollBarSettings {
     // Source texts, translated by the bar in its own context: mark them with
     // QT_TRANSLATE_NOOP("dimmerlin::TScrollBar", ...).
     const char* Name;        // what the bar sets, for screen readers and its tooltip
-    const char* Description; // the quantity and its range, for screen readers
+    const char* Description; // the quantity, for screen readers; %1 and %2 its range
     Qt::Orientation Kind;
     int Min;
     int Max;

@@ -24,13 +24,13 @@ struct PageText {
     // The bars.
     {"dsName", WindowText("dimmerlin::TScrollBar", "Plate to screen distance")},
     {"dsDescription",
-     WindowText("dimmerlin::TScrollBar", "Distance from the plate to the screen, 0 to 300")},
+     WindowText("dimmerlin::TScrollBar", "Distance from the plate to the screen, %1 to %2")},
     {"dlName", WindowText("dimmerlin::TScrollBar", "Lamp to plate distance")},
     {"dlDescription",
-     WindowText("dimmerlin::TScrollBar", "Distance from the lamp to the plate, 5 to 300")},
+     WindowText("dimmerlin::TScrollBar", "Distance from the lamp to the plate, %1 to %2")},
     {"w2lName", WindowText("dimmerlin::TScrollBar", "Lamp half-width")},
     {"w2lDescription",
-     WindowText("dimmerlin::TScrollBar", "Half-width of the lamp, 0 to 100; 0 is a point lamp")},
+     WindowText("dimmerlin::TScrollBar", "Half-width of the lamp, %1 to %2; %1 is a point lamp")},
     {"barToolTip", WindowText("dimmerlin::TScrollBar", "%1: %2")},
     //: A bar's value as a screen reader says it, e.g. "150 pixels".
     {"barValue", QT_TRANSLATE_N_NOOP("Page", "%n pixel(s)")},

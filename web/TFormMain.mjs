@@ -50,7 +50,7 @@ export class TFormMain {
         this.paintBox1 = new TPaintBox(byId('PaintBox1'), byId('Diagram'));
         this.bars = barSettings.map((settings) => new TScrollBar(settings, {
             name: texts.text(settings.nameText),
-            description: texts.text(settings.descriptionText),
+            description: texts.text(settings.descriptionText, settings.min, settings.max),
             toolTip: (value) => texts.text('barToolTip', texts.text(settings.nameText), value),
             valueText: (value) => texts.count('barValue', value),
         }, () => {

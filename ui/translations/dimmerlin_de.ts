@@ -574,24 +574,24 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Abstand zwischen Platte und Schirm</translation>
     </message>
     <message>
-        <source>Distance from the plate to the screen, 0 to 300</source>
-        <translation>Abstand von der Platte zum Schirm, 0 bis 300</translation>
+        <source>Distance from the plate to the screen, %1 to %2</source>
+        <translation>Abstand von der Platte zum Schirm, %1 bis %2</translation>
     </message>
     <message>
         <source>Lamp to plate distance</source>
         <translation>Abstand zwischen Lampe und Platte</translation>
     </message>
     <message>
-        <source>Distance from the lamp to the plate, 5 to 300</source>
-        <translation>Abstand von der Lampe zur Platte, 5 bis 300</translation>
+        <source>Distance from the lamp to the plate, %1 to %2</source>
+        <translation>Abstand von der Lampe zur Platte, %1 bis %2</translation>
     </message>
     <message>
         <source>Lamp half-width</source>
         <translation>Halbe Breite der Lampe</translation>
     </message>
     <message>
-        <source>Half-width of the lamp, 0 to 100; 0 is a point lamp</source>
-        <translation>Halbe Breite der Lampe, 0 bis 100; 0 ist eine punktförmige Lichtquelle</translation>
+        <source>Half-width of the lamp, %1 to %2; %1 is a point lamp</source>
+        <translation>Halbe Breite der Lampe, %1 bis %2; %1 ist eine punktförmige Lichtquelle</translation>
     </message>
 </context>
 </TS>

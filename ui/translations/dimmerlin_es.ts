@@ -574,24 +574,24 @@ Do you want to replace it?</source>
         <translation>Distancia entre la placa y la pantalla</translation>
     </message>
     <message>
-        <source>Distance from the plate to the screen, 0 to 300</source>
-        <translation>Distancia de la placa a la pantalla, de 0 a 300</translation>
+        <source>Distance from the plate to the screen, %1 to %2</source>
+        <translation>Distancia de la placa a la pantalla, de %1 a %2</translation>
     </message>
     <message>
         <source>Lamp to plate distance</source>
         <translation>Distancia entre la lámpara y la placa</translation>
     </message>
     <message>
-        <source>Distance from the lamp to the plate, 5 to 300</source>
-        <translation>Distancia de la lámpara a la placa, de 5 a 300</translation>
+        <source>Distance from the lamp to the plate, %1 to %2</source>
+        <translation>Distancia de la lámpara a la placa, de %1 a %2</translation>
     </message>
     <message>
         <source>Lamp half-width</source>
         <translation>Semiancho de la lámpara</translation>
     </message>
     <message>
-        <source>Half-width of the lamp, 0 to 100; 0 is a point lamp</source>
-        <translation>Semiancho de la lámpara, de 0 a 100; 0 es una fuente puntual</translation>
+        <source>Half-width of the lamp, %1 to %2; %1 is a point lamp</source>
+        <translation>Semiancho de la lámpara, de %1 a %2; %1 es una fuente puntual</translation>
     </message>
 </context>
 </TS>

@@ -574,24 +574,24 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Distance entre la plaque et l’écran</translation>
     </message>
     <message>
-        <source>Distance from the plate to the screen, 0 to 300</source>
-        <translation>Distance de la plaque à l’écran, de 0 à 300</translation>
+        <source>Distance from the plate to the screen, %1 to %2</source>
+        <translation>Distance de la plaque à l’écran, de %1 à %2</translation>
     </message>
     <message>
         <source>Lamp to plate distance</source>
         <translation>Distance entre la lampe et la plaque</translation>
     </message>
     <message>
-        <source>Distance from the lamp to the plate, 5 to 300</source>
-        <translation>Distance de la lampe à la plaque, de 5 à 300</translation>
+        <source>Distance from the lamp to the plate, %1 to %2</source>
+        <translation>Distance de la lampe à la plaque, de %1 à %2</translation>
     </message>
     <message>
         <source>Lamp half-width</source>
         <translation>Demi-largeur de la lampe</translation>
     </message>
     <message>
-        <source>Half-width of the lamp, 0 to 100; 0 is a point lamp</source>
-        <translation>Demi-largeur de la lampe, de 0 à 100&#xa0;; 0 donne une source ponctuelle</translation>
+        <source>Half-width of the lamp, %1 to %2; %1 is a point lamp</source>
+        <translation>Demi-largeur de la lampe, de %1 à %2&#xa0;; %1 donne une source ponctuelle</translation>
     </message>
 </context>
 </TS>
