@@ -2,6 +2,7 @@
 
 #include "EclipseGeometry.h"
 #include "LabelText.h"
+#include "SunInset.h"
 #include "SunSeen.h"
 #include "TCanvas.h"
 
@@ -278,9 +279,11 @@ struct Leader {
 };
 
 struct Placement {
-    // The note that the figure is not to scale first, where it is placed, then the names.
-    bool Note = false;
     std::vector<PlacedLabel> Labels;
+    // For each label, whether it stands on the white ground, where it needs no rim: the note
+    // that the figure is not to scale and the insets' captions.
+    std::vector<bool> OnWhite;
+    std::vector<EclipseInset> Insets;
     std::vector<Leader> Leaders;
 };
 
@@ -307,10 +310,13 @@ Placement Place(int Width, int Height, const Figure& f, const EclipseTexts& text
             }
         }
         placement.Labels.push_back(label);
+        placement.OnWhite.push_back(false);
         return &placement.Labels.back();
     };
     const auto width = [](const std::string& text) { return LabelTextWidth(text) + 2; };
-    placement.Note = add(texts.NotToScale, Margin, Margin / 2) != nullptr;
+    if (add(texts.NotToScale, Margin, Margin / 2)) {
+        placement.OnWhite.back() = true;
+    }
     // The Sun's name in the middle of its part in the picture, the Moon's over it.
     const double sunLeft = std::max(0.0, l.SunX - l.SunRadius);
     add(texts.Sun, (sunLeft + l.SunX + l.SunRadius) / 2 - width(texts.Sun) / 2.0,
@@ -343,6 +349,31 @@ Placement Place(int Width, int Height, const Figure& f, const EclipseTexts& text
         const double antumbraX = (l.ApexX + l.EarthX) / 2;
         named(texts.Antumbra, antumbraX - width(texts.Antumbra) / 2.0, outer + 2.6 * lineHeight,
               {antumbraX, l.AxisY});
+    }
+    // The Sun as seen from two points, in the free corner under the Sun, each under its caption.
+    const int side = std::max(40, Round(SunInsetSide * l.MoonRadius / DesignMoonRadius));
+    const int insetTop = l.TextTop - 6 - side;
+    int x = Margin;
+    for (const auto& [caption, share] :
+         {std::pair{&texts.FromMiddle, 0.0}, std::pair{&texts.FromPenumbra, 0.5}}) {
+        const int column = std::max(side, width(*caption));
+        // The nearest point of the square to the Sun's centre lies outside the Sun.
+        const double nearX = std::clamp(l.SunX, static_cast<double>(x), x + side - 1.0);
+        const double nearY =
+            std::clamp(l.AxisY, static_cast<double>(insetTop), insetTop + side - 1.0);
+        const bool clear = std::hypot(nearX - l.SunX, nearY - l.AxisY) > l.SunRadius + 2 &&
+                           insetTop - lineHeight >= 0 && x + side <= Width &&
+                           std::none_of(placement.Labels.begin(), placement.Labels.end(),
+                                        [&](const PlacedLabel& other) {
+                                            return x < other.X2 && other.X1 < x + side &&
+                                                   insetTop - lineHeight < other.Y2 &&
+                                                   other.Y1 < insetTop + side;
+                                        });
+        if (clear && add(*caption, x, insetTop - lineHeight - 1)) {
+            placement.OnWhite.back() = true;
+            placement.Insets.push_back({x, insetTop, side, share});
+        }
+        x += column + 16;
     }
     return placement;
 }
@@ -393,6 +424,11 @@ std::vector<std::string> EclipseSentences(const EclipseInputs& inputs, const Ecl
     };
 }
 
+std::vector<EclipseInset> PlaceEclipseInsets(int Width, int Height, const EclipseInputs& inputs,
+                                             const EclipseTexts& texts) {
+    return Place(Width, Height, FigureOf(Width, Height, inputs), texts).Insets;
+}
+
 std::vector<PlacedLabel> PlaceEclipseLabels(int Width, int Height, const EclipseInputs& inputs,
                                             const EclipseTexts& texts) {
     return Place(Width, Height, FigureOf(Width, Height, inputs), texts).Labels;
@@ -432,15 +468,23 @@ void PaintEclipse(Canvas& canvas, const EclipseInputs& inputs, const EclipseText
         canvas.MoveTo(Round(leader.From.X), Round(leader.From.Y));
         canvas.LineTo(leader.To.X, leader.To.Y);
     }
-    // The note stands on the white ground of the top corner, where it needs no rim.
-    const std::vector<PlacedLabel> named(placement.Labels.begin() + (placement.Note ? 1 : 0),
-                                         placement.Labels.end());
-    PaintLabels(canvas, named);
-    canvas.Font.Color = clBlack;
-    if (placement.Note) {
-        const PlacedLabel& note = placement.Labels.front();
-        canvas.TextOut(note.X1 + 1, note.Y1 + 1, note.Text);
+    const EclipseGeometry truth = ComputeEclipse(inputs);
+    for (const EclipseInset& inset : placement.Insets) {
+        // Above the axis: the picture's rows run downward.
+        const double offset = -inset.PenumbraShare * truth.PenumbraRadiusKm;
+        PaintSunInset(canvas, inset.X, inset.Y, inset.Side, SunSeenFrom(truth, offset), offset);
     }
+    std::vector<PlacedLabel> rimmed;
+    canvas.Font.Color = clBlack;
+    for (std::size_t k = 0; k < placement.Labels.size(); ++k) {
+        const PlacedLabel& label = placement.Labels[k];
+        if (placement.OnWhite[k]) {
+            canvas.TextOut(label.X1 + 1, label.Y1 + 1, label.Text);
+        } else {
+            rimmed.push_back(label);
+        }
+    }
+    PaintLabels(canvas, rimmed);
     // The sentences under the figure, on the white ground below it.
     canvas.Pen.Color = clWhite;
     canvas.Brush.Color = clWhite;

@@ -25,6 +25,8 @@ struct EclipseTexts {
     std::string Lengths = "Umbra %1 km long; penumbra %2 km wide on the Earth";
     std::string Angles = "Seen from the Earth: the Sun %1', the Moon %2' wide";
     std::string Distances = "From the Earth's centre: the Moon %1 km, the Sun %2 km";
+    std::string FromMiddle = "From the shadow's middle";
+    std::string FromPenumbra = "Halfway out in the penumbra";
     std::string DigitGroup = ",";
     std::string DecimalSign = ".";
 };
@@ -58,6 +60,21 @@ std::vector<std::string> EclipseSentences(const EclipseInputs& inputs, const Ecl
 std::vector<PlacedLabel> PlaceEclipseLabels(int Width, int Height, const EclipseInputs& inputs,
                                             const EclipseTexts& texts);
 
+// Where the picture shows the Sun as a point of the Earth sees it (PaintSunInset, from the true
+// bodies): a square Side pixels wide with its top-left corner at (X, Y), for the point
+// PenumbraShare of the true penumbra's radius above the line of centres, 0 for the shadow's
+// middle.
+struct EclipseInset {
+    int X, Y, Side;
+    double PenumbraShare;
+};
+
+// The two insets, from the shadow's middle and from halfway out in the penumbra, in the free
+// corner under the Sun with their captions over them (among PlaceEclipseLabels' names); an inset
+// that does not fit beside the figure and the names is left out.
+std::vector<EclipseInset> PlaceEclipseInsets(int Width, int Height, const EclipseInputs& inputs,
+                                             const EclipseTexts& texts);
+
 // The colour of the Earth's surface where a point sees `coveredPart` of the Sun covered: the
 // Earth's pale blue with its light dimmed to the part left, as a screen shows light (sRGB), so
 // that under the thin ring of an annular eclipse the surface is dark and not black. The Earth's
@@ -70,7 +87,8 @@ TColor EclipseShade(double coveredPart);
 // of its points sees (EclipseShade); the four red limiting rays from the Sun's edges past the
 // Moon's to the Earth, and for a total eclipse the umbra's edges on to the apex in dashes;
 // the Sun yellow and the Moon as the plate's blue disc; the apex marked; the names; and under
-// the figure the note that it is not to scale and the true numbers.
+// the figure the note that it is not to scale and the true numbers; under the Sun, the Sun as two
+// points of the Earth see it.
 void PaintEclipse(Canvas& canvas, const EclipseInputs& inputs, const EclipseTexts& texts = {});
 
 // The same into a new bitmap. Throws BitmapAllocationError when it cannot be allocated.

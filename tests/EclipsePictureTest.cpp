@@ -1,5 +1,6 @@
 #include "EclipsePicture.h"
 #include "EclipseGeometry.h"
+#include "SunInset.h"
 #include "SunSeen.h"
 
 #include <gtest/gtest.h>
@@ -161,10 +162,39 @@ TEST(EclipseLabels, NameEveryPartWithoutOverlapping) {
                     }
                 }
                 if (size.Width >= 725 && size.Height >= 500) {
-                    EXPECT_EQ(labels.size(), IsTotal(inputs) ? 6u : 7u);
+                    // The note, three bodies, two or three cones and the insets' captions.
+                    EXPECT_EQ(labels.size(), IsTotal(inputs) ? 8u : 9u);
                 }
             }
         }
+    }
+}
+
+// Under the Sun the picture shows it as two points of the Earth see it, from the true bodies: the
+// shadow's middle (the ring, or nothing in totality) and halfway out in the penumbra, above the
+// axis, so the Moon is seen low on the Sun.
+TEST(EclipsePicture, ShowsTheSunAsTwoPointsSeeIt) {
+    for (const EclipseInputs& inputs : {EclipseInputs(), EclipseInputs(356'700, 152'100'000)}) {
+        SCOPED_TRACE(inputs.MoonKm());
+        const TBitmap picture = DrawEclipse(725, 618, inputs);
+        const std::vector<EclipseInset> insets = PlaceEclipseInsets(725, 618, inputs, {});
+        ASSERT_EQ(insets.size(), 2u);
+        const EclipseGeometry truth = ComputeEclipse(inputs);
+        for (const EclipseInset& inset : insets) {
+            ASSERT_EQ(inset.Side, SunInsetSide);
+            const double offset = -inset.PenumbraShare * truth.PenumbraRadiusKm;
+            const TBitmap expected = DrawSunInset(SunSeenFrom(truth, offset), offset);
+            int differing = 0;
+            for (int y = 0; y < inset.Side; ++y) {
+                for (int x = 0; x < inset.Side; ++x) {
+                    differing +=
+                        picture.PixelAt(inset.X + x, inset.Y + y) != expected.PixelAt(x, y) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(differing, 0) << inset.PenumbraShare;
+        }
+        EXPECT_EQ(insets[0].PenumbraShare, 0);
+        EXPECT_EQ(insets[1].PenumbraShare, 0.5);
     }
 }
 

@@ -326,7 +326,7 @@ TEST(SvgEclipse, RasterisedMatchesTheRenderer) {
             }
         }
         EXPECT_LT(differing, Width * Height / 200);
-        EXPECT_EQ(labels.size(), inputs == EclipseInputs(356'700, 152'100'000) ? 6u : 7u);
+        EXPECT_EQ(labels.size(), inputs == EclipseInputs(356'700, 152'100'000) ? 8u : 9u);
         int dark = 0;
         for (int y = textTop; y < Height; ++y) {
             for (int x = 0; x < Width; ++x) {

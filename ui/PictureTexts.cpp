@@ -69,6 +69,16 @@ EclipseTexts PictureEclipseTexts() {
         QCoreApplication::translate("dimmerlin::TFormMain",
                                     "From the Earth's centre: the Moon %1 km, the Sun %2 km")
             .toStdString();
+    texts.FromMiddle =
+        QCoreApplication::translate("dimmerlin::TFormMain", "From the shadow's middle",
+                                    "the caption of the Sun as the middle of the Moon's shadow "
+                                    "on the Earth sees it")
+            .toStdString();
+    texts.FromPenumbra =
+        QCoreApplication::translate("dimmerlin::TFormMain", "Halfway out in the penumbra",
+                                    "the caption of the Sun as a point of the Earth halfway "
+                                    "between the shadow's middle and the penumbra's edge sees it")
+            .toStdString();
     const QLocale locale;
     texts.DigitGroup = locale.groupSeparator().toStdString();
     texts.DecimalSign = locale.decimalPoint().toStdString();

@@ -426,7 +426,8 @@ TEST(EclipseLanguage, ThePictureSpeaksIt) {
         };
         for (const std::string& text :
              {texts.Sun, texts.Moon, texts.Earth, texts.Umbra, texts.Antumbra, texts.Penumbra,
-              texts.NotToScale, sentences[0], sentences[1], sentences[2], sentences[3]}) {
+              texts.NotToScale, texts.FromMiddle, texts.FromPenumbra, sentences[0], sentences[1],
+              sentences[2], sentences[3]}) {
             for (const char32_t codePoint : QString::fromStdString(text).toUcs4()) {
                 EXPECT_TRUE(inFont(codePoint))
                     << text << " U+" << std::hex << static_cast<std::uint32_t>(codePoint);

@@ -561,6 +561,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>From the Earth&apos;s centre: the Moon %1 km, the Sun %2 km</source>
         <translation>Vom Erdmittelpunkt aus: Mond %1 km, Sonne %2 km</translation>
     </message>
+    <message>
+        <source>From the shadow&apos;s middle</source>
+        <comment>the caption of the Sun as the middle of the Moon&apos;s shadow on the Earth sees it</comment>
+        <translation>Von der Schattenmitte aus</translation>
+    </message>
+    <message>
+        <source>Halfway out in the penumbra</source>
+        <comment>the caption of the Sun as a point of the Earth halfway between the shadow&apos;s middle and the penumbra&apos;s edge sees it</comment>
+        <translation>Auf halbem Weg im Halbschatten</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TScrollBar</name>

@@ -561,6 +561,16 @@ Do you want to replace it?</source>
         <source>From the Earth&apos;s centre: the Moon %1 km, the Sun %2 km</source>
         <translation>Desde el centro de la Tierra: Luna %1 km, Sol %2 km</translation>
     </message>
+    <message>
+        <source>From the shadow&apos;s middle</source>
+        <comment>the caption of the Sun as the middle of the Moon&apos;s shadow on the Earth sees it</comment>
+        <translation>Desde el centro de la sombra</translation>
+    </message>
+    <message>
+        <source>Halfway out in the penumbra</source>
+        <comment>the caption of the Sun as a point of the Earth halfway between the shadow&apos;s middle and the penumbra&apos;s edge sees it</comment>
+        <translation>A medio camino en la penumbra</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TScrollBar</name>

@@ -561,6 +561,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>From the Earth&apos;s centre: the Moon %1 km, the Sun %2 km</source>
         <translation>Depuis le centre de la Terre&#xa0;: Lune %1&#xa0;km, Soleil %2&#xa0;km</translation>
     </message>
+    <message>
+        <source>From the shadow&apos;s middle</source>
+        <comment>the caption of the Sun as the middle of the Moon&apos;s shadow on the Earth sees it</comment>
+        <translation>Depuis le centre de l’ombre</translation>
+    </message>
+    <message>
+        <source>Halfway out in the penumbra</source>
+        <comment>the caption of the Sun as a point of the Earth halfway between the shadow&apos;s middle and the penumbra&apos;s edge sees it</comment>
+        <translation>À mi-chemin dans la pénombre</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TScrollBar</name>
