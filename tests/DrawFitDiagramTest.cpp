@@ -83,8 +83,10 @@ TEST(DrawFitDiagram, BandGreyIsThePartOfTheLampSeenPerColumn) {
 TEST(DrawFitDiagram, MarksWhereTheShadowLeavesThePicture) {
     const Values wide[] = {{300, 5, 100}, {300, 60, 100}, {200, 20, 0}, {300, 100, 100}};
     int marks = 0;
-    for (const auto& [width, height] :
-         {std::pair{375, 667}, std::pair{740, 420}, std::pair{725, 618}}) {
+    for (const auto& size : {std::pair{375, 667}, std::pair{740, 420}, std::pair{725, 618}}) {
+        // Named, not bound, since the lambdas below capture them (clang 14 cannot capture a
+        // structured binding).
+        const int width = size.first, height = size.second;
         const FitFrame frame = ComputeFitFrame(width, height);
         for (const Values v : wide) {
             SCOPED_TRACE(::testing::Message()
