@@ -230,9 +230,7 @@ void TPaintBox::Paint(const std::function<void(TBitmap& bitmap)>& paint) {
 bool TPaintBox::StoreHoldsShown(const StoreArea& store, QRect area, int enlargement) {
     const WrittenStore now{store.Bits, store.BytesPerLine, store.ImageSize, store.Origin,
                            enlargement};
-    // At a fractional scale each paint begins by clearing the area.
-    if (writtenBefore != now || shown.Width() != kept.Width() || shown.Height() != kept.Height() ||
-        !IsWhole(devicePixelRatioF())) {
+    if (writtenBefore != now || shown.Width() != kept.Width() || shown.Height() != kept.Height()) {
         return false;
     }
     // A store that Qt made anew at the same place would not hold it; some of its rows show that.
@@ -317,9 +315,23 @@ bool TPaintBox::EnlargeChangesIntoStore() {
 
 void TPaintBox::paintEvent(QPaintEvent*) {
     QPainter active(this);
-    // At a fractional scale the enlarged diagram leaves a sliver of device pixels uncovered.
-    if (!IsWhole(devicePixelRatioF())) {
-        active.fillRect(rect(), Qt::white);
+    // At a fractional scale the enlarged diagram leaves a sliver of device pixels uncovered at the
+    // right and bottom edges. Only that is filled: the diagram covers the rest.
+    if (const qreal ratio = devicePixelRatioF(); !IsWhole(ratio)) {
+        const PictureSize area = AreaSize();
+        const int enlargement = Enlargement();
+        const int coveredWidth = area.Width * enlargement;
+        const int coveredHeight = area.Height * enlargement;
+        // Beyond the area's last device pixel the painter's clip ends the fill.
+        const int deviceWidth = static_cast<int>(std::ceil(width() * ratio)) + 1;
+        const int deviceHeight = static_cast<int>(std::ceil(height() * ratio)) + 1;
+        active.save();
+        active.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        active.fillRect(QRect(coveredWidth, 0, deviceWidth - coveredWidth, deviceHeight),
+                        Qt::white);
+        active.fillRect(QRect(0, coveredHeight, coveredWidth, deviceHeight - coveredHeight),
+                        Qt::white);
+        active.restore();
     }
     painter = &active;
     drawn = false;
