@@ -49,6 +49,9 @@ public:
     // A new size moves a look back into the area; an area without columns ends it.
     void SetArea(int Width, int Height);
     void SetScene(const SceneInputs& scene) { this->scene = scene; }
+    // Reset: the start scene in the designed view, with no labels chosen, no graph, predict mode
+    // off and no look back, as at the program's start; the area stays.
+    void Reset() { *this = ShownPicture(width, height, SceneInputs()); }
 
     DiagramView View() const;
     bool Fit() const { return View() == DiagramView::Fit; }

@@ -189,6 +189,22 @@ TEST(RenderOptionsTest, RefusesWithOneLineThatNamesTheProblem) {
         {{"--profile", "--profile"}, "--profile is given more than once; give each option once"},
         // The messages quote the user's arguments after the parser has let go of its own
         // copies, so each quoted name must still be the user's, byte for byte.
+        // A preset's name is one of the table's, in full.
+        {{"--preset", "umbr", "-o", "x.png"},
+         "--preset takes just-meet, point-lamp, umbra, antumbra, two-lamps, coloured-shadows, "
+         "round-lamp, total-eclipse, annular-eclipse, not 'umbr'"},
+        {{"--preset", "", "--report"},
+         "--preset takes just-meet, point-lamp, umbra, antumbra, two-lamps, coloured-shadows, "
+         "round-lamp, total-eclipse, annular-eclipse, not ''"},
+        // A classroom's preset is no eclipse, and an eclipse's preset takes no classroom option.
+        {{"--preset", "umbra", "--eclipse", "--report"},
+         "--preset umbra sets the classroom's scene; leave out --eclipse"},
+        {{"--preset", "umbra", "--moon", "360000", "--report"},
+         "--moon sets a distance of the eclipse; add --eclipse"},
+        {{"--preset", "total-eclipse", "--ds", "10", "--report"},
+         "--ds sets the classroom's scene; the eclipse's distances are --moon and --sun"},
+        {{"--preset", "annular-eclipse", "--fit", "-o", "x.png"},
+         "--fit has no meaning for --eclipse; leave it out"},
         {{"--sweep", "ds=0:10:1", "-o", "table-with-a-long-enough-name-to-leave-the-buffer.txt"},
          "--sweep writes a table to FILE.csv or a plot to FILE.png or FILE.svg, not to "
          "'table-with-a-long-enough-name-to-leave-the-buffer.txt'"},
@@ -292,6 +308,51 @@ TEST(RenderOptionsTest, TakesEachOptionOnceInEitherForm) {
     EXPECT_EQ(options.Animation->Count(), 2);
     EXPECT_EQ(options.Output, "x.gif");
     EXPECT_EQ(options.Format, PictureFileFormat::Gif);
+}
+
+// A preset sets the values that no option sets; an option given with it wins, and a sweep or an
+// animation steps the preset's scene.
+TEST(RenderOptionsTest, PresetsGiveTheValuesNoOptionSets) {
+    struct Accepted {
+        std::vector<std::string_view> Arguments;
+        SceneInputs Scene;
+        std::optional<EclipseInputs> Eclipse;
+    };
+    const Accepted cases[] = {
+        {{"--preset", "just-meet", "-o", "x.png"}, SceneInputs(), std::nullopt},
+        {{"--preset", "umbra", "-o", "x.png"}, SceneInputs(100, 200, 30), std::nullopt},
+        {{"--preset", "two-lamps", "--report"},
+         SceneInputs(150, 100, 60).WithLamp(LampKind::Points(2)),
+         std::nullopt},
+        {{"--preset", "coloured-shadows", "--profile"},
+         SceneInputs().WithLamp(LampKind::Rgb()),
+         std::nullopt},
+        {{"--preset", "two-lamps", "--dl", "40", "--lamp", "disc", "-o", "x.svg"},
+         SceneInputs(150, 40, 60).WithLamp(LampKind::Disc()),
+         std::nullopt},
+        {{"--preset", "antumbra", "--w2l", "0", "--fit", "--labels", "-o", "x.png"},
+         SceneInputs(250, 100, 0),
+         std::nullopt},
+        {{"--preset", "round-lamp", "--sweep", "ds=0:300:100"},
+         SceneInputs().WithLamp(LampKind::Disc()),
+         std::nullopt},
+        {{"--preset", "point-lamp", "--animate", "dl=30:40:10", "-o", "x.gif"},
+         SceneInputs(150, 150, 0),
+         std::nullopt},
+        {{"--preset", "total-eclipse", "-o", "x.png"},
+         SceneInputs(),
+         EclipseInputs(360'000, 150'000'000)},
+        {{"--preset", "annular-eclipse", "--eclipse", "--sun", "147000000", "--report"},
+         SceneInputs(),
+         EclipseInputs(400'000, 147'000'000)},
+    };
+    for (const Accepted& c : cases) {
+        SCOPED_TRACE(Joined(c.Arguments));
+        const ParsedRenderOptions parsed = ParseRenderOptions(c.Arguments);
+        ASSERT_TRUE(parsed.Options) << parsed.Error;
+        EXPECT_EQ(parsed.Options->Scene, c.Scene);
+        EXPECT_EQ(parsed.Options->Eclipse, c.Eclipse);
+    }
 }
 
 // Every kind of lamp goes with every product, and the straight lamp is the one unless chosen.

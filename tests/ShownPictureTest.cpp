@@ -364,3 +364,51 @@ TEST(ShownPictureTest, SentencesAndTheirNumbers) {
 
 } // namespace
 } // namespace dimmerlin
+
+namespace dimmerlin {
+namespace {
+
+// Reset from whatever the user made of the picture is the program's start in the same area:
+// the start scene with the straight lamp, the designed view, nothing switched or held.
+TEST(ShownPictureTest, ResetReturnsToTheStart) {
+    const SceneInputs changed = SceneInputs(40, 220, 90).WithLamp(LampKind::Disc());
+    const struct {
+        const char* Why;
+        std::function<void(ShownPicture&)> Make;
+    } states[] = {
+        {"the fit view with labels chosen off", [](ShownPicture& s) {
+             s.SetFit(true);
+             s.SetLabels(false);
+         }},
+        {"the graph over the fit view", [](ShownPicture& s) {
+             s.SetFit(true);
+             s.SetProfile(true);
+         }},
+        {"a checked prediction", [](ShownPicture& s) {
+             s.SetPredicting(true);
+             s.Check();
+         }},
+        {"the keyboard's look back, moved", [](ShownPicture& s) {
+             s.ToggleLookBack();
+             s.LookBackToEdge(true);
+         }},
+        {"a held pointer", [](ShownPicture& s) { s.PointAt(12); }},
+    };
+    for (const auto& state : states) {
+        ShownPicture shown(300, 200, changed);
+        state.Make(shown);
+        ASSERT_NE(shown, ShownPicture(300, 200, changed)) << state.Why;
+        shown.Reset();
+        EXPECT_EQ(shown, ShownPicture(300, 200, SceneInputs())) << state.Why;
+        EXPECT_FALSE(shown.LabelsChosen()) << state.Why;
+        // The keyboard's look back starts afresh, not where it ended before.
+        shown.ToggleLookBack();
+        EXPECT_EQ(shown.LookingBack(),
+                  (LookBack{StartColumn(ShownPicture(300, 200, SceneInputs())),
+                            LookBackBy::Keyboard}))
+            << state.Why;
+    }
+}
+
+} // namespace
+} // namespace dimmerlin

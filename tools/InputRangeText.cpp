@@ -2,6 +2,7 @@
 
 #include "EclipseInputs.h"
 #include "SceneInputs.h"
+#include "ScenePresets.h"
 
 #include <optional>
 #include <stdexcept>
@@ -64,6 +65,11 @@ std::string FillInputRanges(std::string_view text) {
             throw std::invalid_argument("an '@' without its closing '@'");
         }
         const std::string_view name = text.substr(open + 1, close - open - 1);
+        if (name == "presets") {
+            filled.append(text.substr(at, open - at)).append(ScenePresetNames());
+            at = close + 1;
+            continue;
+        }
         const std::optional<int> number = NumberNamed(name);
         if (!number) {
             throw std::invalid_argument("no input's number is called '" + std::string(name) + "'");

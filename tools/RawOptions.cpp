@@ -23,6 +23,7 @@ constexpr OptionEntry OptionTable[] = {
     {"--dl", &RawOptions::Dl, nullptr},
     {"--w2l", &RawOptions::W2l, nullptr},
     {"--lamp", &RawOptions::Lamp, nullptr},
+    {"--preset", &RawOptions::Preset, nullptr},
     {"--size", &RawOptions::Size, nullptr},
     {"--scale", &RawOptions::Scale, nullptr},
     {"-o,--output", &RawOptions::Output, nullptr},

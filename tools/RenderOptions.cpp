@@ -3,6 +3,7 @@
 #include "Animation.h"
 #include "FileKind.h"
 #include "RawOptions.h"
+#include "ScenePresets.h"
 #include "ShadowScene.h"
 #include "WholeNumber.h"
 
@@ -109,10 +110,18 @@ std::optional<std::string> CheckSweepOptions(const RawOptions& raw, RenderOption
     return std::nullopt;
 }
 
-// The eclipse's distances, and the options that belong to the classroom's scene alone. Fills in
+// The eclipse's distances, and the options that belong to the classroom's scene alone. An
+// eclipse's preset asks for the eclipse and gives the distances that no option sets. Fills in
 // options.Eclipse.
-std::optional<std::string> CheckEclipseOptions(const RawOptions& raw, RenderOptions& options) {
-    if (!raw.Eclipse) {
+std::optional<std::string> CheckEclipseOptions(const RawOptions& raw,
+                                               const std::optional<ScenePreset>& preset,
+                                               RenderOptions& options) {
+    if (preset && preset->View == PresetView::Scene && raw.Eclipse) {
+        return "--preset " + std::string(preset->Name) +
+               " sets the classroom's scene; leave out --eclipse";
+    }
+    const bool eclipseAsked = raw.Eclipse || (preset && preset->View == PresetView::Eclipse);
+    if (!eclipseAsked) {
         if (raw.Moon || raw.Sun) {
             return std::string(raw.Moon ? "--moon" : "--sun") +
                    " sets a distance of the eclipse; add --eclipse";
@@ -139,7 +148,7 @@ std::optional<std::string> CheckEclipseOptions(const RawOptions& raw, RenderOpti
     if (raw.Labels && !raw.Report) {
         return std::string("the eclipse's picture always names its parts; leave out --labels");
     }
-    EclipseInputs eclipse;
+    EclipseInputs eclipse = preset ? preset->Eclipse : EclipseInputs();
     for (const EclipseInputInfo& info : EclipseInputTable) {
         const std::optional<std::string>& given =
             info.Input == EclipseInput::Moon ? raw.Moon : raw.Sun;
@@ -171,7 +180,17 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         options.Help = true;
         return {options, {}};
     }
-    if (const std::optional<std::string> error = CheckEclipseOptions(raw, options)) {
+    // A preset gives the values that no option sets: an option given with it wins.
+    std::optional<ScenePreset> preset;
+    if (raw.Preset) {
+        preset = ScenePresetNamed(*raw.Preset);
+        if (!preset) {
+            return {std::nullopt, "--preset takes " + ScenePresetNames() + ", not '" +
+                                      *raw.Preset + "'"};
+        }
+        options.Scene = preset->Scene;
+    }
+    if (const std::optional<std::string> error = CheckEclipseOptions(raw, preset, options)) {
         return {std::nullopt, *error};
     }
     int ds = options.Scene.Ds(), dl = options.Scene.Dl(), w2l = options.Scene.W2l();
@@ -192,7 +211,7 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         }
         number.Field = *parsed;
     }
-    options.Scene = SceneInputs(ds, dl, w2l);
+    options.Scene = SceneInputs(ds, dl, w2l).WithLamp(options.Scene.Lamp());
     if (raw.Lamp) {
         const std::optional<LampKind> lamp = LampKind::Named(*raw.Lamp);
         if (!lamp) {

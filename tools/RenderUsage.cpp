@@ -26,6 +26,10 @@ pixels or the brightness along the screen.
                 same for every kind, and so are a sweep's measures; the report names
                 the kind, and the profile gives the part of the light each point sees
                 (for rgb, also its colour in words)
+  --preset NAME start from a set-up of the teachers' guide, one of
+                @presets@;
+                an eclipse's preset draws the eclipse, as --eclipse does, and an
+                option given with a preset wins over the preset's value
   --size WxH    size of the drawing area in pixels, each 1..16384 (default 725x618,
                 the window's drawing area at its designed size); for a plot, its size
                 (default 800x500, from 320x200 to 4096x4096); not for a table or a report

@@ -50,6 +50,7 @@ TEST_F(RenderToolTest, BadArgumentsFailWithOneLineAndLeaveNoFile) {
         {{"--sweep", "ds=0:10:1", "-o", folder.path()}, "Is a directory"},
         {{"--eclipse", "--moon", "384400.5", "--report"},
          "--moon takes a whole number of kilometres from 356400 to 406700 in steps of 100"},
+        {{"--preset", "eclipse", "-o", target}, "--preset takes just-meet, point-lamp, umbra"},
     };
     for (const BadArguments& c : cases) {
         const ToolRun run = RenderTool(c.Arguments);
@@ -70,6 +71,14 @@ TEST_F(RenderToolTest, WritesTheRenderersPixels) {
     const TBitmap expected = DrawShadowDiagram(300, 200, 120, 40, 0);
     EXPECT_EQ(QImage(Target()).convertToFormat(QImage::Format_RGB32), ImageView(expected));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture.png"});
+}
+
+// A preset's picture is that of its values.
+TEST_F(RenderToolTest, WritesAPresetsPicture) {
+    const ToolRun run = RenderTool({"--preset", "umbra", "--size", "300x200", "-o", Target()});
+    ASSERT_EQ(run.ExitCode, 0) << run.Error.toStdString();
+    const TBitmap expected = DrawShadowDiagram(300, 200, 100, 200, 30);
+    EXPECT_EQ(QImage(Target()).convertToFormat(QImage::Format_RGB32), ImageView(expected));
 }
 
 TEST_F(RenderToolTest, ScalesAndWritesToStandardOutput) {
