@@ -40,7 +40,8 @@ TEST(ScenePresets, SetTheTeachersValuesAndTheShadowTheirNamesPromise) {
         EXPECT_EQ(preset->View, PresetView::Scene);
         EXPECT_EQ(preset->Scene, SceneInputs(expected.Ds, expected.Dl, expected.W2l)
                                      .WithLamp(*LampKind::Named(expected.Lamp)));
-        EXPECT_EQ(MeasureShadow(ComputeShadowScene(DesignedWidth, preset->Scene)).Case, expected.Case);
+        EXPECT_EQ(MeasureShadow(ComputeShadowScene(DesignedWidth, preset->Scene)).Case,
+                  expected.Case);
     }
 }
 

@@ -376,19 +376,23 @@ TEST(ShownPictureTest, ResetReturnsToTheStart) {
         const char* Why;
         std::function<void(ShownPicture&)> Make;
     } states[] = {
-        {"the fit view with labels chosen off", [](ShownPicture& s) {
+        {"the fit view with labels chosen off",
+         [](ShownPicture& s) {
              s.SetFit(true);
              s.SetLabels(false);
          }},
-        {"the graph over the fit view", [](ShownPicture& s) {
+        {"the graph over the fit view",
+         [](ShownPicture& s) {
              s.SetFit(true);
              s.SetProfile(true);
          }},
-        {"a checked prediction", [](ShownPicture& s) {
+        {"a checked prediction",
+         [](ShownPicture& s) {
              s.SetPredicting(true);
              s.Check();
          }},
-        {"the keyboard's look back, moved", [](ShownPicture& s) {
+        {"the keyboard's look back, moved",
+         [](ShownPicture& s) {
              s.ToggleLookBack();
              s.LookBackToEdge(true);
          }},
@@ -403,9 +407,8 @@ TEST(ShownPictureTest, ResetReturnsToTheStart) {
         EXPECT_FALSE(shown.LabelsChosen()) << state.Why;
         // The keyboard's look back starts afresh, not where it ended before.
         shown.ToggleLookBack();
-        EXPECT_EQ(shown.LookingBack(),
-                  (LookBack{StartColumn(ShownPicture(300, 200, SceneInputs())),
-                            LookBackBy::Keyboard}))
+        EXPECT_EQ(shown.LookingBack(), (LookBack{StartColumn(ShownPicture(300, 200, SceneInputs())),
+                                                 LookBackBy::Keyboard}))
             << state.Why;
     }
 }

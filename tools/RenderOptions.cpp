@@ -185,8 +185,8 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
     if (raw.Preset) {
         preset = ScenePresetNamed(*raw.Preset);
         if (!preset) {
-            return {std::nullopt, "--preset takes " + ScenePresetNames() + ", not '" +
-                                      *raw.Preset + "'"};
+            return {std::nullopt,
+                    "--preset takes " + ScenePresetNames() + ", not '" + *raw.Preset + "'"};
         }
         options.Scene = preset->Scene;
     }

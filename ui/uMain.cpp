@@ -10,6 +10,7 @@
 #include "PictureCopy.h"
 #include "PictureSaver.h"
 #include "SceneBars.h"
+#include "ScenePresets.h"
 #include "ScreenPlacement.h"
 #include "ShadowExplainer.h"
 #include "ShadowPredictor.h"
@@ -151,8 +152,22 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     }
     addAction(NextLampAction);
 
+    // The lessons' set-ups, by the names the page's address and the tool use, which are the same
+    // in every language; R returns to the start.
+    PresetsMenu = new QMenu(tr("Presets"), this);
+    for (const ScenePreset& preset : ScenePresets()) {
+        if (preset.View != PresetView::Scene) {
+            continue;
+        }
+        QAction* choice = PresetsMenu->addAction(QString::fromUtf8(preset.Name));
+        connect(choice, &QAction::triggered, this, [this, preset] { ApplyPreset(preset); });
+    }
+    ResetAction = new QAction(tr("Reset"), this);
+    ResetAction->setShortcut(QKeySequence(Qt::Key_R));
+    connect(ResetAction, &QAction::triggered, this, &TFormMain::Reset);
+
     for (QAction* action : {FitAction, LabelsAction, ProfileAction, PredictAction, CopyAction,
-                            SaveAction, NextLampAction}) {
+                            SaveAction, NextLampAction, ResetAction}) {
         action->setShortcutVisibleInContextMenu(true);
     }
     PaintBox1->addAction(FitAction);
@@ -161,6 +176,8 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     PaintBox1->addAction(PredictAction);
     PaintBox1->addAction(CheckAction);
     PaintBox1->addAction(LampMenu->menuAction());
+    PaintBox1->addAction(PresetsMenu->menuAction());
+    PaintBox1->addAction(ResetAction);
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     PaintBox1->addAction(separator);
@@ -228,6 +245,22 @@ void TFormMain::SetLamp(LampKind kind) {
         choice->setChecked(choice->data().toString().toStdString() == kind.Name());
     }
     predictor->SceneChanged();
+    ShownChanged();
+}
+
+void TFormMain::ApplyPreset(const ScenePreset& preset) {
+    for (const auto& [bar, input] :
+         {std::pair{ScrollBarDs, SceneInput::Ds}, std::pair{ScrollBarDl, SceneInput::Dl},
+          std::pair{ScrollBarW2l, SceneInput::W2l}}) {
+        bar->setValue(preset.Scene[input]);
+    }
+    SetLamp(preset.Scene.Lamp());
+}
+
+void TFormMain::Reset() {
+    SetPredicting(false);
+    shown.Reset();
+    ApplyPreset(ScenePresets().front());
     ShownChanged();
 }
 

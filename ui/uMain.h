@@ -16,6 +16,7 @@ class FailureReporter;
 class FocusFrame;
 class ShadowExplainer;
 class ShadowPredictor;
+struct ScenePreset;
 class TPaintBox;
 class TPanel;
 class TScrollBar;
@@ -31,10 +32,11 @@ class TScrollBar;
 // shows the whole apparatus at a zoom that fits the drawing area; L names the parts on the
 // picture; G shows the brightness along the screen as a graph; P hides the shadow for a
 // prediction of its edges; K steps through the kinds of lamp, which the context menu's Lamp
-// submenu also chooses. The graph and predict mode show the designed view; turning them off
-// brings back the fit view they ended. The drawing area's context menu holds these actions.
-// Tab brings the keys to the drawing area, after the bars, where Enter looks back at the lamp
-// (ShadowExplainer).
+// submenu also chooses; the Presets submenu sets the bars and the lamp for a lesson's set-up,
+// and R resets every value and the view to the start. The graph and predict mode show the
+// designed view; turning them off brings back the fit view they ended. The drawing area's context
+// menu holds these actions. Tab brings the keys to the drawing area, after the bars, where Enter
+// looks back at the lamp (ShadowExplainer).
 class TFormMain : public QScrollArea {
     Q_OBJECT
 public:
@@ -74,6 +76,10 @@ public:
     // The kind of lamp that lights the scene: the straight lamp at start.
     LampKind Lamp() const { return lamp; }
     void SetLamp(LampKind kind);
+    // A preset sets the bars and the lamp; the view stays as it is.
+    void ApplyPreset(const ScenePreset& preset);
+    // R: every value and the view back to the start, as the window opens.
+    void Reset();
 
     // The drawing area's context menu, in this order; other parts of the program may add theirs.
     QAction* FitAction = nullptr;
@@ -83,6 +89,8 @@ public:
     QAction* CheckAction = nullptr; // check the marks, or after a check start again
     QMenu* LampMenu = nullptr;      // one checkable action for each kind, and NextLampAction
     QAction* NextLampAction = nullptr;
+    QMenu* PresetsMenu = nullptr; // one action for each preset of the classroom's scene
+    QAction* ResetAction = nullptr;
     QAction* CopyAction = nullptr;
     QAction* SaveAction = nullptr;
 

@@ -10,6 +10,7 @@
 #include "FormMainFixture.h"
 #include "ProgramIcon.h"
 #include "ProgramLanguage.h"
+#include "ScenePresets.h"
 #include "ScreenPlacement.h"
 #include "ScrollBarStyle.h"
 #include "ShadowScene.h"
@@ -165,16 +166,18 @@ TEST_F(FormMainTest, FitViewAndLabelsByKeyAndContextMenu) {
     EXPECT_EQ(Shown(), Expected(150, 150, 50));
 
     const QList<QAction*> menu = form->PaintBox1->actions();
-    ASSERT_EQ(menu.size(), 9);
+    ASSERT_EQ(menu.size(), 11);
     EXPECT_EQ(menu[0], form->FitAction);
     EXPECT_EQ(menu[1], form->LabelsAction);
     EXPECT_EQ(menu[2], form->ProfileAction);
     EXPECT_EQ(menu[3], form->PredictAction);
     EXPECT_EQ(menu[4], form->CheckAction);
     EXPECT_EQ(menu[5], form->LampMenu->menuAction());
-    EXPECT_TRUE(menu[6]->isSeparator());
-    EXPECT_EQ(menu[7], form->CopyAction);
-    EXPECT_EQ(menu[8], form->SaveAction);
+    EXPECT_EQ(menu[6], form->PresetsMenu->menuAction());
+    EXPECT_EQ(menu[7], form->ResetAction);
+    EXPECT_TRUE(menu[8]->isSeparator());
+    EXPECT_EQ(menu[9], form->CopyAction);
+    EXPECT_EQ(menu[10], form->SaveAction);
     EXPECT_EQ(form->PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_EQ(form->FitAction->shortcut(), QKeySequence(Qt::Key_F));
     EXPECT_EQ(form->LabelsAction->shortcut(), QKeySequence(Qt::Key_L));
@@ -343,6 +346,68 @@ TEST_F(FormMainTest, LampsByKeyAndSubmenu) {
     QTest::keyClick(form->ScrollBarDs, Qt::Key_F);
     QApplication::processEvents();
     EXPECT_EQ(Shown(), picture(LampKind::Rgb(), DiagramView::Fit));
+}
+
+// The Presets submenu lists the classroom's presets and sets their values and lamp, the view
+// staying; R from any changed state is the window as it opened.
+TEST_F(FormMainTest, PresetsBySubmenuAndResetByKey) {
+    Show();
+    const QImage start = Shown();
+    EXPECT_EQ(form->ResetAction->shortcut(), QKeySequence(Qt::Key_R));
+    QStringList listed;
+    for (QAction* choice : form->PresetsMenu->actions()) {
+        listed << choice->text();
+    }
+    EXPECT_EQ(listed.join(", ").toStdString(), ScenePresetNames(PresetView::Scene));
+
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_F);
+    for (QAction* choice : form->PresetsMenu->actions()) {
+        SCOPED_TRACE(choice->text().toStdString());
+        choice->trigger();
+        QApplication::processEvents();
+        const ScenePreset preset = *ScenePresetNamed(choice->text().toStdString());
+        EXPECT_EQ(form->Picture().Scene(), preset.Scene);
+        EXPECT_TRUE(form->FitView());
+        EXPECT_EQ(form->ScrollBarDl->Position(), preset.Scene.Dl());
+        const QSize size = form->PaintBox1->size();
+        const TBitmap expected = DrawDiagramPicture(size.width(), size.height(), preset.Scene,
+                                                    {DiagramView::Fit, true, LabelTexts{}});
+        EXPECT_EQ(Shown(), ImageView(expected));
+    }
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the fit view, labels off, a disc",
+         [&] {
+             form->SetFitView(true);
+             form->SetLabels(false);
+             form->SetLamp(LampKind::Disc());
+         }},
+        {"the graph with labels, bars moved",
+         [&] {
+             form->ScrollBarDs->setValue(40);
+             form->ScrollBarW2l->setValue(90);
+             form->SetLabels(true);
+             form->SetProfile(true);
+         }},
+        {"predict mode, two lamps",
+         [&] {
+             form->SetLamp(LampKind::Points(2));
+             form->SetPredicting(true);
+         }},
+    };
+    for (const auto& [why, change] : changes) {
+        SCOPED_TRACE(why);
+        change();
+        QApplication::processEvents();
+        ASSERT_NE(Shown(), start);
+        QTest::keyClick(form->ScrollBarDs, Qt::Key_R);
+        QApplication::processEvents();
+        EXPECT_EQ(form->Picture(), ShownPicture(725, 618, SceneInputs()));
+        EXPECT_EQ(form->Lamp(), LampKind::Strip());
+        EXPECT_FALSE(form->FitAction->isChecked());
+        EXPECT_FALSE(form->PredictAction->isChecked());
+        EXPECT_EQ(Shown(), start);
+    }
 }
 
 TEST_F(FormMainTest, OpensAtItsDesignedPlaceWhereThatFits) {

@@ -571,6 +571,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <comment>the caption of the Sun as a point of the Earth halfway between the shadow&apos;s middle and the penumbra&apos;s edge sees it</comment>
         <translation>Auf halbem Weg im Halbschatten</translation>
     </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TScrollBar</name>

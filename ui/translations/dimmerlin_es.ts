@@ -571,6 +571,14 @@ Do you want to replace it?</source>
         <comment>the caption of the Sun as a point of the Earth halfway between the shadow&apos;s middle and the penumbra&apos;s edge sees it</comment>
         <translation>A medio camino en la penumbra</translation>
     </message>
+    <message>
+        <source>Presets</source>
+        <translation>Ejemplos</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TScrollBar</name>

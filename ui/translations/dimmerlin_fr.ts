@@ -571,6 +571,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <comment>the caption of the Sun as a point of the Earth halfway between the shadow&apos;s middle and the penumbra&apos;s edge sees it</comment>
         <translation>À mi-chemin dans la pénombre</translation>
     </message>
+    <message>
+        <source>Presets</source>
+        <translation>Exemples</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TScrollBar</name>
