@@ -1,5 +1,6 @@
 #include "ShownPicture.h"
 
+#include "DesignedArea.h"
 #include "ShownPoints.h"
 
 #include <algorithm>
@@ -115,6 +116,10 @@ void ShownPicture::EndLookBack() {
 
 int ShownPicture::InArea(int column) const {
     return std::clamp(column, 0, std::max(width - 1, 0));
+}
+
+bool OpensInFitView(int Width, int Height) {
+    return Width < DesignedWidth || Height < DesignedHeight;
 }
 
 } // namespace dimmerlin

@@ -107,4 +107,10 @@ private:
     std::optional<int> lastKeyColumn;
 };
 
+// Whether a drawing area of Width by Height diagram pixels opens in the fit view: one smaller
+// than the designed area in either direction, where the designed view would leave the lamp or
+// the shadow outside. The window and the page follow it at their start; at the designed size and
+// above they open in the designed view.
+bool OpensInFitView(int Width, int Height);
+
 } // namespace dimmerlin

@@ -327,20 +327,39 @@ TBitmap TFormMain::PaintDiagram() const {
     return DrawWindowPicture(Shown(), *predictor, painter);
 }
 
+void TFormMain::LayOutClient() {
+    const FormBounds bounds = LayOutForm(client->size());
+    PaintBox1->setGeometry(bounds.PaintBox1);
+    ScrollBarDs->setGeometry(bounds.ScrollBarDs);
+    ScrollBarDl->setGeometry(bounds.ScrollBarDl);
+    Panel1->setGeometry(bounds.Panel1);
+    ScrollBarW2l->setGeometry(bounds.ScrollBarW2l);
+}
+
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client && event->type() == QEvent::Resize) {
-        const FormBounds bounds = LayOutForm(client->size());
-        PaintBox1->setGeometry(bounds.PaintBox1);
-        ScrollBarDs->setGeometry(bounds.ScrollBarDs);
-        ScrollBarDl->setGeometry(bounds.ScrollBarDl);
-        Panel1->setGeometry(bounds.Panel1);
-        ScrollBarW2l->setGeometry(bounds.ScrollBarW2l);
+        LayOutClient();
         // The keyboard's point keeps to the new area, and the inset follows the scene.
         if (explainer) {
             explainer->ShownChanged();
         }
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+    QScrollArea::showEvent(event);
+    if (startViewChosen) {
+        return;
+    }
+    startViewChosen = true;
+    // The client has the scroll area's size by now, but its own resize may still wait for it to
+    // be shown: the drawing area is laid out here to be measured.
+    LayOutClient();
+    const QSize size = PaintBox1->DiagramSize();
+    if (!size.isEmpty() && OpensInFitView(size.width(), size.height())) {
+        SetFitView(true);
+    }
 }
 
 } // namespace dimmerlin

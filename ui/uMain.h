@@ -96,6 +96,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // At the first show, once the window has its place and size on the screen, a drawing area
+    // too small for the designed view opens in the fit view (OpensInFitView), as the page does.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The bars' positions, and the lamp.
@@ -108,6 +111,8 @@ private:
     void ShownChanged();
     // The same as a bitmap, for the drawing area's size and the bars' positions, read afresh.
     TBitmap PaintDiagram() const;
+    // The bars and the drawing area in the client's size (LayOutForm).
+    void LayOutClient();
 
     // Set before the constructor's body runs: the scroll area's own bars pass their events
     // through eventFilter from the start, and setFont sends them some before the client exists.
@@ -121,6 +126,7 @@ private:
     ShadowExplainer* explainer = nullptr;
     ShadowPredictor* predictor = nullptr;
     FocusFrame* focusFrame = nullptr;
+    bool startViewChosen = false;
 };
 
 // The one window of the program, while it runs.

@@ -2,14 +2,18 @@
 // a HiDPI desktop does, and checks what a user sees: the whole window on the screen, at its
 // designed place and size wherever they fit, and a drawing area that shows the renderer's
 // pixels enlarged by whole device pixels (floor of the factor), white in any sliver left over,
-// after each of a few key presses, also after the window was hidden or resized.
+// after each of a few key presses, also after the window was hidden or resized. A window made
+// too small for the designed view (factor 2 on a 1920 by 1080 screen) opens in the fit view,
+// with its labels, and the lamp in sight.
 //
 //   ScaledWindowEndToEnd FACTOR PATH-TO-dimmerlin
 
 #include "BitmapImage.h"
 #include "DesktopDriver.h"
-#include "DrawShadowDiagram.h"
+#include "DiagramPicture.h"
+#include "FitView.h"
 #include "ScreenPlacement.h"
+#include "ShownPicture.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -44,6 +48,7 @@ struct Area {
     QRect Device;  // where the drawing area lies in the window, in device pixels
     QSize Diagram; // the diagram's size in its own pixels
     int Enlargement;
+    bool Fit; // whether the window opens in the fit view
 };
 
 Area DrawingArea(QSize client, double factor) {
@@ -55,16 +60,22 @@ Area DrawingArea(QSize client, double factor) {
     const QRect device(static_cast<int>(std::lround(50 * factor)), 0,
                        static_cast<int>(std::floor(width * factor)),
                        static_cast<int>(std::floor(height * factor)));
-    return {device, QSize(device.width() / enlargement, device.height() / enlargement),
-            enlargement};
+    const QSize diagram(device.width() / enlargement, device.height() / enlargement);
+    return {device, diagram, enlargement,
+            dimmerlin::OpensInFitView(diagram.width(), diagram.height())};
 }
 
 // The drawing area as it should look: the diagram enlarged, and white beyond it.
 QImage Expected(const Area& area, Scene scene) {
     QImage expected(area.Device.size(), QImage::Format_RGB32);
     expected.fill(Qt::white);
-    const dimmerlin::TBitmap bitmap = dimmerlin::DrawShadowDiagram(
-        area.Diagram.width(), area.Diagram.height(), scene.Ds, scene.Dl, scene.W2l);
+    // The fit view brings its labels along, in the window's English.
+    const dimmerlin::PictureStyle style =
+        area.Fit ? dimmerlin::PictureStyle(dimmerlin::DiagramView::Fit, true)
+                 : dimmerlin::PictureStyle();
+    const dimmerlin::TBitmap bitmap =
+        dimmerlin::DrawDiagramPicture(area.Diagram.width(), area.Diagram.height(),
+                                      dimmerlin::SceneInputs(scene.Ds, scene.Dl, scene.W2l), style);
     const QImage enlarged = dimmerlin::ScaledImage(bitmap, area.Enlargement);
     for (int y = 0; y < enlarged.height(); ++y) {
         std::memcpy(expected.scanLine(y), enlarged.constScanLine(y),
@@ -160,7 +171,23 @@ int main(int argc, char** argv) {
     std::printf("drawing area %dx%d device pixels at %d,%d; diagram %dx%d, each pixel %dx%d\n",
                 area.Device.width(), area.Device.height(), area.Device.x(), area.Device.y(),
                 area.Diagram.width(), area.Diagram.height(), area.Enlargement, area.Enlargement);
-    Check(ShowsScene(window, area, {150, 150, 50}), "the initial diagram");
+    if (area.Fit) {
+        // The lamp the designed view would leave outside lies in the picture, at every value.
+        const dimmerlin::FitFrame frame =
+            dimmerlin::ComputeFitFrame(area.Diagram.width(), area.Diagram.height());
+        bool lampInside = true;
+        for (const Scene far : {Scene{150, 150, 50}, Scene{300, 300, 100}}) {
+            const dimmerlin::FitFigures figures = dimmerlin::ComputeFitFigures(
+                frame, dimmerlin::SceneInputs(far.Ds, far.Dl, far.W2l));
+            for (const dimmerlin::Point end : {figures.Lamp.Left, figures.Lamp.Right}) {
+                lampInside = lampInside && QRect(QPoint(0, 0), area.Diagram).contains(end.X, end.Y);
+            }
+        }
+        Check(lampInside, QStringLiteral("the lamp lies inside the fit view's picture"));
+    }
+    Check(ShowsScene(window, area, {150, 150, 50}),
+          area.Fit ? QStringLiteral("the initial picture: the fit view, too small for the designed")
+                   : QStringLiteral("the initial diagram"));
     Xdotool({"key", "End"});
     Check(ShowsScene(window, area, {300, 150, 50}), "End: plate-to-screen distance 300");
     Xdotool({"key", "Tab", "Home", "Page_Down"});

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
@@ -442,7 +443,16 @@ TEST(EclipseLanguage, ThePictureSpeaksIt) {
 } // namespace dimmerlin
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop-sized screen, on which the window opens at its designed size and in the designed
+    // view; the offscreen platform's own, 800 by 800, would have it open smaller, in the fit view.
+    QTemporaryFile screens;
+    if (!screens.open()) {
+        return 1;
+    }
+    screens.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920,
+                                   "height": 1080, "logicalDpi": 96}]})");
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     if (argc != 2) {

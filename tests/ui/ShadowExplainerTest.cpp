@@ -574,6 +574,9 @@ TEST_F(ShadowExplainerTest, InsetGoesWhenTheButtonIsNoLongerHeld) {
 // scene. The tooltip and the inset must describe the column the pointer is over, as drawn.
 TEST_F(ShadowExplainerTest, PointerIsExplainedAtTheColumnUnderIt) {
     PassTheHint();
+    // At factors 2 and 3 the window, made smaller to fit the screen, opens in the fit view; the
+    // designed view is chosen, as F does.
+    form->SetFitView(false);
     form->ScrollBarW2l->setValue(40); // an umbra 20 columns wide between the penumbras
     const QSize diagram = form->PaintBox1->DiagramSize();
     const qreal ratio = form->PaintBox1->devicePixelRatioF();
