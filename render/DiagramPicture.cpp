@@ -8,7 +8,7 @@ namespace dimmerlin {
 
 void PaintDiagramPicture(Canvas& canvas, const SceneInputs& scene, const PictureStyle& style) {
     if (style.View == DiagramView::Fit) {
-        PaintFitDiagram(canvas, scene);
+        PaintFitDiagram(canvas, scene, style.Units, style.Ruler);
     } else {
         PaintShadowDiagram(canvas, scene);
     }
@@ -26,7 +26,7 @@ void PaintOverView(Canvas& canvas, const SceneInputs& scene, const PictureStyle&
         PaintLabels(canvas, PlaceLabels(style.View, canvas.Width(), height, scene, style.Texts));
     }
     if (profile) {
-        PaintProfileGraph(canvas, scene, style.ProfileTexts);
+        PaintProfileGraph(canvas, scene, style.ProfileTexts, style.Units);
     }
 }
 

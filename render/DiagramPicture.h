@@ -2,7 +2,9 @@
 
 #include "Canvas.h"
 #include "DiagramLabels.h"
+#include "PlateScale.h"
 #include "ProfileGraph.h"
+#include "ScaleRuler.h"
 #include "SceneInputs.h"
 #include "TBitmap.h"
 
@@ -24,6 +26,10 @@ struct PictureStyle {
     // designed view, whose columns are the scene's.
     bool Profile = false;
     ProfileGraphTexts ProfileTexts;
+    // The plate's real width: a ruler along the fit view's screen line and the graph's widths
+    // in centimetres; pixels by default.
+    PlateScale Units;
+    RulerTexts Ruler;
 };
 
 // The picture of the style over the whole canvas, in this order: the view, the labels, the

@@ -161,7 +161,8 @@ void PaintLeavingMarks(Canvas& canvas, const FitFrame& frame, const FitFigures& 
 
 } // namespace
 
-void PaintFitDiagram(Canvas& canvas, const SceneInputs& scene) {
+void PaintFitDiagram(Canvas& canvas, const SceneInputs& scene, const PlateScale& units,
+                     const RulerTexts& rulerTexts) {
     const int width = canvas.Width();
     const int height = canvas.Height();
     canvas.Pen.Color = clWhite;
@@ -173,6 +174,7 @@ void PaintFitDiagram(Canvas& canvas, const SceneInputs& scene) {
     const FitFrame frame = ComputeFitFrame(width, height);
     PaintBand(canvas, frame, scene);
     PaintBaseLine(canvas, frame);
+    PaintScaleRuler(canvas, frame, units, rulerTexts);
     const FitFigures figures = ComputeFitFigures(frame, scene);
     PaintApparatus(canvas, figures.Rays, figures.Plate, figures.Lamp, figures.LampCentre, scene);
     PaintLeavingMarks(canvas, frame, figures);

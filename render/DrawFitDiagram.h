@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "ScaleRuler.h"
 #include "SceneInputs.h"
 #include "TBitmap.h"
 
@@ -11,8 +12,10 @@ namespace dimmerlin {
 // line, the four red limiting rays, the blue plate and last the lamp. Each pixel column of the
 // band takes the grey of the part of the lamp seen from the screen's point under its centre
 // (black where none is seen); lines stay one pixel wide at any zoom, and the lamp's strip or
-// marker keeps its pixel size.
-void PaintFitDiagram(Canvas& canvas, const SceneInputs& scene);
+// marker keeps its pixel size. With a plate's scale in centimetres, a ruler along the base line
+// under the rays, the plate and the lamp (ScaleRuler.h).
+void PaintFitDiagram(Canvas& canvas, const SceneInputs& scene, const PlateScale& units = {},
+                     const RulerTexts& rulerTexts = {});
 
 // The same painted over every pixel of `bitmap`.
 void DrawFitDiagramInto(TBitmap& bitmap, const SceneInputs& scene);

@@ -29,7 +29,31 @@ int ColoursSeen(const LightView& view) {
 
 } // namespace
 
-Sentence MeasuresSentence(const ShadowMeasures& measures) {
+Sentence MeasuresSentence(const ShadowMeasures& measures, const PlateScale& scale) {
+    if (scale.InCentimetres()) {
+        const Sentence pixels = MeasuresSentence(measures);
+        Sentence centimetres{SentenceId::MeasuresPenumbrasOverlapCm};
+        switch (pixels.Id) {
+        case SentenceId::MeasuresHardShadow:
+            centimetres.Id = SentenceId::MeasuresHardShadowCm;
+            break;
+        case SentenceId::MeasuresPenumbrasUnderAPixel:
+            centimetres.Id = SentenceId::MeasuresPenumbrasUnderAPixelCm;
+            break;
+        case SentenceId::MeasuresUmbraAndPenumbras:
+            centimetres.Id = SentenceId::MeasuresUmbraAndPenumbrasCm;
+            break;
+        case SentenceId::MeasuresPenumbrasMeet:
+            centimetres.Id = SentenceId::MeasuresPenumbrasMeetCm;
+            break;
+        default:
+            break;
+        }
+        for (std::size_t k = 0; k < pixels.Numbers.size(); ++k) {
+            centimetres.Numbers[k] = scale.Hundredths(pixels.Numbers[k]);
+        }
+        return centimetres;
+    }
     switch (measures.Case) {
     case ShadowCase::HardShadow:
         return {SentenceId::MeasuresHardShadow, {measures.UmbraWidth}};
@@ -47,7 +71,13 @@ Sentence MeasuresSentence(const ShadowMeasures& measures) {
             {measures.OverlapWidth, measures.PenumbraWidth, measures.ShadowWidth}};
 }
 
-Sentence FormulaSentence(const ExactShadowWidths& exact) {
+Sentence FormulaSentence(const ExactShadowWidths& exact, const PlateScale& scale) {
+    if (scale.InCentimetres()) {
+        const bool overlap = exact.Overlap.Numerator > 0;
+        return {overlap ? SentenceId::FormulaOverlapCm : SentenceId::FormulaUmbraCm,
+                {scale.Hundredths(overlap ? exact.Overlap : exact.Umbra),
+                 scale.Hundredths(exact.Penumbra), scale.Hundredths(exact.Shadow)}};
+    }
     if (exact.Overlap.Numerator > 0) {
         return {
             SentenceId::FormulaOverlap,
@@ -122,23 +152,29 @@ Sentence LightInsetCaption(const LightView& view) {
     return {SentenceId::InsetLampsSeen, {view.Light.Count, view.SeenCount}};
 }
 
-std::vector<Sentence> SceneMeasures(const SceneInputs& scene, int Width) {
-    return {MeasuresSentence(MeasureShadow(ComputeShadowScene(Width, scene))),
-            FormulaSentence(ExactWidthsOf(scene)), Sentence{SentenceId::WhyTheyDiffer}};
+std::vector<Sentence> SceneMeasures(const SceneInputs& scene, int Width, const PlateScale& scale) {
+    std::vector<Sentence> sentences;
+    if (scale.InCentimetres()) {
+        sentences.push_back({SentenceId::PlateScaleCm, {scale.PlateHundredths}});
+    }
+    sentences.push_back(MeasuresSentence(MeasureShadow(ComputeShadowScene(Width, scene)), scale));
+    sentences.push_back(FormulaSentence(ExactWidthsOf(scene), scale));
+    sentences.push_back(Sentence{SentenceId::WhyTheyDiffer});
+    return sentences;
 }
 
 std::vector<Sentence> Description(const ShownPicture& shown) {
     if (shown.ShadowHidden()) {
         return {Sentence{SentenceId::ShadowHidden}};
     }
-    return SceneMeasures(shown.Scene(), shown.Width());
+    return SceneMeasures(shown.Scene(), shown.Width(), shown.Units());
 }
 
 std::vector<Sentence> Readout(const ShownPicture& shown) {
     if (shown.Predicting()) {
         return {};
     }
-    return SceneMeasures(shown.Scene(), shown.Width());
+    return SceneMeasures(shown.Scene(), shown.Width(), shown.Units());
 }
 
 std::vector<Sentence> ToolTip(const ShownPicture& shown, int x, int y) {
@@ -151,7 +187,7 @@ std::vector<Sentence> ToolTip(const ShownPicture& shown, int x, int y) {
         }
         return {ColumnSentence(LookBackAtColumn(*column, shown))};
     }
-    return SceneMeasures(shown.Scene(), shown.Width());
+    return SceneMeasures(shown.Scene(), shown.Width(), shown.Units());
 }
 
 std::vector<Sentence> LookBackSaid(const ShownPicture& shown) {

@@ -3,6 +3,7 @@
 #include "ExactWidths.h"
 #include "LampView.h"
 #include "LightView.h"
+#include "PlateScale.h"
 #include "ShadowMeasures.h"
 #include "ShownPicture.h"
 
@@ -58,6 +59,18 @@ enum class SentenceId {
     InsetLampsSeen,
     InsetColoursSeen,
     InsetRoundLampSeen,
+    // The same measures in centimetres at the plate's scale, each number in hundredths of a
+    // centimetre, said with two decimals: as drawn (in the order of the pixels' sentences above)
+    // and by the formula.
+    MeasuresHardShadowCm,
+    MeasuresPenumbrasUnderAPixelCm,
+    MeasuresUmbraAndPenumbrasCm,
+    MeasuresPenumbrasMeetCm,
+    MeasuresPenumbrasOverlapCm,
+    FormulaOverlapCm,
+    FormulaUmbraCm,
+    // The scale itself: the plate's width in hundredths of a centimetre.
+    PlateScaleCm,
 };
 
 // The red, green and blue lamps seen, as the bits of ColumnColoursSeen's and
@@ -72,8 +85,9 @@ struct Sentence {
     friend constexpr bool operator==(const Sentence&, const Sentence&) = default;
 };
 
-Sentence MeasuresSentence(const ShadowMeasures& measures);
-Sentence FormulaSentence(const ExactShadowWidths& exact);
+// In pixels, or in centimetres at a scale that has them.
+Sentence MeasuresSentence(const ShadowMeasures& measures, const PlateScale& scale = {});
+Sentence FormulaSentence(const ExactShadowWidths& exact, const PlateScale& scale = {});
 Sentence ColumnSentence(const LampView& view);
 Sentence InsetCaption(const LampView& view);
 // The same for point lamps, the red, green and blue lamps and the round lamp. Requires a view of
@@ -82,8 +96,10 @@ Sentence LightSentence(const LightView& view);
 Sentence LightInsetCaption(const LightView& view);
 
 // The measures as drawn, by the formula, and why the two may differ, one sentence a line: the
-// tooltip away from the band, and the drawing area's description.
-std::vector<Sentence> SceneMeasures(const SceneInputs& scene, int Width);
+// tooltip away from the band, and the drawing area's description. In centimetres the scale is
+// said first.
+std::vector<Sentence> SceneMeasures(const SceneInputs& scene, int Width,
+                                    const PlateScale& scale = {});
 
 // The drawing area's description for screen readers: the scene's measures, or while the shadow
 // is hidden only what the picture shows.

@@ -2,6 +2,7 @@
 
 #include "LampFigures.h"
 #include "LightSeen.h"
+#include "ScaleRuler.h"
 #include "SceneLight.h"
 #include "ShadowMeasures.h"
 #include "ShadowScene.h"
@@ -176,7 +177,8 @@ int ProfileGraphRow(const ProfileGraphLayout& layout, const Fraction& seen) {
                                              (2 * seen.Denominator));
 }
 
-void PaintProfileGraph(Canvas& canvas, const SceneInputs& inputs, const ProfileGraphTexts& texts) {
+void PaintProfileGraph(Canvas& canvas, const SceneInputs& inputs, const ProfileGraphTexts& texts,
+                       const PlateScale& units) {
     const int width = canvas.Width();
     const int height = canvas.Height();
     if (width <= 0 || height <= 0) {
@@ -220,8 +222,9 @@ void PaintProfileGraph(Canvas& canvas, const SceneInputs& inputs, const ProfileG
     }
     canvas.Font.Color = clBlack;
     const int textTop = layout.WordsRow;
-    std::vector<TextBox> taken{{Margin, Margin + Canvas::TextWidth(texts.Title)}};
-    canvas.TextOut(Margin, textTop, texts.Title);
+    const std::string& title = units.InCentimetres() ? texts.TitleInCentimetres : texts.Title;
+    std::vector<TextBox> taken{{Margin, Margin + Canvas::TextWidth(title)}};
+    canvas.TextOut(Margin, textTop, title);
 
     // Each region's name and width over the middle of its visible part; only the width where
     // the name does not fit, nothing where neither does. The middle region goes first, so that
@@ -229,7 +232,10 @@ void PaintProfileGraph(Canvas& canvas, const SceneInputs& inputs, const ProfileG
     for (const Region& region : RegionsOf(scene, texts)) {
         const int from = std::max(region.From, 0);
         const int to = std::min(region.To, width);
-        const std::string number = std::to_string(region.Width);
+        const std::string number =
+            units.InCentimetres()
+                ? RulerNumber(units.Hundredths(region.Width), 1, {"cm", texts.DecimalSign})
+                : std::to_string(region.Width);
         for (const std::string& text : {*region.Name + " " + number, number}) {
             const int textWidth = Canvas::TextWidth(text);
             const TextBox box{(from + to - textWidth) / 2, (from + to + textWidth) / 2};

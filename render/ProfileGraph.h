@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "LampView.h"
+#include "PlateScale.h"
 #include "SceneInputs.h"
 
 #include <string>
@@ -14,6 +15,10 @@ struct ProfileGraphTexts {
     std::string Penumbra = "penumbra";
     std::string Umbra = "umbra";
     std::string Overlap = "overlap";
+    // The title with the widths in centimetres, at a plate's scale, and the decimal sign of
+    // their two decimals.
+    std::string TitleInCentimetres = "Part of the lamp seen; widths in cm";
+    std::string DecimalSign = ".";
 };
 
 // Where the graph lies in a picture: a strip along its bottom edge, across its whole width, so
@@ -43,7 +48,9 @@ inline constexpr TColor ProfileCurveColor = 0x0078E6; // orange
 // Paints the graph over the lower strip of a canvas with the diagram of the same scene: a white
 // panel; grid lines at 0, 50 and 100 %; the part of the lamp seen from the screen's point at
 // every column (LookBackAtLamp); the shadow's four edges as dashed red lines; and the title and
-// each region's name and width in pixels, where they fit without touching each other.
-void PaintProfileGraph(Canvas& canvas, const SceneInputs& inputs, const ProfileGraphTexts& texts);
+// each region's name and width in pixels (or in centimetres at a plate's scale), where they fit
+// without touching each other.
+void PaintProfileGraph(Canvas& canvas, const SceneInputs& inputs, const ProfileGraphTexts& texts,
+                       const PlateScale& units = {});
 
 } // namespace dimmerlin

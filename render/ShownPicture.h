@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiagramLabels.h"
+#include "PlateScale.h"
 #include "SceneInputs.h"
 
 #include <optional>
@@ -50,8 +51,16 @@ public:
     void SetArea(int Width, int Height);
     void SetScene(const SceneInputs& scene) { this->scene = scene; }
     // Reset: the start scene in the designed view, with no labels chosen, no graph, predict mode
-    // off and no look back, as at the program's start; the area stays.
-    void Reset() { *this = ShownPicture(width, height, SceneInputs()); }
+    // off and no look back, as at the program's start; the area and the units stay, as the
+    // plate on the bench does.
+    void Reset() {
+        const PlateScale kept = units;
+        *this = ShownPicture(width, height, SceneInputs());
+        units = kept;
+    }
+    // The scale of the measures said: pixels by default, or centimetres at the plate's width.
+    const PlateScale& Units() const { return units; }
+    void SetUnits(const PlateScale& units) { this->units = units; }
 
     DiagramView View() const;
     bool Fit() const { return View() == DiagramView::Fit; }
@@ -98,6 +107,7 @@ private:
     int width = 0;
     int height = 0;
     SceneInputs scene;
+    PlateScale units;
     bool fitChosen = false;
     std::optional<bool> labelsChoice;
     bool profile = false;

@@ -60,6 +60,7 @@ std::unique_ptr<AnimationEncoder> MakeEncoder(PictureFileFormat format, ByteSink
 PictureStyle PictureStyleOf(const RenderOptions& options) {
     PictureStyle style(options.Fit ? DiagramView::Fit : DiagramView::Designed, options.Labels);
     style.Profile = options.Profile;
+    style.Units = options.Units;
     return style;
 }
 

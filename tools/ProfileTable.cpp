@@ -19,10 +19,12 @@ std::string_view ProfileZoneName(ProfileZone zone) {
     return {};
 }
 
-std::string ProfileCsv(const std::vector<ProfileColumn>& profile, LampKind lamp) {
+std::string ProfileCsv(const std::vector<ProfileColumn>& profile, LampKind lamp,
+                       const PlateScale& units) {
     const bool colours = lamp.Shape() == LampShape::Rgb;
     std::string table =
-        colours ? "column,x,zone,seen_percent,colour\n" : "column,x,zone,seen_percent\n";
+        colours ? "column,x,zone,seen_percent,colour" : "column,x,zone,seen_percent";
+    table += units.InCentimetres() ? ",x_cm\n" : "\n";
     // About 24 bytes a row; one allocation for the widest picture.
     table.reserve(table.size() + 24 * profile.size());
     for (const ProfileColumn& column : profile) {
@@ -35,6 +37,10 @@ std::string ProfileCsv(const std::vector<ProfileColumn>& profile, LampKind lamp)
             .append(TwoDecimals(SeenHundredthsOfPercent(column.Seen)));
         if (colours) {
             table.append(1, ',').append(ColourName(column.Light));
+        }
+        if (units.InCentimetres()) {
+            const std::int64_t x = units.Hundredths(column.X);
+            table.append(x < 0 ? ",-" : ",").append(TwoDecimals(x < 0 ? -x : x));
         }
         table.append(1, '\n');
     }

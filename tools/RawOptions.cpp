@@ -24,6 +24,7 @@ constexpr OptionEntry OptionTable[] = {
     {"--w2l", &RawOptions::W2l, nullptr},
     {"--lamp", &RawOptions::Lamp, nullptr},
     {"--preset", &RawOptions::Preset, nullptr},
+    {"--plate-cm", &RawOptions::PlateCm, nullptr},
     {"--size", &RawOptions::Size, nullptr},
     {"--scale", &RawOptions::Scale, nullptr},
     {"-o,--output", &RawOptions::Output, nullptr},

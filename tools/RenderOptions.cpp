@@ -130,7 +130,8 @@ std::optional<std::string> CheckEclipseOptions(const RawOptions& raw,
     }
     for (const auto& [given, name] :
          {std::pair{raw.Ds.has_value(), "--ds"}, std::pair{raw.Dl.has_value(), "--dl"},
-          std::pair{raw.W2l.has_value(), "--w2l"}, std::pair{raw.Lamp.has_value(), "--lamp"}}) {
+          std::pair{raw.W2l.has_value(), "--w2l"}, std::pair{raw.Lamp.has_value(), "--lamp"},
+          std::pair{raw.PlateCm.has_value(), "--plate-cm"}}) {
         if (given) {
             return std::string(name) +
                    " sets the classroom's scene; the eclipse's distances are --moon and --sun";
@@ -219,6 +220,17 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
                     "--lamp takes strip, 2 to 9, rgb or disc, not '" + *raw.Lamp + "'"};
         }
         options.Scene = options.Scene.WithLamp(*lamp);
+    }
+    if (raw.PlateCm) {
+        const std::optional<PlateScale> scale = ReadPlateCentimetres(*raw.PlateCm);
+        if (!scale) {
+            return {std::nullopt, "--plate-cm takes the plate's width in centimetres from " +
+                                      PlateCentimetresText({LeastPlateHundredths}) + " to " +
+                                      PlateCentimetresText({GreatestPlateHundredths}) +
+                                      ", with at most two decimals after a full stop, not '" +
+                                      *raw.PlateCm + "'"};
+        }
+        options.Units = *scale;
     }
     if (raw.Size) {
         const std::string_view value = *raw.Size;

@@ -2,6 +2,7 @@
 
 #include "EclipseInputs.h"
 #include "PictureFileFormat.h"
+#include "PlateScale.h"
 #include "SweepRange.h"
 
 #include <optional>
@@ -38,6 +39,9 @@ struct RenderOptions {
     bool Profile = false;
     // The eclipse (--eclipse, its distances --moon and --sun) in place of the classroom's scene.
     std::optional<EclipseInputs> Eclipse;
+    // The plate's real width (--plate-cm): the measures in centimetres as well as in pixels, and
+    // a ruler under the fit view.
+    PlateScale Units;
 };
 
 // The enlarged picture may be at most this many pixels in either direction.

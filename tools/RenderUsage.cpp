@@ -26,6 +26,11 @@ pixels or the brightness along the screen.
                 same for every kind, and so are a sweep's measures; the report names
                 the kind, and the profile gives the part of the light each point sees
                 (for rgb, also its colour in words)
+  --plate-cm CM the plate's real width in centimetres, 0.1..1000, at most two decimals
+                (the plate is 50 pixels wide, so a pixel is CM/50): --report, --sweep's
+                table and --profile's table add every width (and x) in centimetres, the
+                fit view gets a ruler along the screen line, and the graph's widths are
+                written in cm; without it everything is in pixels
   --preset NAME start from a set-up of the teachers' guide, one of
                 @presets@;
                 an eclipse's preset draws the eclipse, as --eclipse does, and an

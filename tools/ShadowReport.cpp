@@ -43,7 +43,7 @@ std::vector<MeasuredScene> MeasureSweep(const RenderOptions& options) {
     return scenes;
 }
 
-std::string ReportJson(const MeasuredScene& scene) {
+std::string ReportJson(const MeasuredScene& scene, const PlateScale& units) {
     const ShadowMeasures& m = scene.Measures;
     // Appended piece by piece: GCC 12 warns falsely about a literal + std::string.
     std::string json = "{\n";
@@ -67,17 +67,35 @@ std::string ReportJson(const MeasuredScene& scene) {
     field("umbra_width_exact", TwoDecimals(exact.Umbra.Hundredths()), false);
     field("penumbra_width_exact", TwoDecimals(exact.Penumbra.Hundredths()), false);
     field("shadow_width_exact", TwoDecimals(exact.Shadow.Hundredths()), false);
-    field("overlap_width_exact", TwoDecimals(exact.Overlap.Hundredths()), true);
+    field("overlap_width_exact", TwoDecimals(exact.Overlap.Hundredths()), !units.InCentimetres());
+    if (units.InCentimetres()) {
+        field("plate_cm", TwoDecimals(units.PlateHundredths), false);
+        field("umbra_width_cm", TwoDecimals(units.Hundredths(m.UmbraWidth)), false);
+        field("penumbra_width_cm", TwoDecimals(units.Hundredths(m.PenumbraWidth)), false);
+        field("shadow_width_cm", TwoDecimals(units.Hundredths(m.ShadowWidth)), false);
+        field("overlap_width_cm", TwoDecimals(units.Hundredths(m.OverlapWidth)), false);
+        field("shadow_height_cm", TwoDecimals(units.Hundredths(m.ShadowHeight)), false);
+        field("umbra_width_exact_cm", TwoDecimals(units.Hundredths(exact.Umbra)), false);
+        field("penumbra_width_exact_cm", TwoDecimals(units.Hundredths(exact.Penumbra)), false);
+        field("shadow_width_exact_cm", TwoDecimals(units.Hundredths(exact.Shadow)), false);
+        field("overlap_width_exact_cm", TwoDecimals(units.Hundredths(exact.Overlap)), true);
+    }
     return json.append("}\n");
 }
 
-std::string SweepCsv(const std::vector<MeasuredScene>& scenes) {
+std::string SweepCsv(const std::vector<MeasuredScene>& scenes, const PlateScale& units) {
     std::string table;
     for (const SceneInputInfo& input : SceneInputTable) {
         table.append(input.Name).append(1, ',');
     }
     table += "case,umbra width,penumbra width,shadow width,overlap width,shadow height,"
-             "umbra width exact,penumbra width exact,shadow width exact,overlap width exact\n";
+             "umbra width exact,penumbra width exact,shadow width exact,overlap width exact";
+    if (units.InCentimetres()) {
+        table += ",umbra width cm,penumbra width cm,shadow width cm,overlap width cm,"
+                 "shadow height cm,umbra width exact cm,penumbra width exact cm,"
+                 "shadow width exact cm,overlap width exact cm";
+    }
+    table += "\n";
     for (const MeasuredScene& scene : scenes) {
         const ShadowMeasures& m = scene.Measures;
         for (const SceneInputInfo& input : SceneInputTable) {
@@ -91,6 +109,16 @@ std::string SweepCsv(const std::vector<MeasuredScene>& scenes) {
         for (const ExactWidth& width :
              {scene.Exact.Umbra, scene.Exact.Penumbra, scene.Exact.Shadow, scene.Exact.Overlap}) {
             table.append(1, ',').append(TwoDecimals(width.Hundredths()));
+        }
+        if (units.InCentimetres()) {
+            for (const int value :
+                 {m.UmbraWidth, m.PenumbraWidth, m.ShadowWidth, m.OverlapWidth, m.ShadowHeight}) {
+                table.append(1, ',').append(TwoDecimals(units.Hundredths(value)));
+            }
+            for (const ExactWidth& width : {scene.Exact.Umbra, scene.Exact.Penumbra,
+                                            scene.Exact.Shadow, scene.Exact.Overlap}) {
+                table.append(1, ',').append(TwoDecimals(units.Hundredths(width)));
+            }
         }
         table += "\n";
     }

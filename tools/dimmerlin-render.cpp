@@ -141,18 +141,20 @@ int main(int argc, char** argv) {
         return WriteOutput(options, [&](ByteSink& sink) { WritePicture(options, sink); });
     case RenderProduct::Report:
         return WriteOutput(options, [&](ByteSink& sink) {
-            WriteText(sink, options.Eclipse ? EclipseReportJson(*options.Eclipse)
-                                            : ReportJson(MeasureScene(options.Scene)));
+            WriteText(sink, options.Eclipse
+                                ? EclipseReportJson(*options.Eclipse)
+                                : ReportJson(MeasureScene(options.Scene), options.Units));
         });
     case RenderProduct::SweepTable:
-        return WriteOutput(
-            options, [&](ByteSink& sink) { WriteText(sink, SweepCsv(MeasureSweep(options))); });
+        return WriteOutput(options, [&](ByteSink& sink) {
+            WriteText(sink, SweepCsv(MeasureSweep(options), options.Units));
+        });
     case RenderProduct::SweepPlot:
         return WritePlot(options);
     case RenderProduct::ProfileTable:
         return WriteOutput(options, [&](ByteSink& sink) {
             WriteText(sink, ProfileCsv(ShadowProfile(options.Width, options.Scene),
-                                       options.Scene.Lamp()));
+                                       options.Scene.Lamp(), options.Units));
         });
     }
     return 0;

@@ -16,7 +16,7 @@ LabelTexts PictureLabelTexts() {
 }
 
 ProfileGraphTexts PictureProfileTexts() {
-    return ProfileGraphTexts{
+    ProfileGraphTexts texts{
         QCoreApplication::translate("dimmerlin::TFormMain",
                                     "Part of the lamp seen; widths in pixels")
             .toStdString(),
@@ -29,6 +29,17 @@ ProfileGraphTexts PictureProfileTexts() {
         QCoreApplication::translate("dimmerlin::TFormMain", "overlap",
                                     "the graph's name of the penumbras' overlap")
             .toStdString()};
+    texts.TitleInCentimetres =
+        QCoreApplication::translate("dimmerlin::TFormMain", "Part of the lamp seen; widths in cm")
+            .toStdString();
+    texts.DecimalSign = QLocale().decimalPoint().toStdString();
+    return texts;
+}
+
+RulerTexts PictureRulerTexts() {
+    //: The unit of the ruler along the screen line, after its last number.
+    return RulerTexts{QCoreApplication::translate("dimmerlin::TFormMain", "cm").toStdString(),
+                      QLocale().decimalPoint().toStdString()};
 }
 
 EclipseTexts PictureEclipseTexts() {

@@ -3,6 +3,7 @@
 #include "DiagramLabels.h"
 #include "EclipsePicture.h"
 #include "ProfileGraph.h"
+#include "ScaleRuler.h"
 
 namespace dimmerlin {
 
@@ -10,6 +11,8 @@ namespace dimmerlin {
 // are the window's texts, in its catalogue context, which the page shares.
 LabelTexts PictureLabelTexts();
 ProfileGraphTexts PictureProfileTexts();
+// The ruler's unit and the locale's decimal sign.
+RulerTexts PictureRulerTexts();
 // The eclipse's names and sentences, with the digit grouping and decimal sign of the locale's
 // numbers.
 EclipseTexts PictureEclipseTexts();

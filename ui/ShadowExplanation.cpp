@@ -8,7 +8,7 @@ namespace dimmerlin {
 namespace {
 
 // Two decimals of a number in hundredths with the language's decimal sign; no grouping, as the
-// whole pixels have none.
+// whole pixels have none. Hundredths of a pixel and of a centimetre are said alike.
 QString InLocale(std::int64_t hundredths) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -133,6 +133,29 @@ QString ShadowExplanation::Say(const Sentence& sentence) {
         return ColoursSeenCaption(n[0]);
     case SentenceId::InsetRoundLampSeen:
         return tr("%1 % of the round lamp seen").arg(n[0]);
+    case SentenceId::MeasuresHardShadowCm:
+        return tr("Hard shadow: no penumbra; umbra %1 cm").arg(InLocale(n[0]));
+    case SentenceId::MeasuresPenumbrasUnderAPixelCm:
+        return tr("The penumbras are narrower than a pixel; umbra %1 cm").arg(InLocale(n[0]));
+    case SentenceId::MeasuresUmbraAndPenumbrasCm:
+        return tr("Widths in cm: umbra %1; penumbras %2 each; whole shadow %3")
+            .arg(InLocale(n[0]), InLocale(n[1]), InLocale(n[2]));
+    case SentenceId::MeasuresPenumbrasMeetCm:
+        return tr("The penumbras just meet: no umbra. Widths in cm: penumbras %1 each; whole "
+                  "shadow %2")
+            .arg(InLocale(n[0]), InLocale(n[1]));
+    case SentenceId::MeasuresPenumbrasOverlapCm:
+        return tr("The penumbras overlap: no umbra. Widths in cm: overlap %1; penumbras %2 each; "
+                  "whole shadow %3")
+            .arg(InLocale(n[0]), InLocale(n[1]), InLocale(n[2]));
+    case SentenceId::FormulaOverlapCm:
+        return tr("By the formula, in cm: overlap %1; penumbras %2 each; whole shadow %3")
+            .arg(InLocale(n[0]), InLocale(n[1]), InLocale(n[2]));
+    case SentenceId::FormulaUmbraCm:
+        return tr("By the formula, in cm: umbra %1; penumbras %2 each; whole shadow %3")
+            .arg(InLocale(n[0]), InLocale(n[1]), InLocale(n[2]));
+    case SentenceId::PlateScaleCm:
+        return tr("Scale: the plate is %1 cm wide, 50 pixels").arg(InLocale(n[0]));
     case SentenceId::ShadowHidden:
         break;
     }

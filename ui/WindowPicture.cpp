@@ -10,6 +10,10 @@ PictureStyle WindowStyle(const ShownPicture& shown) {
     PictureStyle style(shown.View(), shown.Labels(), PictureLabelTexts());
     style.Profile = shown.Profile();
     style.ProfileTexts = PictureProfileTexts();
+    style.Units = shown.Units();
+    if (style.Units.InCentimetres()) {
+        style.Ruler = PictureRulerTexts();
+    }
     return style;
 }
 

@@ -17,6 +17,7 @@
 #include "TPaintBox.h"
 #include "TPanel.h"
 #include "TScrollBar.h"
+#include "UnitsSetting.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -183,6 +184,11 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     PaintBox1->addAction(separator);
     PaintBox1->addAction(CopyAction);
     PaintBox1->addAction(SaveAction);
+    Units = new UnitsSetting(this, [this](const PlateScale& units) {
+        shown.SetUnits(units);
+        ShownChanged();
+    });
+    PaintBox1->addAction(Units->Action());
     // The actions' keys work wherever the focus is in the window (a bar has it at start), as
     // their widget, the drawing area, lies in it.
     PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -20,6 +20,7 @@ struct ScenePreset;
 class TPaintBox;
 class TPanel;
 class TScrollBar;
+class UnitsSetting;
 
 // The program's window: the drawing area between the two distance bars, and the lamp bar in a
 // panel below. Its state is the positions of the three bars and what the drawing area shows
@@ -93,6 +94,8 @@ public:
     QAction* ResetAction = nullptr;
     QAction* CopyAction = nullptr;
     QAction* SaveAction = nullptr;
+    // The plate's real width, for measures in centimetres; its action is the menu's last.
+    UnitsSetting* Units = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

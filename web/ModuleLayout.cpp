@@ -168,6 +168,22 @@ constexpr std::string_view NameOf(SentenceId value) {
         return "insetLampsSeen";
     case SentenceId::InsetColoursSeen:
         return "insetColoursSeen";
+    case SentenceId::MeasuresHardShadowCm:
+        return "measuresHardShadowCm";
+    case SentenceId::MeasuresPenumbrasUnderAPixelCm:
+        return "measuresPenumbrasUnderAPixelCm";
+    case SentenceId::MeasuresUmbraAndPenumbrasCm:
+        return "measuresUmbraAndPenumbrasCm";
+    case SentenceId::MeasuresPenumbrasMeetCm:
+        return "measuresPenumbrasMeetCm";
+    case SentenceId::MeasuresPenumbrasOverlapCm:
+        return "measuresPenumbrasOverlapCm";
+    case SentenceId::FormulaOverlapCm:
+        return "formulaOverlapCm";
+    case SentenceId::FormulaUmbraCm:
+        return "formulaUmbraCm";
+    case SentenceId::PlateScaleCm:
+        return "plateScaleCm";
     case SentenceId::InsetRoundLampSeen:
         return "insetRoundLampSeen";
     }

@@ -59,6 +59,27 @@ struct PageText {
     {"formulaOverlap",
      WindowText("ShadowExplanation",
                 "By the formula, in pixels: overlap %1; penumbras %2 each; whole shadow %3")},
+    // The same in centimetres at the plate's scale.
+    {"measuresHardShadowCm",
+     WindowText("ShadowExplanation", "Hard shadow: no penumbra; umbra %1 cm")},
+    {"measuresPenumbrasUnderAPixelCm",
+     WindowText("ShadowExplanation", "The penumbras are narrower than a pixel; umbra %1 cm")},
+    {"measuresUmbraAndPenumbrasCm",
+     WindowText("ShadowExplanation", "Widths in cm: umbra %1; penumbras %2 each; whole shadow %3")},
+    {"measuresPenumbrasMeetCm",
+     WindowText("ShadowExplanation",
+                "The penumbras just meet: no umbra. Widths in cm: penumbras %1 each; "
+                "whole shadow %2")},
+    {"measuresPenumbrasOverlapCm",
+     WindowText("ShadowExplanation", "The penumbras overlap: no umbra. Widths in cm: overlap %1; "
+                                     "penumbras %2 each; whole shadow %3")},
+    {"formulaUmbraCm",
+     WindowText("ShadowExplanation",
+                "By the formula, in cm: umbra %1; penumbras %2 each; whole shadow %3")},
+    {"formulaOverlapCm",
+     WindowText("ShadowExplanation",
+                "By the formula, in cm: overlap %1; penumbras %2 each; whole shadow %3")},
+    {"plateScaleCm", WindowText("ShadowExplanation", "Scale: the plate is %1 cm wide, 50 pixels")},
     {"whyTheyDiffer",
      WindowText("ShadowExplanation", "Drawn edges are cut back to whole pixels, so drawn widths "
                                      "may differ from the formula by a pixel or two.")},

@@ -2,9 +2,12 @@
 // which numbers, the module chooses as the window does (render/Explanation.h); here each is only
 // put into the page's language.
 
-// The sentences whose numbers are hundredths of a pixel, said with two decimals in the
-// language's own notation: "By the formula, in pixels: umbra 0.00; penumbras 100.00 each".
-const inHundredths = new Set(['formulaOverlap', 'formulaUmbra']);
+// The sentences whose numbers are hundredths of a pixel or of a centimetre, said with two
+// decimals in the language's own notation: "By the formula, in pixels: umbra 0.00; penumbras
+// 100.00 each".
+const inHundredths = new Set(['formulaOverlap', 'formulaUmbra', 'measuresHardShadowCm',
+    'measuresPenumbrasUnderAPixelCm', 'measuresUmbraAndPenumbrasCm', 'measuresPenumbrasMeetCm',
+    'measuresPenumbrasOverlapCm', 'formulaOverlapCm', 'formulaUmbraCm', 'plateScaleCm']);
 
 // The sentence for each set of the red, green and blue lamps seen (red 1, green 2, blue 4), so
 // that every language words the colours as it must; a colour is always said in words.

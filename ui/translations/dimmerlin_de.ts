@@ -281,6 +281,38 @@
         <source>All three seen: white</source>
         <translation>Alle drei sichtbar: weiß</translation>
     </message>
+    <message>
+        <source>Hard shadow: no penumbra; umbra %1 cm</source>
+        <translation>Scharfer Schatten: kein Halbschatten; Kernschatten %1&#xa0;cm</translation>
+    </message>
+    <message>
+        <source>The penumbras are narrower than a pixel; umbra %1 cm</source>
+        <translation>Die Halbschatten sind schmaler als ein Pixel; Kernschatten %1&#xa0;cm</translation>
+    </message>
+    <message>
+        <source>Widths in cm: umbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Kernschatten %1&#xa0;cm; Halbschatten je %2&#xa0;cm; ganzer Schatten %3&#xa0;cm</translation>
+    </message>
+    <message>
+        <source>The penumbras just meet: no umbra. Widths in cm: penumbras %1 each; whole shadow %2</source>
+        <translation>Die Halbschatten berühren sich genau: kein Kernschatten; Halbschatten je %1&#xa0;cm; ganzer Schatten %2&#xa0;cm</translation>
+    </message>
+    <message>
+        <source>The penumbras overlap: no umbra. Widths in cm: overlap %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Die Halbschatten überlappen sich um %1&#xa0;cm: kein Kernschatten; Halbschatten je %2&#xa0;cm; ganzer Schatten %3&#xa0;cm</translation>
+    </message>
+    <message>
+        <source>By the formula, in cm: overlap %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Nach der Formel, in cm: Überlappung %1; Halbschatten je %2; ganzer Schatten %3</translation>
+    </message>
+    <message>
+        <source>By the formula, in cm: umbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Nach der Formel, in cm: Kernschatten %1; Halbschatten je %2; ganzer Schatten %3</translation>
+    </message>
+    <message>
+        <source>Scale: the plate is %1 cm wide, 50 pixels</source>
+        <translation>Maßstab: Die Platte ist %1&#xa0;cm breit, 50 Pixel</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>
@@ -579,6 +611,15 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>Part of the lamp seen; widths in cm</source>
+        <translation>Sichtbarer Teil der Lampe; Breiten in cm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <extracomment>The unit of the ruler along the screen line, after its last number.</extracomment>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TScrollBar</name>
@@ -610,6 +651,21 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Half-width of the lamp, %1 to %2; %1 is a point lamp</source>
         <translation>Halbe Breite der Lampe, %1 bis %2; %1 ist eine punktförmige Lichtquelle</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::UnitsSetting</name>
+    <message>
+        <source>Measure in centimetres…</source>
+        <translation>In Zentimetern messen…</translation>
+    </message>
+    <message>
+        <source>Measure in centimetres</source>
+        <translation>In Zentimetern messen</translation>
+    </message>
+    <message>
+        <source>The plate&apos;s real width in centimetres; every measure is then given at that scale. 0 measures in pixels.</source>
+        <translation>Die wirkliche Breite der Platte in Zentimetern; jedes Maß wird dann in diesem Maßstab angegeben. 0 misst in Pixeln.</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,38 @@
         <source>All three seen: white</source>
         <translation>Las tres visibles: blanco</translation>
     </message>
+    <message>
+        <source>Hard shadow: no penumbra; umbra %1 cm</source>
+        <translation>Sombra nítida, sin penumbra: zona de sombra de %1&#xa0;cm</translation>
+    </message>
+    <message>
+        <source>The penumbras are narrower than a pixel; umbra %1 cm</source>
+        <translation>Las penumbras son más estrechas que un píxel: zona de sombra de %1&#xa0;cm</translation>
+    </message>
+    <message>
+        <source>Widths in cm: umbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>En cm: zona de sombra de %1; penumbras de %2 cada una; ancho total de %3</translation>
+    </message>
+    <message>
+        <source>The penumbras just meet: no umbra. Widths in cm: penumbras %1 each; whole shadow %2</source>
+        <translation>Las penumbras apenas se tocan: sin zona de sombra. En cm: penumbras de %1 cada una; ancho total de %2</translation>
+    </message>
+    <message>
+        <source>The penumbras overlap: no umbra. Widths in cm: overlap %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Las penumbras se superponen: sin zona de sombra. En cm: superposición de %1; penumbras de %2 cada una; ancho total de %3</translation>
+    </message>
+    <message>
+        <source>By the formula, in cm: overlap %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Según la fórmula, en cm: superposición de %1; penumbras de %2 cada una; ancho total de %3</translation>
+    </message>
+    <message>
+        <source>By the formula, in cm: umbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Según la fórmula, en cm: zona de sombra de %1; penumbras de %2 cada una; ancho total de %3</translation>
+    </message>
+    <message>
+        <source>Scale: the plate is %1 cm wide, 50 pixels</source>
+        <translation>Escala: la placa mide %1&#xa0;cm de ancho, 50 píxeles</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>
@@ -579,6 +611,15 @@ Do you want to replace it?</source>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
+    <message>
+        <source>Part of the lamp seen; widths in cm</source>
+        <translation>Parte visible de la lámpara; anchos en cm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <extracomment>The unit of the ruler along the screen line, after its last number.</extracomment>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TScrollBar</name>
@@ -610,6 +651,21 @@ Do you want to replace it?</source>
     <message>
         <source>Half-width of the lamp, %1 to %2; %1 is a point lamp</source>
         <translation>Semiancho de la lámpara, de %1 a %2; %1 es una fuente puntual</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::UnitsSetting</name>
+    <message>
+        <source>Measure in centimetres…</source>
+        <translation>Medir en centímetros…</translation>
+    </message>
+    <message>
+        <source>Measure in centimetres</source>
+        <translation>Medir en centímetros</translation>
+    </message>
+    <message>
+        <source>The plate&apos;s real width in centimetres; every measure is then given at that scale. 0 measures in pixels.</source>
+        <translation>El ancho real de la placa en centímetros; cada medida se da entonces a esa escala. 0 mide en píxeles.</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,38 @@
         <source>All three seen: white</source>
         <translation>Les trois visibles&#xa0;: blanc</translation>
     </message>
+    <message>
+        <source>Hard shadow: no penumbra; umbra %1 cm</source>
+        <translation>Ombre nette, sans pénombre&#xa0;: ombre de %1&#xa0;cm</translation>
+    </message>
+    <message>
+        <source>The penumbras are narrower than a pixel; umbra %1 cm</source>
+        <translation>Les pénombres sont plus étroites qu’un pixel&#xa0;: ombre de %1&#xa0;cm</translation>
+    </message>
+    <message>
+        <source>Widths in cm: umbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>En cm&#xa0;: ombre de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
+    </message>
+    <message>
+        <source>The penumbras just meet: no umbra. Widths in cm: penumbras %1 each; whole shadow %2</source>
+        <translation>Les pénombres se touchent tout juste&#xa0;: pas d’ombre. En cm&#xa0;: pénombres de %1 chacune&#xa0;; largeur totale de %2</translation>
+    </message>
+    <message>
+        <source>The penumbras overlap: no umbra. Widths in cm: overlap %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Les pénombres se chevauchent&#xa0;: pas d’ombre. En cm&#xa0;: chevauchement de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
+    </message>
+    <message>
+        <source>By the formula, in cm: overlap %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Selon la formule, en cm&#xa0;: chevauchement de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
+    </message>
+    <message>
+        <source>By the formula, in cm: umbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Selon la formule, en cm&#xa0;: ombre de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
+    </message>
+    <message>
+        <source>Scale: the plate is %1 cm wide, 50 pixels</source>
+        <translation>Échelle&#xa0;: la plaque mesure %1&#xa0;cm de large, 50 pixels</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>
@@ -579,6 +611,15 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
+    <message>
+        <source>Part of the lamp seen; widths in cm</source>
+        <translation>Part visible de la lampe&#xa0;; largeurs en cm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <extracomment>The unit of the ruler along the screen line, after its last number.</extracomment>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TScrollBar</name>
@@ -610,6 +651,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Half-width of the lamp, %1 to %2; %1 is a point lamp</source>
         <translation>Demi-largeur de la lampe, de %1 à %2&#xa0;; %1 donne une source ponctuelle</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::UnitsSetting</name>
+    <message>
+        <source>Measure in centimetres…</source>
+        <translation>Mesurer en centimètres…</translation>
+    </message>
+    <message>
+        <source>Measure in centimetres</source>
+        <translation>Mesurer en centimètres</translation>
+    </message>
+    <message>
+        <source>The plate&apos;s real width in centimetres; every measure is then given at that scale. 0 measures in pixels.</source>
+        <translation>La largeur réelle de la plaque en centimètres&#xa0;; chaque mesure est alors donnée à cette échelle. 0 mesure en pixels.</translation>
     </message>
 </context>
 </TS>
