@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyleOptionSlider>
 
 namespace dimmerlin {
@@ -43,6 +44,13 @@ void FillArrow(QPainter& painter, const QRect& box, Pointing pointing, const QCo
 } // namespace
 
 ScrollBarStyle::ScrollBarStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+void ScrollBarStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QScrollBar*>(widget)) {
+        widget->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+}
 
 ScrollBarStyle* ScrollBarStyle::Shared() {
     // A new application object (as in the benchmarks) gets a new style.

@@ -38,6 +38,11 @@ public:
     // The one instance, owned by the application object.
     static ScrollBarStyle* Shared();
 
+    // The bars' painting covers every pixel of them, so Qt need not clear the window under them
+    // first; the Fusion style's polish says otherwise for every widget, which this undoes.
+    void polish(QWidget* widget) override;
+    using QProxyStyle::polish;
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,

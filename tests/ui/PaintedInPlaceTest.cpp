@@ -87,5 +87,27 @@ TEST_F(FormMainTest, RepaintingPartOfTheAreaKeepsTheInsetOverIt) {
     QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(412, 140));
 }
 
+// The drawing area and the bars paint every pixel of themselves, so a step paints nothing of the
+// window under them: no background is filled there first, only to be covered.
+TEST_F(FormMainTest, AStepPaintsNothingUnderTheAreaAndTheBars) {
+    Show();
+    struct PaintCounter : QObject {
+        int Paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            Paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    QWidget* client = form->widget();
+    ASSERT_NE(client, nullptr);
+    client->installEventFilter(&counter);
+    for (TScrollBar* bar : {form->ScrollBarDs, form->ScrollBarDl, form->ScrollBarW2l}) {
+        QTest::keyClick(bar, Qt::Key_Down);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(counter.Paints, 0);
+    EXPECT_GE(redraws, 3);
+}
+
 } // namespace
 } // namespace dimmerlin
