@@ -16,4 +16,17 @@ FormBounds LayOutForm(QSize client) {
             QRect(BarThickness, 0, drawingWidth, BarThickness)};
 }
 
+ClassroomBounds LayOutClassroom(QSize client, int toolBarHeight, int captionsHeight) {
+    const QSize between(client.width(),
+                        std::max(client.height() - toolBarHeight - captionsHeight, 0));
+    FormBounds form = LayOutForm(between);
+    const QPoint down(0, toolBarHeight);
+    for (QRect* bounds : {&form.PaintBox1, &form.ScrollBarDs, &form.ScrollBarDl, &form.Panel1}) {
+        bounds->translate(down);
+    }
+    const int width = form.Panel1.width();
+    return {form, QRect(0, 0, width, toolBarHeight),
+            QRect(0, form.Panel1.bottom() + 1, width, captionsHeight)};
+}
+
 } // namespace dimmerlin

@@ -22,4 +22,14 @@ inline constexpr QSize MinimumClientSize{2 * BarThickness, BarThickness};
 
 FormBounds LayOutForm(QSize client);
 
+// The classroom layout: a toolbar of the view's commands along the top and a line of the bars'
+// names and values along the bottom, with the form laid out as above in between.
+struct ClassroomBounds {
+    FormBounds Form;
+    QRect ToolBar;
+    QRect Captions;
+};
+
+ClassroomBounds LayOutClassroom(QSize client, int toolBarHeight, int captionsHeight);
+
 } // namespace dimmerlin

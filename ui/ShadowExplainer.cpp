@@ -74,7 +74,10 @@ ShadowExplainer::ShadowExplainer(TPaintBox* diagram, ShownReader readShown, QObj
 
 QString ShadowExplainer::Hint() {
     return tr("Point at the shadow to see how much of the lamp each point of the screen sees. "
-              "Hold the left button to look back from the screen at the lamp.");
+              "Hold the left button to look back from the screen at the lamp.") +
+           QLatin1Char(' ') +
+           tr("Press C, or choose it in the right-click menu, for the classroom layout: "
+              "buttons for the views and the bars' values on screen.");
 }
 
 QString ShadowExplainer::KeysHint() {

@@ -2,6 +2,7 @@
 
 #include "AccessibleRoles.h"
 #include "ApplicationTitle.h"
+#include "ClassroomLayout.h"
 #include "DesignedWindow.h"
 #include "DrawShadowDiagram.h"
 #include "FailureReporter.h"
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include <exception>
@@ -167,8 +169,39 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     ResetAction->setShortcut(QKeySequence(Qt::Key_R));
     connect(ResetAction, &QAction::triggered, this, &TFormMain::Reset);
 
+    // The classroom layout's toolbar holds the view's commands under their short names, which
+    // the page's buttons show too.
+    ClassroomAction = new QAction(tr("Classroom layout: buttons and values on screen"), this);
+    ClassroomAction->setCheckable(true);
+    ClassroomAction->setShortcut(QKeySequence(Qt::Key_C));
+    connect(ClassroomAction, &QAction::toggled, this, [this](bool on) {
+        RememberClassroom(on);
+        SetClassroom(on);
+    });
+    const auto shortName = [](const char* text) {
+        return QCoreApplication::translate("Page", text);
+    };
+    //: The classroom toolbar's short caption of the classroom layout's own switch (key C).
+    const QString classroomCaption = tr("Classroom");
+    classroom = new ClassroomLayout(client, {{FitAction, shortName("Fit")},
+                                             {LabelsAction, shortName("Labels")},
+                                             {ProfileAction, shortName("Graph")},
+                                             {PredictAction, shortName("Predict")},
+                                             {NextLampAction, shortName("Lamp")},
+                                             {PresetsMenu->menuAction(), PresetsMenu->title()},
+                                             {ResetAction, ResetAction->text()},
+                                             {ClassroomAction, classroomCaption}});
+    for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
+        connect(bar, &QAbstractSlider::valueChanged, classroom, [this] {
+            classroom->ShowValues(ScrollBarDs->Position(), ScrollBarDl->Position(),
+                                  ScrollBarW2l->Position());
+        });
+    }
+    classroom->ShowValues(ScrollBarDs->Position(), ScrollBarDl->Position(),
+                          ScrollBarW2l->Position());
+
     for (QAction* action : {FitAction, LabelsAction, ProfileAction, PredictAction, CopyAction,
-                            SaveAction, NextLampAction, ResetAction}) {
+                            SaveAction, NextLampAction, ResetAction, ClassroomAction}) {
         action->setShortcutVisibleInContextMenu(true);
     }
     PaintBox1->addAction(FitAction);
@@ -179,6 +212,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     PaintBox1->addAction(LampMenu->menuAction());
     PaintBox1->addAction(PresetsMenu->menuAction());
     PaintBox1->addAction(ResetAction);
+    PaintBox1->addAction(ClassroomAction);
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     PaintBox1->addAction(separator);
@@ -199,7 +233,48 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     ScrollBarDs->setFocus();
 
     ShownChanged();
-    PlaceOnScreen(*this, DesignedPosition, DesignedClientSize);
+    // Asked for on the command line, it is placed on the screen with the rest of the window.
+    const bool inClassroom =
+        ClassroomRemembered() || AsksForClassroom(QCoreApplication::arguments());
+    if (inClassroom) {
+        const QSignalBlocker quiet(ClassroomAction);
+        ClassroomAction->setChecked(true);
+        classroom->SetOn(true);
+    }
+    const QMargins classroomParts(0, classroom->ToolBarHeight(), 0, classroom->CaptionsHeight());
+    client->setMinimumSize(MinimumClientSize.grownBy(classroomParts));
+    PlaceOnScreen(*this, DesignedPosition, DesignedClientSize.grownBy(classroomParts));
+    LayOutClient();
+    explainer->ShownChanged();
+}
+
+bool TFormMain::Classroom() const {
+    return classroom->On();
+}
+
+void TFormMain::SetClassroom(bool on) {
+    {
+        const QSignalBlocker quiet(ClassroomAction);
+        ClassroomAction->setChecked(on);
+    }
+    if (on == classroom->On()) {
+        return;
+    }
+    const int before = classroom->ToolBarHeight() + classroom->CaptionsHeight();
+    classroom->SetOn(on);
+    const int after = classroom->ToolBarHeight() + classroom->CaptionsHeight();
+    client->setMinimumSize(MinimumClientSize.grownBy(QMargins(0, after, 0, 0)));
+    // The drawing area keeps its size where the window may grow or shrink for the parts, as far
+    // as the screen has room.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QRect frame = FitOnScreen(
+            QRect(pos(), QSize(width(), height() + after - before).grownBy(DesignedFrame)),
+            screen()->availableGeometry());
+        resize(frame.size().shrunkBy(DesignedFrame));
+        move(frame.topLeft());
+    }
+    LayOutClient();
+    explainer->ShownChanged();
 }
 void TFormMain::PaintBox1Paint(QObject* Sender) {
     ScrollBarDsChange(Sender);
@@ -334,7 +409,10 @@ TBitmap TFormMain::PaintDiagram() const {
 }
 
 void TFormMain::LayOutClient() {
-    const FormBounds bounds = LayOutForm(client->size());
+    const QSize size = client->size();
+    // The classroom layout's parts are made after the client's first events.
+    const FormBounds bounds =
+        classroom && classroom->On() ? classroom->LayOut(size).Form : LayOutForm(size);
     PaintBox1->setGeometry(bounds.PaintBox1);
     ScrollBarDs->setGeometry(bounds.ScrollBarDs);
     ScrollBarDl->setGeometry(bounds.ScrollBarDl);

@@ -12,6 +12,7 @@ class QMenu;
 
 namespace dimmerlin {
 
+class ClassroomLayout;
 class FailureReporter;
 class FocusFrame;
 class ShadowExplainer;
@@ -81,6 +82,13 @@ public:
     void ApplyPreset(const ScenePreset& preset);
     // R: every value and the view back to the start, as the window opens.
     void Reset();
+    // The classroom layout (C): a toolbar of the view's commands above the drawing area and the
+    // bars' names and values below the panel, with the window grown by their height so that the
+    // drawing area keeps its size. Off at the first start; the key and the context menu
+    // remember the choice for the next start.
+    bool Classroom() const;
+    void SetClassroom(bool on);
+    const ClassroomLayout* ClassroomParts() const { return classroom; }
 
     // The drawing area's context menu, in this order; other parts of the program may add theirs.
     QAction* FitAction = nullptr;
@@ -92,6 +100,7 @@ public:
     QAction* NextLampAction = nullptr;
     QMenu* PresetsMenu = nullptr; // one action for each preset of the classroom's scene
     QAction* ResetAction = nullptr;
+    QAction* ClassroomAction = nullptr;
     QAction* CopyAction = nullptr;
     QAction* SaveAction = nullptr;
     // The plate's real width, for measures in centimetres; its action is the menu's last.
@@ -114,7 +123,8 @@ private:
     void ShownChanged();
     // The same as a bitmap, for the drawing area's size and the bars' positions, read afresh.
     TBitmap PaintDiagram() const;
-    // The bars and the drawing area in the client's size (LayOutForm).
+    // The bars and the drawing area in the client's size (LayOutForm), and the classroom
+    // layout's parts while it is on.
     void LayOutClient();
 
     // Set before the constructor's body runs: the scroll area's own bars pass their events
@@ -130,6 +140,7 @@ private:
     ShadowPredictor* predictor = nullptr;
     FocusFrame* focusFrame = nullptr;
     bool startViewChosen = false;
+    ClassroomLayout* classroom = nullptr;
 };
 
 // The one window of the program, while it runs.

@@ -32,6 +32,11 @@ struct PageText {
     {"w2lDescription",
      WindowText("dimmerlin::TScrollBar", "Half-width of the lamp, %1 to %2; %1 is a point lamp")},
     {"barToolTip", WindowText("dimmerlin::TScrollBar", "%1: %2")},
+    // The words in each bar: its short name and its value ("Plate to screen: 150 px").
+    {"dsCaption", WindowText("dimmerlin::BarCaption", "Plate to screen")},
+    {"dlCaption", WindowText("dimmerlin::BarCaption", "Lamp to plate")},
+    {"w2lCaption", WindowText("dimmerlin::BarCaption", "Lamp half-width")},
+    {"barCaption", WindowText("dimmerlin::BarCaption", "%1: %2 px")},
     //: A bar's value as a screen reader says it, e.g. "150 pixels".
     {"barValue", QT_TRANSLATE_N_NOOP("Page", "%n pixel(s)")},
 

@@ -167,7 +167,7 @@ TEST_F(FormMainTest, FitViewAndLabelsByKeyAndContextMenu) {
     EXPECT_EQ(Shown(), Expected(150, 150, 50));
 
     const QList<QAction*> menu = form->PaintBox1->actions();
-    ASSERT_EQ(menu.size(), 12);
+    ASSERT_EQ(menu.size(), 13);
     EXPECT_EQ(menu[0], form->FitAction);
     EXPECT_EQ(menu[1], form->LabelsAction);
     EXPECT_EQ(menu[2], form->ProfileAction);
@@ -176,10 +176,11 @@ TEST_F(FormMainTest, FitViewAndLabelsByKeyAndContextMenu) {
     EXPECT_EQ(menu[5], form->LampMenu->menuAction());
     EXPECT_EQ(menu[6], form->PresetsMenu->menuAction());
     EXPECT_EQ(menu[7], form->ResetAction);
-    EXPECT_TRUE(menu[8]->isSeparator());
-    EXPECT_EQ(menu[9], form->CopyAction);
-    EXPECT_EQ(menu[10], form->SaveAction);
-    EXPECT_EQ(menu[11], form->Units->Action());
+    EXPECT_EQ(menu[8], form->ClassroomAction);
+    EXPECT_TRUE(menu[9]->isSeparator());
+    EXPECT_EQ(menu[10], form->CopyAction);
+    EXPECT_EQ(menu[11], form->SaveAction);
+    EXPECT_EQ(menu[12], form->Units->Action());
     EXPECT_EQ(form->PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_EQ(form->FitAction->shortcut(), QKeySequence(Qt::Key_F));
     EXPECT_EQ(form->LabelsAction->shortcut(), QKeySequence(Qt::Key_L));

@@ -647,6 +647,11 @@ TEST_F(ShadowExplainerTest, TheFirstToolTipHints) {
     EXPECT_EQ(QString(first).replace(QLatin1Char('\n'), QLatin1Char(' ')),
               answer + " " + ShadowExplainer::Hint());
     EXPECT_TRUE(ShadowExplainer::Hint().contains("hold the left button", Qt::CaseInsensitive));
+    // It tells how to reach the classroom layout, by the key the window really takes.
+    EXPECT_TRUE(ShadowExplainer::Hint().contains("Press " +
+                                                 form->ClassroomAction->shortcut().toString() +
+                                                 ", or choose it in the "
+                                                 "right-click menu, for the classroom layout"));
     EXPECT_EQ(toolTipAt({412, 140}), answer);
     QToolTip::hideText();
 }

@@ -4,6 +4,8 @@
 #include "ProgramLanguage.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,15 @@ int main(int argc, char** argv) {
     screens.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     QApplication application(argc, argv);
+    // Settings of the run's own, so that every window starts as on its first start, whatever
+    // the user has chosen; tests of a remembered choice write them here.
+    const QTemporaryDir settings;
+    if (!settings.isValid()) {
+        return 1;
+    }
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, settings.path());
+    }
     // The window's English texts as a user reads them, whatever the locale of the test run.
     dimmerlin::InstallEnglishPlurals(application);
     testing::InitGoogleTest(&argc, argv);

@@ -315,6 +315,29 @@
     </message>
 </context>
 <context>
+    <name>dimmerlin::BarCaption</name>
+    <message>
+        <source>Plate to screen</source>
+        <extracomment>The name beside the bar of the distance from the plate to the screen; short, since a phone shows it along the bar.</extracomment>
+        <translation>Platte bis Schirm</translation>
+    </message>
+    <message>
+        <source>Lamp to plate</source>
+        <extracomment>The name beside the bar of the distance from the lamp to the plate; short.</extracomment>
+        <translation>Lampe bis Platte</translation>
+    </message>
+    <message>
+        <source>Lamp half-width</source>
+        <extracomment>The name beside the bar of the lamp&apos;s half-width; short.</extracomment>
+        <translation>Halbe Lampenbreite</translation>
+    </message>
+    <message>
+        <source>%1: %2 px</source>
+        <extracomment>A bar&apos;s name (%1) and its value (%2) in pixels, written px, e.g. &quot;Plate to screen: 150 px&quot;.</extracomment>
+        <translation>%1: %2 px</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::FailureReporter</name>
     <message>
         <source>Not enough memory</source>
@@ -412,6 +435,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The shadow is hidden. The lamp, the plate and the screen line are shown; mark where the shadow&apos;s four edges fall on the screen line.</source>
         <translation>Der Schatten ist verborgen. Zu sehen sind die Lampe, die Platte und die Schirmlinie; markieren Sie, wo die vier Ränder des Schattens auf die Schirmlinie fallen.</translation>
+    </message>
+    <message>
+        <source>Press C, or choose it in the right-click menu, for the classroom layout: buttons for the views and the bars&apos; values on screen.</source>
+        <translation>Drücken Sie C oder wählen Sie es im Kontextmenü für die Unterrichtsansicht: Schaltflächen für die Ansichten und die Werte der Schieberegler im Fenster.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +646,15 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>cm</source>
         <extracomment>The unit of the ruler along the screen line, after its last number.</extracomment>
         <translation>cm</translation>
+    </message>
+    <message>
+        <source>Classroom layout: buttons and values on screen</source>
+        <translation>Unterrichtsansicht: Schaltflächen und Werte im Fenster</translation>
+    </message>
+    <message>
+        <source>Classroom</source>
+        <extracomment>The classroom toolbar&apos;s short caption of the classroom layout&apos;s own switch (key C).</extracomment>
+        <translation>Unterricht</translation>
     </message>
 </context>
 <context>

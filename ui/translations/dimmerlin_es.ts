@@ -315,6 +315,29 @@
     </message>
 </context>
 <context>
+    <name>dimmerlin::BarCaption</name>
+    <message>
+        <source>Plate to screen</source>
+        <extracomment>The name beside the bar of the distance from the plate to the screen; short, since a phone shows it along the bar.</extracomment>
+        <translation>Placa a pantalla</translation>
+    </message>
+    <message>
+        <source>Lamp to plate</source>
+        <extracomment>The name beside the bar of the distance from the lamp to the plate; short.</extracomment>
+        <translation>Lámpara a placa</translation>
+    </message>
+    <message>
+        <source>Lamp half-width</source>
+        <extracomment>The name beside the bar of the lamp&apos;s half-width; short.</extracomment>
+        <translation>Semiancho de la lámpara</translation>
+    </message>
+    <message>
+        <source>%1: %2 px</source>
+        <extracomment>A bar&apos;s name (%1) and its value (%2) in pixels, written px, e.g. &quot;Plate to screen: 150 px&quot;.</extracomment>
+        <translation>%1: %2 px</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::FailureReporter</name>
     <message>
         <source>Not enough memory</source>
@@ -412,6 +435,10 @@ Do you want to replace it?</source>
     <message>
         <source>The shadow is hidden. The lamp, the plate and the screen line are shown; mark where the shadow&apos;s four edges fall on the screen line.</source>
         <translation>La sombra está oculta. Se muestran la lámpara, la placa y la línea de la pantalla; marque dónde caen los cuatro bordes de la sombra sobre la línea de la pantalla.</translation>
+    </message>
+    <message>
+        <source>Press C, or choose it in the right-click menu, for the classroom layout: buttons for the views and the bars&apos; values on screen.</source>
+        <translation>Pulse C, o elíjalo en el menú del botón derecho, para la disposición de clase: botones para las vistas y los valores de las barras en pantalla.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +646,15 @@ Do you want to replace it?</source>
         <source>cm</source>
         <extracomment>The unit of the ruler along the screen line, after its last number.</extracomment>
         <translation>cm</translation>
+    </message>
+    <message>
+        <source>Classroom layout: buttons and values on screen</source>
+        <translation>Disposición de clase: botones y valores en pantalla</translation>
+    </message>
+    <message>
+        <source>Classroom</source>
+        <extracomment>The classroom toolbar&apos;s short caption of the classroom layout&apos;s own switch (key C).</extracomment>
+        <translation>Clase</translation>
     </message>
 </context>
 <context>

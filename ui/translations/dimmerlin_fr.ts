@@ -315,6 +315,29 @@
     </message>
 </context>
 <context>
+    <name>dimmerlin::BarCaption</name>
+    <message>
+        <source>Plate to screen</source>
+        <extracomment>The name beside the bar of the distance from the plate to the screen; short, since a phone shows it along the bar.</extracomment>
+        <translation>Plaque à écran</translation>
+    </message>
+    <message>
+        <source>Lamp to plate</source>
+        <extracomment>The name beside the bar of the distance from the lamp to the plate; short.</extracomment>
+        <translation>Lampe à plaque</translation>
+    </message>
+    <message>
+        <source>Lamp half-width</source>
+        <extracomment>The name beside the bar of the lamp&apos;s half-width; short.</extracomment>
+        <translation>Demi-largeur de la lampe</translation>
+    </message>
+    <message>
+        <source>%1: %2 px</source>
+        <extracomment>A bar&apos;s name (%1) and its value (%2) in pixels, written px, e.g. &quot;Plate to screen: 150 px&quot;.</extracomment>
+        <translation>%1&#xa0;: %2&#xa0;px</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::FailureReporter</name>
     <message>
         <source>Not enough memory</source>
@@ -412,6 +435,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The shadow is hidden. The lamp, the plate and the screen line are shown; mark where the shadow&apos;s four edges fall on the screen line.</source>
         <translation>L’ombre et la pénombre sont cachées. La lampe, la plaque et la ligne de l’écran sont affichées&#xa0;; marquez où leurs quatre bords tombent sur la ligne de l’écran.</translation>
+    </message>
+    <message>
+        <source>Press C, or choose it in the right-click menu, for the classroom layout: buttons for the views and the bars&apos; values on screen.</source>
+        <translation>Appuyez sur C, ou choisissez-la dans le menu du clic droit, pour la disposition en classe&#xa0;: des boutons pour les vues et les valeurs des barres à l’écran.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +646,15 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>cm</source>
         <extracomment>The unit of the ruler along the screen line, after its last number.</extracomment>
         <translation>cm</translation>
+    </message>
+    <message>
+        <source>Classroom layout: buttons and values on screen</source>
+        <translation>Disposition en classe&#xa0;: boutons et valeurs à l’écran</translation>
+    </message>
+    <message>
+        <source>Classroom</source>
+        <extracomment>The classroom toolbar&apos;s short caption of the classroom layout&apos;s own switch (key C).</extracomment>
+        <translation>En classe</translation>
     </message>
 </context>
 <context>
