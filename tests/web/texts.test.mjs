@@ -62,7 +62,9 @@ test('every text of the page is there in every language, with its placeholders',
 
 test('a missing or unfinished text stops the build and is named', async () => {
     const cases = [
-        [{ 'dimmerlin_fr.ts': ['<source>Lamp half-width</source>', '<source>Lamp width</source>'] },
+        // The bar's own name, which has no comment (the caption beside the bar has the same words).
+        [{ 'dimmerlin_fr.ts': ['<source>Lamp half-width</source>\n        <translation>',
+            '<source>Lamp width</source>\n        <translation>'] },
             'fr: w2lName (dimmerlin::TScrollBar: "Lamp half-width") is missing'],
         [{ 'dimmerlin_de.ts': ['<translation>Schattendiagramm</translation>',
             '<translation type="unfinished">Schattendiagramm</translation>'] },
