@@ -157,6 +157,8 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
 
     // The lessons' set-ups, by the names the page's address and the tool use, which are the same
     // in every language; R returns to the start.
+    //: The submenu of the lessons' set-ups; on the page the caption of their list, 48 pixels
+    //: wide on one line.
     PresetsMenu = new QMenu(tr("Presets"), this);
     for (const ScenePreset& preset : ScenePresets()) {
         if (preset.View != PresetView::Scene) {

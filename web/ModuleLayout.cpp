@@ -15,6 +15,7 @@
 #include "PageScene.h"
 #include "PageShown.h"
 #include "SceneInputs.h"
+#include "ScenePresets.h"
 #include "ShadowMeasures.h"
 
 #include <emscripten/emscripten.h>
@@ -112,6 +113,8 @@ constexpr std::string_view NameOf(ShownAction value) {
         return "lookBackToEdge";
     case ShownAction::EndLookBack:
         return "endLookBack";
+    case ShownAction::Reset:
+        return "reset";
     }
     return {};
 }
@@ -284,9 +287,32 @@ std::string SceneInputsText() {
     return text + "]";
 }
 
+// [{"name": "just-meet", "ds": 150, "dl": 150, "w2l": 50, "lamp": "strip"}, ...]: the presets of
+// the classroom's scene in the table's order; the page has no eclipse.
+std::string ScenePresetsText() {
+    std::string text = "[";
+    for (const ScenePreset& preset : ScenePresets()) {
+        if (preset.View != PresetView::Scene) {
+            continue;
+        }
+        text += (text == "[" ? "{" : ",{") + std::string("\"name\":") + Quoted(preset.Name) +
+                ",\"ds\":" + std::to_string(preset.Scene.Ds()) +
+                ",\"dl\":" + std::to_string(preset.Scene.Dl()) +
+                ",\"w2l\":" + std::to_string(preset.Scene.W2l()) +
+                ",\"lamp\":" + Quoted(preset.Scene.Lamp().Name()) + "}";
+    }
+    return text + "]";
+}
+
 } // namespace
 
 extern "C" {
+
+// The presets' table as UTF-8 JSON text ended by a 0 byte, valid for the module's lifetime.
+EMSCRIPTEN_KEEPALIVE const char* ScenePresetTableText() {
+    static const std::string table = ScenePresetsText();
+    return table.c_str();
+}
 
 // The inputs' table as UTF-8 JSON text ended by a 0 byte, valid for the module's lifetime.
 EMSCRIPTEN_KEEPALIVE const char* SceneInputTableText() {

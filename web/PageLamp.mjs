@@ -51,6 +51,14 @@ export class PageLamp {
         }
     }
 
+    // Sets `kind` as a preset or a reset does; the caller redraws.
+    set(kind) {
+        if (kind !== this.kind && lampKinds.includes(kind)) {
+            this.kind = kind;
+            this.#show();
+        }
+    }
+
     #step(by) {
         const index = lampKinds.indexOf(this.kind);
         this.kind = lampKinds[(index + by + lampKinds.length) % lampKinds.length];

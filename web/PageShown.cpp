@@ -66,6 +66,9 @@ void Apply(ShownAction action, int value) {
     case ShownAction::EndLookBack:
         shown.EndLookBack();
         return;
+    case ShownAction::Reset:
+        shown.Reset();
+        return;
     }
 }
 
@@ -86,7 +89,7 @@ EMSCRIPTEN_KEEPALIVE const PageShown* ChangeShown(int Action, int Value) {
     shown.SetArea(scene.Width, scene.Height);
     shown.SetScene(InputsOf(scene));
     const PredictMode before = shown.Predict();
-    if (Action > 0 && Action <= static_cast<int>(ShownAction::EndLookBack)) {
+    if (Action > 0 && Action <= static_cast<int>(ShownAction::Reset)) {
         Apply(static_cast<ShownAction>(Action), Value);
     }
     if (shown.Predict() != before && shown.Predict() != PredictMode::Checked) {

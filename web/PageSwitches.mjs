@@ -74,6 +74,11 @@ export class PageSwitches {
         }
     }
 
+    // Reset: the address keeps no choice of the user's.
+    forget() {
+        this.#chosen = {};
+    }
+
     // The buttons say what the picture shows.
     showPressed() {
         const shown = { ...this.style(), fit: this.#shown.fit };

@@ -169,6 +169,12 @@ struct PageText {
     {"lampRgbShort", QT_TRANSLATE_NOOP("Page", "RGB")},
     //: The same for the round lamp.
     {"lampDiscShort", QT_TRANSLATE_NOOP("Page", "round")},
+    // The lessons' set-ups and the start.
+    {"presetsTitle", WindowText("dimmerlin::TFormMain", "Presets")},
+    {"resetTitle", WindowText("dimmerlin::TFormMain", "Reset")},
+    //: The short caption of the button that returns every value and the view to the start
+    //: (key R); 48 pixels wide, so a longer word breaks at a soft hyphen (U+00AD).
+    {"resetButton", QT_TRANSLATE_NOOP("Page", "Reset")},
     {"lampStrip", WindowText("dimmerlin::TFormMain", "Straight lamp")},
     {"lampPoints", WindowTextWithCount("dimmerlin::TFormMain", "%n point lamps")},
     {"lampRgb", WindowText("dimmerlin::TFormMain", "Red, green and blue lamps")},

@@ -9,7 +9,8 @@ import { Notice } from './Notice.mjs';
 import { AddressWriter, addressFromValues, valuesFromAddress } from './PageAddress.mjs';
 import { languageInAddress } from './PageLanguage.mjs';
 import { nameParts } from './PageNames.mjs';
-import { PageLamp, lampInAddress } from './PageLamp.mjs';
+import { PageLamp, lampInAddress, lampKinds } from './PageLamp.mjs';
+import { PagePresets, presetFromAddress } from './PagePresets.mjs';
 import { PageShown } from './PageShown.mjs';
 import { PageSwitches } from './PageSwitches.mjs';
 import { PictureCommands } from './PictureCommands.mjs';
@@ -78,6 +79,11 @@ export class TFormMain {
             byId('Readout'));
         this.#switches = new PageSwitches(this.#shown, (before, after) =>
             this.#switched(before, after));
+        new PagePresets(texts, (preset) => {
+            this.#applyPreset(preset);
+            this.scrollBarDsChange();
+            this.#writeAddress();
+        }, () => this.#reset());
         new PictureCommands(this.paintBox1.canvas, texts, new Notice(byId('Notice')), () => ({
             module: this.#module, values: this.#values(), scene: this.#shown.scene() }));
         new ResizeObserver(() => {
@@ -88,8 +94,7 @@ export class TFormMain {
         }).observe(byId('Prediction'));
         nameParts(texts);
 
-        this.#opensInFit = this.paintBox1.width < designedArea.width ||
-            this.paintBox1.height < designedArea.height;
+        this.#opensInFit = this.#belowDesignedArea();
         this.#applyAddress();
         window.addEventListener('hashchange', () => {
             // Every word of the page is set at its start, so a new language typed into the
@@ -195,7 +200,13 @@ export class TFormMain {
         this.#address.write(this.#language ? address + '&lang=' + this.#language : address);
     }
 
+    // A preset in the address comes first, and the address's own values win over it; the
+    // address then shows the values, not the preset's name.
     #applyAddress() {
+        const preset = presetFromAddress(window.location.hash);
+        if (preset) {
+            this.#applyPreset(preset);
+        }
         this.#lamp.applyAddress(window.location.hash);
         const values = valuesFromAddress(window.location.hash, barSettings);
         for (const bar of this.bars) {
@@ -204,6 +215,47 @@ export class TFormMain {
             }
         }
         this.#applyStyle();
+        if (preset) {
+            this.#writeAddress();
+        }
+    }
+
+    // The bars and the lamp of `preset`; the view stays. The caller redraws.
+    #applyPreset(preset) {
+        for (const bar of this.bars) {
+            bar.setPosition(preset[bar.settings.key], false);
+        }
+        this.#lamp.set(preset.lamp);
+    }
+
+    #belowDesignedArea() {
+        return this.paintBox1.width < designedArea.width ||
+            this.paintBox1.height < designedArea.height;
+    }
+
+    // R and the Reset button: the page as it opens without an address, at the area's size now,
+    // and an address without values.
+    #reset() {
+        if (!this.#module) {
+            return;
+        }
+        const wasPredicting = this.#shown.predicting;
+        for (const bar of this.bars) {
+            bar.setPosition(bar.settings.position, false);
+        }
+        this.#lamp.set(lampKinds[0]);
+        this.#shown.change('reset');
+        if (this.#belowDesignedArea()) {
+            this.#shown.change('setFit', true);
+        }
+        this.#switches.forget();
+        // The keys that placed the marks go back to the bars, as the window gives them.
+        if (wasPredicting && !this.bars.some((bar) => bar.element === document.activeElement)) {
+            this.scrollBarDs.element.focus({ preventScroll: true });
+        }
+        this.#showStyle();
+        this.scrollBarDsChange();
+        this.#address.write(this.#language ? '#lang=' + this.#language : '#');
     }
 
     #applyStyle() {

@@ -1,4 +1,5 @@
-// Writes the page's copy of the scene inputs' table (model/SceneInputs.h) as a JavaScript module:
+// Writes the page's copy of the scene inputs' table (model/SceneInputs.h), and of the presets
+// (model/ScenePresets.h) with their values and lamp, as a JavaScript module:
 // each input's key, range, start value, and its bar's direction and steps, read at build time
 // from a small program built from that very table (web/ModuleLayout.cpp), so that the page never
 // types them again and its bars exist before the module has been compiled.
@@ -13,9 +14,10 @@ if (!modulePath || !output) {
     process.exit(2);
 }
 const module = await createRequire(import.meta.url)(path.resolve(modulePath))();
-const address = module._SceneInputTableText();
-const rows = JSON.parse(new TextDecoder().decode(module.HEAPU8.subarray(address,
+const tableAt = (address) => JSON.parse(new TextDecoder().decode(module.HEAPU8.subarray(address,
     module.HEAPU8.indexOf(0, address))));
+const rows = tableAt(module._SceneInputTableText());
+const presets = tableAt(module._ScenePresetTableText());
 const wellFormed = (row) => row.min <= row.start && row.start <= row.max &&
     [row.pageSize, row.smallChange, row.largeChange].every((step) => Number.isInteger(step) &&
         step > 0);
@@ -23,6 +25,13 @@ if (rows.length !== 3 || !rows.every(wellFormed)) {
     console.error(`make-scene-inputs: the module's table is not the three inputs: ${JSON.stringify(rows)}`);
     process.exit(1);
 }
-fs.writeFileSync(output + '.part', '// Made by web/make-scene-inputs.mjs from model/SceneInputs.h; ' +
-    'do not edit.\nexport const sceneInputs = ' + JSON.stringify(rows) + ';\n');
+const inRange = (preset) => typeof preset.name === 'string' && typeof preset.lamp === 'string' &&
+    rows.every((row) => preset[row.key] >= row.min && preset[row.key] <= row.max);
+if (presets.length === 0 || !presets.every(inRange)) {
+    console.error(`make-scene-inputs: the module's presets are not scenes: ${JSON.stringify(presets)}`);
+    process.exit(1);
+}
+fs.writeFileSync(output + '.part', '// Made by web/make-scene-inputs.mjs from model/SceneInputs.h ' +
+    'and model/ScenePresets.h; do not edit.\nexport const sceneInputs = ' + JSON.stringify(rows) +
+    ';\nexport const scenePresets = ' + JSON.stringify(presets) + ';\n');
 fs.renameSync(output + '.part', output);

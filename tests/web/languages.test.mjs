@@ -154,6 +154,17 @@ test('every button\'s caption fits its button in every language', async () => {
             .map(({ button, width, height }) => `${button.id} "${button.textContent}" needs ` +
                 `${width} by ${height} pixels, has ${button.clientWidth} by ${button.clientHeight}`));
         assert.deepEqual(clipped, [], language);
+        // The presets' list shows its title on one line.
+        const list = await page.$eval('#PresetList', (list) => {
+            const style = getComputedStyle(list);
+            const context = document.createElement('canvas').getContext('2d');
+            context.font = `${style.fontSize} ${style.fontFamily}`;
+            return { title: list.options[list.selectedIndex].text,
+                width: context.measureText(list.options[list.selectedIndex].text).width,
+                room: list.clientWidth };
+        });
+        assert.ok(list.width <= list.room, `${language}: "${list.title}" needs ${list.width} ` +
+            `pixels, has ${list.room}`);
         await closePage(page);
     }
 });

@@ -16,14 +16,14 @@ test('opened from disk, the page shows the window at its start', async () => {
         /^data:image\/png;base64,/);
     assert.equal(await focusedId(page), 'ScrollBarDs');
     // Each bar 50 pixels thick, the drawing area the rest: 725 by 618 in the designed window. The
-    // bottom bar leaves the first 100 pixels under the drawing area to the view's switches and
-    // the kind of lamp.
+    // bottom bar leaves the first 150 pixels under the drawing area to the view's switches, the
+    // kind of lamp, Reset and the presets.
     const sizes = await page.evaluate(() => ['ScrollBarDs', 'ScrollBarDl', 'ScrollBarW2l',
         'PaintBox1'].map((id) => {
         const r = document.getElementById(id).getBoundingClientRect();
         return [r.x, r.y, r.width, r.height];
     }));
-    assert.deepEqual(sizes, [[0, 0, 50, 618], [775, 0, 50, 618], [150, 618, 625, 50],
+    assert.deepEqual(sizes, [[0, 0, 50, 618], [775, 0, 50, 618], [200, 618, 575, 50],
         [50, 0, 725, 618]]);
     const focusRing = await page.$eval('#ScrollBarDs', (bar) => getComputedStyle(bar).outlineStyle);
     assert.notEqual(focusRing, 'none');
@@ -226,6 +226,70 @@ test('K and the lamp button choose the kind of lamp, and the address keeps it', 
         await closePage(opened);
     }
     await closePage(page);
+});
+
+// The presets: preset= in the address, with the address's own values winning and the address
+// then showing the values; the list, which keeps the view; and R and the Reset button, which
+// bring back the page as it opens, with an address without values.
+test('presets from the address and the list, and R and the Reset button reset', async () => {
+    const page = await openPage('#preset=two-lamps&w2l=40');
+    await expectPicture(page, [150, 100, 40], 'preset=two-lamps&w2l=40', { Lamp: '2' });
+    await page.waitForFunction(() => window.location.hash === '#ds=150&dl=100&w2l=40&lamp=2');
+    for (const address of ['#preset=umbr', '#preset=UMBRA', '#preset=umbra&preset=umbra',
+        '#preset=', '#preset=total-eclipse']) {
+        const opened = await openPage(address);
+        await expectPicture(opened, [150, 150, 50], address);
+        await closePage(opened);
+    }
+    const names = await page.$$eval('#PresetList option', (options) =>
+        options.slice(1).map((option) => option.value));
+    assert.deepEqual(names, ['just-meet', 'point-lamp', 'umbra', 'antumbra', 'two-lamps',
+        'coloured-shadows', 'round-lamp']);
+    await page.select('#PresetList', 'coloured-shadows');
+    await expectPicture(page, [150, 150, 50], 'from the list', { Lamp: 'rgb' });
+    await page.waitForFunction(() => window.location.hash === '#ds=150&dl=150&w2l=50&lamp=rgb');
+    assert.equal(await page.$eval('#PresetList', (list) => list.selectedIndex), 0);
+    await page.focus('#ScrollBarDs');
+    await page.keyboard.press('f');
+    await page.select('#PresetList', 'umbra');
+    await expectPicture(page, [100, 200, 30], 'the fit view stays', { Fit: true, Labels: true });
+
+    // R from the graph with two lamps and the labels chosen.
+    await page.focus('#ScrollBarDs');
+    for (const key of ['g', 'l', 'k', 'ArrowUp']) {
+        await page.keyboard.press(key);
+    }
+    await expectPicture(page, [99, 200, 30], 'changed',
+        { Profile: true, Labels: true, Lamp: '2' });
+    await page.keyboard.press('r');
+    await expectPicture(page, [150, 150, 50], 'after R');
+    await page.waitForFunction(() => window.location.hash === '');
+    assert.equal(await page.$eval('#ProfileButton', (button) =>
+        button.getAttribute('aria-pressed')), 'false');
+    // The labels follow the view again.
+    await page.keyboard.press('l');
+    await page.keyboard.press('l');
+    await page.keyboard.press('r');
+    await page.keyboard.press('f');
+    await expectPicture(page, [150, 150, 50], 'F after R', { Fit: true, Labels: true });
+    // The Reset button from predict mode; the drawing area gives the keys back.
+    await page.keyboard.press('p');
+    await page.click('#ResetButton');
+    await expectPicture(page, [150, 150, 50], 'after the button');
+    assert.equal(await page.$eval('#PredictButton', (button) =>
+        button.getAttribute('aria-pressed')), 'false');
+    assert.equal(await page.$eval('#Prediction', (line) => line.hidden), true);
+    await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() => window.location.hash === '#ds=151&dl=150&w2l=50');
+    await closePage(page);
+
+    // On a phone the start is the fit view, as the page opens there; the language asked for
+    // stays in the address.
+    const phone = await openPage('#ds=20&lamp=rgb&profile=1&lang=en', { width: 375, height: 667 });
+    await phone.keyboard.press('r');
+    await expectPicture(phone, [150, 150, 50], 'R on a phone', { Fit: true, Labels: true });
+    await phone.waitForFunction(() => window.location.hash === '#lang=en');
+    await closePage(phone);
 });
 
 test('bad values in the address are ignored, each key keeping its start value', async () => {

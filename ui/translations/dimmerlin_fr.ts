@@ -104,6 +104,11 @@
         <extracomment>The caption of the button that steps through the kinds of lamp (key K), over the kind&apos;s short name; 48 pixels wide, so a longer word breaks at a soft hyphen (U+00AD).</extracomment>
         <translation>Lampe</translation>
     </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The short caption of the button that returns every value and the view to the start (key R); 48 pixels wide, so a longer word breaks at a soft hyphen (U+00AD).</extracomment>
+        <translation>Réini­tialiser</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>
@@ -632,7 +637,8 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation>Exemples</translation>
+        <extracomment>The submenu of the lessons&apos; set-ups; on the page the caption of their list, 48 pixels wide on one line.</extracomment>
+        <translation>Scènes</translation>
     </message>
     <message>
         <source>Reset</source>
