@@ -13,6 +13,9 @@ namespace {
 
 constexpr int PointerHeight = 9;
 constexpr int PointerHalfWidth = 5;
+// A number's room inside its box (the rim and a white row and column), and between two boxes.
+constexpr int LabelPadding = 2;
+constexpr int LabelGap = 2;
 
 // Appended piece by piece: GCC 12 warns falsely about a literal + std::string.
 std::string Signed(int value) {
@@ -25,16 +28,11 @@ std::string Signed(int value) {
 
 } // namespace
 
-void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Prediction& prediction,
-                          const std::optional<PredictionResult>& result) {
-    struct MarkLabel {
-        int Mark;
-        int X;
-        std::string Text;
-        int Left = 0, Right = 0; // the text's columns, Left..Right-1
-        int Line = 0;            // under the pointer, in lines of text
-    };
-    std::vector<MarkLabel> labels;
+std::vector<MarkLabelBox> PlaceMarkLabels(int Width, const ShadowScene& scene,
+                                          const Prediction& prediction,
+                                          const std::optional<PredictionResult>& result) {
+    std::vector<MarkLabelBox> boxes;
+    std::vector<int> columns;
     for (int mark = 0; mark < PredictedEdgeCount; ++mark) {
         if (const std::optional<int> position = prediction.Mark(mark)) {
             std::string text = std::to_string(mark + 1);
@@ -42,37 +40,78 @@ void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Predic
                 text.append(": ").append(Signed(result->Offsets[static_cast<std::size_t>(mark)]));
             }
             const int column = ColumnOfPosition(scene, *position);
-            const int left = column - Canvas::TextWidth(text) / 2;
-            labels.push_back({mark, column, text, left, left + Canvas::TextWidth(text)});
+            const int width = Canvas::TextWidth(text) + 2 * LabelPadding;
+            // Centred under the mark, and kept inside the picture.
+            const int left = std::max(0, std::min(column - width / 2, Width - width));
+            boxes.push_back({mark, std::move(text), left, 0, left + width, 0});
+            columns.push_back(column);
         }
     }
-    // Marks close together would write their numbers over each other: from left to right, each
-    // takes the first line under the pointers where it keeps a gap to the texts already there.
-    std::vector<MarkLabel*> fromLeft;
-    for (MarkLabel& label : labels) {
-        fromLeft.push_back(&label);
+    std::vector<std::size_t> fromLeft(boxes.size());
+    for (std::size_t k = 0; k < fromLeft.size(); ++k) {
+        fromLeft[k] = k;
     }
     std::stable_sort(fromLeft.begin(), fromLeft.end(),
-                     [](const MarkLabel* a, const MarkLabel* b) { return a->X < b->X; });
-    constexpr int Gap = 4;
-    std::vector<int> lineEnds; // the right end of the last text on each line
-    for (MarkLabel* label : fromLeft) {
-        std::size_t line = 0;
-        while (line < lineEnds.size() && lineEnds[line] + Gap > label->Left) {
-            ++line;
-        }
-        if (line == lineEnds.size()) {
-            lineEnds.push_back(label->Right);
-        } else {
-            lineEnds[line] = label->Right;
-        }
-        label->Line = static_cast<int>(line);
+                     [&](std::size_t a, std::size_t b) { return columns[a] < columns[b]; });
+    const int height = Canvas::TextHeight() + 2 * LabelPadding;
+    // What a box keeps clear of: the boxes placed before it, and the other marks' pointers.
+    struct Taken {
+        std::size_t Owner;
+        int Left, Top, Right, Bottom;
+    };
+    std::vector<Taken> taken;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const int base = BaseY(columns[k]);
+        taken.push_back({k, columns[k] - PointerHalfWidth, base + 2,
+                         columns[k] + PointerHalfWidth + 1, base + 3 + PointerHeight});
     }
+    for (const std::size_t k : fromLeft) {
+        MarkLabelBox& box = boxes[k];
+        const int first = BaseY(columns[k]) + 3 + PointerHeight;
+        const auto clear = [&](const Taken& other) {
+            return other.Owner == k || box.Right + LabelGap <= other.Left ||
+                   other.Right + LabelGap <= box.Left || box.Bottom + LabelGap <= other.Top ||
+                   other.Bottom + LabelGap <= box.Top;
+        };
+        // On each line, from the middle under the mark outwards, as long as the box stays under
+        // its mark.
+        const int width = box.Right - box.Left;
+        const int centred = box.Left;
+        const auto place = [&](int line) {
+            box.Top = first + line * (height + LabelGap);
+            box.Bottom = box.Top + height;
+            for (int shift = 0; shift <= width / 2 - LabelPadding; ++shift) {
+                for (const int left : {centred - shift, centred + shift}) {
+                    box.Left = std::max(0, std::min(left, Width - width));
+                    box.Right = box.Left + width;
+                    const bool under = box.Left + LabelPadding <= columns[k] &&
+                                       columns[k] < box.Right - LabelPadding;
+                    if ((under || shift == 0) && std::all_of(taken.begin(), taken.end(), clear)) {
+                        return true;
+                    }
+                }
+            }
+            box.Left = centred;
+            box.Right = centred + width;
+            return false;
+        };
+        for (int line = 0; !place(line); ++line) {
+        }
+        taken.push_back({boxes.size(), box.Left, box.Top, box.Right, box.Bottom});
+    }
+    return boxes;
+}
 
-    for (const MarkLabel& label : labels) {
-        const int x = label.X;
+void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Prediction& prediction,
+                          const std::optional<PredictionResult>& result) {
+    for (int mark = 0; mark < PredictedEdgeCount; ++mark) {
+        const std::optional<int> position = prediction.Mark(mark);
+        if (!position) {
+            continue;
+        }
+        const int x = ColumnOfPosition(scene, *position);
         const int base = BaseY(x);
-        const TColor color = label.Mark == prediction.Selected() ? SelectedMarkColor : MarkColor;
+        const TColor color = mark == prediction.Selected() ? SelectedMarkColor : MarkColor;
         canvas.Pen.Color = color;
         canvas.Brush.Color = color;
         canvas.Brush.Style = TBrushStyle::bsSolid;
@@ -82,9 +121,16 @@ void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Predic
                                            Point{x - PointerHalfWidth, base + 2 + PointerHeight},
                                            Point{x + PointerHalfWidth, base + 2 + PointerHeight}};
         canvas.Polygon(pointer);
-        canvas.Font.Color = color;
-        canvas.TextOut(label.Left, base + 4 + PointerHeight + label.Line * Canvas::TextHeight(),
-                       label.Text);
+    }
+    // The boxes after every line and pointer, so that no mark's line runs through another's
+    // number.
+    for (const MarkLabelBox& box : PlaceMarkLabels(canvas.Width(), scene, prediction, result)) {
+        const bool selected = box.Mark == prediction.Selected();
+        canvas.Pen.Color = selected ? SelectedMarkColor : MarkColor;
+        canvas.Brush = {clWhite, TBrushStyle::bsSolid};
+        canvas.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
+        canvas.Font.Color = selected ? SelectedMarkTextColor : MarkTextColor;
+        canvas.TextOut(box.Left + LabelPadding, box.Top + LabelPadding, box.Text);
     }
 }
 
