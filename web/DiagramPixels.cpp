@@ -102,4 +102,10 @@ EMSCRIPTEN_KEEPALIVE void SetProfileTexts(const char* Title, const char* Penumbr
                                           const char* Umbra, const char* Overlap) {
     SetPageProfileTexts(ProfileGraphTexts{Title, Penumbra, Umbra, Overlap});
 }
+
+// The words of measures in centimetres, UTF-8, for every later picture.
+EMSCRIPTEN_KEEPALIVE void SetUnitTexts(const char* TitleInCentimetres, const char* Unit,
+                                       const char* DecimalSign) {
+    SetPageUnitTexts(TitleInCentimetres, Unit, DecimalSign);
+}
 }

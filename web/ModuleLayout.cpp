@@ -14,6 +14,7 @@
 #include "PageAnswers.h"
 #include "PageScene.h"
 #include "PageShown.h"
+#include "PlateScale.h"
 #include "SceneInputs.h"
 #include "ScenePresets.h"
 #include "ShadowMeasures.h"
@@ -267,6 +268,8 @@ std::string LayoutText() {
            ",\"height\":" + std::to_string(DesignedHeight) +
            "},\"lampInset\":{\"width\":" + std::to_string(LampInsetWidth) +
            ",\"height\":" + std::to_string(LampInsetHeight) +
+           "},\"plateHundredths\":{\"least\":" + std::to_string(LeastPlateHundredths) +
+           ",\"greatest\":" + std::to_string(GreatestPlateHundredths) +
            "},\"dragReach\":" + std::to_string(DragReach) +
            ",\"noColumn\":" + std::to_string(INT32_MIN) + "}}";
 }

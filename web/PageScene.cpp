@@ -42,8 +42,15 @@ PredictMode PredictOf(const PageScene& scene) {
     }
 }
 
+PlateScale UnitsOf(const PageScene& scene) {
+    return scene.Plate >= LeastPlateHundredths && scene.Plate <= GreatestPlateHundredths
+               ? PlateScale{scene.Plate}
+               : PlateScale{};
+}
+
 ShownPicture ShownOf(const PageScene& scene) {
     ShownPicture shown(scene.Width, scene.Height, InputsOf(scene));
+    shown.SetUnits(UnitsOf(scene));
     shown.SetFit(scene.Fit == 1);
     shown.SetLabels(scene.Labels == 1);
     if (!shown.Fit()) {

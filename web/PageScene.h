@@ -2,6 +2,7 @@
 
 #include "DiagramPicture.h"
 #include "ModuleBlock.h"
+#include "PlateScale.h"
 #include "SceneInputs.h"
 #include "ShownPicture.h"
 
@@ -24,6 +25,9 @@ struct PageScene {
     std::int32_t Profile; // the brightness graph under the designed view
     std::int32_t Predict; // PredictMode: predict mode shows the designed view, with the marks
     std::int32_t Lamp;    // the kind of lamp, by its place in EveryLampKind
+    // The plate's real width in hundredths of a centimetre, for measures in centimetres; 0 for
+    // pixels.
+    std::int32_t Plate;
 };
 
 inline constexpr BlockField PageSceneFields[] = {
@@ -37,6 +41,7 @@ inline constexpr BlockField PageSceneFields[] = {
     {"profile", offsetof(PageScene, Profile), 1, FieldKind::Flag},
     {"predict", offsetof(PageScene, Predict), 1, FieldKind::Enumeration, "PredictMode"},
     {"lamp", offsetof(PageScene, Lamp), 1, FieldKind::Enumeration, "LampKind"},
+    {"plate", offsetof(PageScene, Plate)},
 };
 static_assert(CoversBlock<PageScene>(PageSceneFields));
 
@@ -52,6 +57,9 @@ bool InputsInRange(const PageScene& scene);
 SceneInputs InputsOf(const PageScene& scene);
 
 PredictMode PredictOf(const PageScene& scene);
+
+// The scale of the measures: pixels unless the plate's width is one a user may give.
+PlateScale UnitsOf(const PageScene& scene);
 
 // What the scene shows, for the explanations, which follow its view; only for a scene InRange.
 ShownPicture ShownOf(const PageScene& scene);

@@ -88,6 +88,7 @@ EMSCRIPTEN_KEEPALIVE const PageShown* ChangeShown(int Action, int Value) {
     }
     shown.SetArea(scene.Width, scene.Height);
     shown.SetScene(InputsOf(scene));
+    shown.SetUnits(UnitsOf(scene));
     const PredictMode before = shown.Predict();
     if (Action > 0 && Action <= static_cast<int>(ShownAction::Reset)) {
         Apply(static_cast<ShownAction>(Action), Value);

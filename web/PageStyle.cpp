@@ -8,6 +8,7 @@ namespace {
 
 LabelTexts labelTexts;
 ProfileGraphTexts profileTexts;
+RulerTexts rulerTexts;
 
 } // namespace
 
@@ -16,6 +17,8 @@ PictureStyle PageStyle(const PageScene& scene) {
                        labelTexts);
     style.Profile = scene.Profile == 1;
     style.ProfileTexts = profileTexts;
+    style.Units = UnitsOf(scene);
+    style.Ruler = rulerTexts;
     return style;
 }
 
@@ -24,7 +27,16 @@ void SetPageLabelTexts(LabelTexts texts) {
 }
 
 void SetPageProfileTexts(ProfileGraphTexts texts) {
+    // The centimetres' words are set on their own, and stay.
+    texts.TitleInCentimetres = std::move(profileTexts.TitleInCentimetres);
+    texts.DecimalSign = std::move(profileTexts.DecimalSign);
     profileTexts = std::move(texts);
+}
+
+void SetPageUnitTexts(std::string TitleInCentimetres, std::string Unit, std::string DecimalSign) {
+    profileTexts.TitleInCentimetres = std::move(TitleInCentimetres);
+    profileTexts.DecimalSign = DecimalSign;
+    rulerTexts = RulerTexts{std::move(Unit), std::move(DecimalSign)};
 }
 
 } // namespace dimmerlin

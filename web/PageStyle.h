@@ -3,6 +3,8 @@
 #include "DiagramPicture.h"
 #include "PageScene.h"
 
+#include <string>
+
 namespace dimmerlin {
 
 // The picture's style for the scene's flags (1 on, anything else off), in the words the page last
@@ -13,5 +15,8 @@ PictureStyle PageStyle(const PageScene& scene);
 // sets them.
 void SetPageLabelTexts(LabelTexts texts);
 void SetPageProfileTexts(ProfileGraphTexts texts);
+// The words of measures in centimetres: the graph's title, the ruler's unit and the decimal
+// sign of both.
+void SetPageUnitTexts(std::string TitleInCentimetres, std::string Unit, std::string DecimalSign);
 
 } // namespace dimmerlin

@@ -190,6 +190,11 @@ struct PageText {
     {"profilePenumbra", WindowText("dimmerlin::TFormMain", "penumbra")},
     {"profileUmbra", WindowText("dimmerlin::TFormMain", "umbra")},
     {"profileOverlap", WindowText("dimmerlin::TFormMain", "overlap")},
+    // Measures in centimetres (units=cm&plate=5 in the address): the graph's title and the
+    // ruler's unit.
+    {"profileGraphTitleCm",
+     WindowText("dimmerlin::TFormMain", "Part of the lamp seen; widths in cm")},
+    {"rulerUnit", WindowText("dimmerlin::TFormMain", "cm")},
 
     // Predict mode.
     {"predictionName", WindowText("dimmerlin::ShadowPredictor", "Prediction")},

@@ -47,12 +47,14 @@ function numberOf(field, value) {
     return value;
 }
 
-// Writes `scene` into the module's scene block; every field must be given.
+// Writes `scene` into the module's scene block; every field must be given, but the plate's real
+// width, which only measures in centimetres need (0, pixels, where it is not).
 export function writeScene(module, scene) {
     const memory = numbers(module);
     const base = module._PageSceneBlock() / 4;
     for (const field of sceneFields) {
-        memory[base + field.index] = numberOf(field, scene[field.name]);
+        const value = field.name === 'plate' ? scene.plate ?? 0 : scene[field.name];
+        memory[base + field.index] = numberOf(field, value);
     }
 }
 
@@ -184,6 +186,12 @@ export function setLabelTexts(module, { lamp, plate, screen, umbra, penumbra }) 
 export function setProfileTexts(module, { title, penumbra, umbra, overlap }) {
     module.ccall('SetProfileTexts', null, ['string', 'string', 'string', 'string'],
         [title, penumbra, umbra, overlap]);
+}
+
+// The words of measures in centimetres for every later picture: the graph's title, the ruler's
+// unit and the language's decimal sign.
+export function setUnitTexts(module, { title, unit, decimalSign }) {
+    module.ccall('SetUnitTexts', null, ['string', 'string', 'string'], [title, unit, decimalSign]);
 }
 
 // Where a picture that keeps at least `least` ({ width, height }, or null for none) is shown in

@@ -11,11 +11,12 @@ import { languageInAddress } from './PageLanguage.mjs';
 import { nameParts } from './PageNames.mjs';
 import { PageLamp, lampInAddress, lampKinds } from './PageLamp.mjs';
 import { PagePresets, presetFromAddress } from './PagePresets.mjs';
+import { plateFromAddress, plateInAddress } from './PageUnits.mjs';
 import { PageShown } from './PageShown.mjs';
 import { PageSwitches } from './PageSwitches.mjs';
 import { PictureCommands } from './PictureCommands.mjs';
 import { PicturePlacement } from './PicturePlacement.mjs';
-import { drawPicture, setLabelTexts, setProfileTexts } from './SceneModel.mjs';
+import { drawPicture, setLabelTexts, setProfileTexts, setUnitTexts } from './SceneModel.mjs';
 import { ShadowExplainer } from './ShadowExplainer.mjs';
 import { ShadowPredictor } from './ShadowPredictor.mjs';
 import { TPaintBox } from './TPaintBox.mjs';
@@ -38,6 +39,8 @@ export class TFormMain {
     #shown;
     // The kind of lamp.
     #lamp;
+    // The plate's real width in hundredths of a centimetre, from the address; 0 for pixels.
+    #plate = 0;
     #switches;
     #placement;
     // Whether the page opens in the fit view, which suits an area below the designed one.
@@ -64,7 +67,8 @@ export class TFormMain {
             this.#writeAddress();
         });
         this.#shown = new PageShown(() => ({ width: this.paintBox1.width,
-            height: this.paintBox1.height, ...this.#values(), lamp: this.#lamp.kind }));
+            height: this.paintBox1.height, ...this.#values(), lamp: this.#lamp.kind,
+            plate: this.#plate }));
         this.explainer = new ShadowExplainer({
             area: byId('PaintBox1'), canvas: this.paintBox1.canvas, toolTip: byId('ToolTip'),
             inset: byId('LampInset'), marker: byId('PointMark'), readoutText: byId('ReadoutText'),
@@ -137,6 +141,9 @@ export class TFormMain {
         setProfileTexts(module, { title: texts.text('profileGraphTitle'),
             penumbra: texts.text('profilePenumbra'), umbra: texts.text('profileUmbra'),
             overlap: texts.text('profileOverlap') });
+        setUnitTexts(module, { title: texts.text('profileGraphTitleCm'),
+            unit: texts.text('rulerUnit'),
+            decimalSign: texts.decimals(0.5, 1).replace(/[0-9]/g, '') });
         this.#shown.attachModule(module);
         this.predictor.attachModule(module);
         if (this.#opensInFit) {
@@ -196,7 +203,7 @@ export class TFormMain {
 
     #writeAddress() {
         const address = addressFromValues(this.#values(), barSettings, this.#switches.chosen) +
-            lampInAddress(this.#lamp.kind);
+            lampInAddress(this.#lamp.kind) + plateInAddress(this.#plate);
         this.#address.write(this.#language ? address + '&lang=' + this.#language : address);
     }
 
@@ -208,6 +215,7 @@ export class TFormMain {
             this.#applyPreset(preset);
         }
         this.#lamp.applyAddress(window.location.hash);
+        this.#plate = plateFromAddress(window.location.hash);
         const values = valuesFromAddress(window.location.hash, barSettings);
         for (const bar of this.bars) {
             if (values[bar.settings.key] !== undefined) {
@@ -255,7 +263,10 @@ export class TFormMain {
         }
         this.#showStyle();
         this.scrollBarDsChange();
-        this.#address.write(this.#language ? '#lang=' + this.#language : '#');
+        // The plate's width is the apparatus's, not a value: it stays, as in the window.
+        const kept = [plateInAddress(this.#plate).slice(1),
+            this.#language ? 'lang=' + this.#language : ''].filter((part) => part !== '');
+        this.#address.write('#' + kept.join('&'));
     }
 
     #applyStyle() {

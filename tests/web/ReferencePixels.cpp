@@ -4,7 +4,8 @@
 // selected mark) followed by the columns of the marks placed, in their order; and for each writes
 // Width * Height * 4 bytes in canvas order (red, green, blue, alpha), the form in which the page
 // and its WebAssembly module show them. A line may start with "lamp=KIND " (as the tool's --lamp
-// names the kinds) for a scene lit by another kind of lamp.
+// names the kinds) for a scene lit by another kind of lamp, and then with "plate=HUNDREDTHS " for
+// measures in centimetres at a plate of that width.
 
 #include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
@@ -12,6 +13,7 @@
 #include "TCanvas.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -33,6 +35,12 @@ int main() {
                 return 1;
             }
             lamp = *named;
+            values = end + 1;
+        }
+        PlateScale units;
+        if (std::strncmp(values, "plate=", 6) == 0) {
+            char* end = nullptr;
+            units.PlateHundredths = std::strtol(values + 6, &end, 10);
             values = end + 1;
         }
         int width = 0, height = 0, ds = 0, dl = 0, w2l = 0, fit = 0, labels = 0, profile = 0;
@@ -67,6 +75,7 @@ int main() {
                 PictureStyle style(fit == 1 ? DiagramView::Fit : DiagramView::Designed,
                                    labels == 1);
                 style.Profile = profile == 1;
+                style.Units = units;
                 DrawDiagramPictureInto(bitmap, inputs, style);
             }
             std::vector<unsigned char> bytes;

@@ -7,14 +7,16 @@ import { pathToFileURL } from 'node:url';
 import { LoadModule, NativePixels, PictureDifference, WebBuild } from './reference.mjs';
 
 const module = await LoadModule();
-const { changeShown, drawPicture, lookBack, lookBackSentences, prediction, writeScene } = await import(pathToFileURL(path.join(WebBuild,
+const { changeShown, drawPicture, lookBack, lookBackSentences, prediction, readoutSentences,
+    writeScene } = await import(pathToFileURL(path.join(WebBuild,
     'scripts', 'SceneModel.mjs')).href);
 
 // The scene the page hands the module, from a test's case.
 function sceneOf({ Width, Height, Ds, Dl, W2l, Fit = false, Labels = false, Profile = false,
-    Predict = 'off', Lamp = 'strip' }) {
-    return { width: Width, height: Height, ds: Ds, dl: Dl, w2l: W2l, fit: Fit, labels: Labels,
-        profile: Profile, predict: Predict, lamp: Lamp };
+    Predict = 'off', Lamp = 'strip', Plate }) {
+    const scene = { width: Width, height: Height, ds: Ds, dl: Dl, w2l: W2l, fit: Fit,
+        labels: Labels, profile: Profile, predict: Predict, lamp: Lamp };
+    return Plate === undefined ? scene : { ...scene, plate: Plate };
 }
 
 // The pixels the module paints, as bytes of its memory; the view is taken after the call, since
@@ -99,6 +101,15 @@ const tableCases = [
             Marks: [377, 417, 527, 567] },
     ]),
     { ...Case(725, 618, 150, 150, 0, 'lamp rgb of no width'), Lamp: 'rgb' },
+    // Measures in centimetres: the fit view's ruler and the graph's widths; the designed view
+    // is as in pixels.
+    ...[10, 250, 500, 1205, 100000].flatMap((Plate) => [
+        { ...Case(725, 618, 150, 150, 50, `plate ${Plate}, fit view`), Fit: true, Plate },
+        { ...Case(375, 617, 300, 5, 100, `plate ${Plate}, fit view on a phone`), Fit: true,
+            Labels: true, Plate },
+        { ...Case(725, 618, 250, 100, 60, `plate ${Plate}, graph`), Profile: true, Plate },
+    ]),
+    { ...Case(725, 618, 150, 150, 50, 'plate 500, designed view'), Plate: 500 },
 ];
 
 const random = Random(20261215);
@@ -337,4 +348,22 @@ test('the look back names the sentences of every kind of lamp', () => {
         [['columnColoursSeen', [7, 0]], ['insetColoursSeen', [7, 0]]]);
     assert.deepEqual(at('disc', 412),
         [['columnRoundLampPart', [50, 0]], ['insetRoundLampSeen', [50, 0]]]);
+});
+
+// The plate's real width gives the readout in hundredths of a centimetre, as the window says it;
+// a width outside the ones a user may give, or none, keeps the pixels.
+test('the readout measures in centimetres at the plate\'s width', () => {
+    const said = (Plate) => readoutSentences(module,
+        sceneOf({ ...Case(725, 618, 250, 100, 60), Plate }))
+        .map(({ id, numbers }) => [id, numbers.slice(0, 3)]);
+    const pixels = [['measuresPenumbrasOverlap', [124, 299, 474]],
+        ['formulaOverlap', [12500, 30000, 47500]], ['whyTheyDiffer', [0, 0, 0]]];
+    assert.deepEqual(said(undefined), pixels);
+    assert.deepEqual(said(0), pixels);
+    assert.deepEqual(said(9), pixels);
+    assert.deepEqual(said(100001), pixels);
+    // 0.05 cm a pixel.
+    assert.deepEqual(said(250), [['plateScaleCm', [250, 0, 0]],
+        ['measuresPenumbrasOverlapCm', [620, 1495, 2370]],
+        ['formulaOverlapCm', [625, 1500, 2375]], ['whyTheyDiffer', [0, 0, 0]]]);
 });

@@ -292,6 +292,30 @@ test('presets from the address and the list, and R and the Reset button reset', 
     await closePage(phone);
 });
 
+// units=cm&plate=5 measures in centimetres: the fit view's ruler, the readout, and the address
+// keeps the keys as the bars move; a width the page cannot take measures in pixels.
+test('the address measures in centimetres at the plate\'s width, and keeps it', async () => {
+    const page = await openPage('#fit=1&units=cm&plate=5');
+    await expectPicture(page, [150, 150, 50], 'opened in cm', { Fit: true, Labels: true,
+        Plate: 500 });
+    const readout = () => page.$eval('#ReadoutText', (text) => text.textContent);
+    assert.match(await readout(), /^Scale: the plate is 5\.00 cm wide, 50 pixels\nThe penumbras just meet: no umbra\. Widths in cm: penumbras 10\.00 each; whole shadow 20\.00\n/);
+    await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() =>
+        window.location.hash === '#ds=151&dl=150&w2l=50&fit=1&units=cm&plate=5');
+    await expectPicture(page, [151, 150, 50], 'after a key', { Fit: true, Labels: true,
+        Plate: 500 });
+    for (const address of ['#fit=1&units=cm&plate=abc', '#fit=1&plate=5', '#fit=1&units=cm&plate=0',
+        '#fit=1&units=cm&plate=5&plate=6']) {
+        const opened = await openPage(address);
+        await expectPicture(opened, [150, 150, 50], address, { Fit: true, Labels: true });
+        assert.match(await opened.$eval('#ReadoutText', (text) => text.textContent),
+            /Widths in pixels/, address);
+        await closePage(opened);
+    }
+    await closePage(page);
+});
+
 test('bad values in the address are ignored, each key keeping its start value', async () => {
     const addresses = [
         ['#ds=abc&dl=100', [150, 100, 50]],

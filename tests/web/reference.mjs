@@ -12,7 +12,7 @@ if (!WebBuild || !referenceProgram) {
 export const PagePath = path.join(WebBuild, 'dimmerlin.html');
 
 // The native pixels, red, green, blue and alpha bytes, of each case {Width, Height, Ds, Dl, W2l}
-// (and Fit, Labels, Profile where set; in predict mode Predict, 'marking' or 'checked', with the
+// (and Fit, Labels, Profile where set, Plate for measures in centimetres; in predict mode Predict, 'marking' or 'checked', with the
 // Marks' columns in the order placed and the Selected mark, by default the last placed), from
 // one run of the reference program.
 export function NativePixels(cases) {
@@ -22,7 +22,8 @@ export function NativePixels(cases) {
         const predict = c.Predict ? ` ${c.Predict === 'checked' ? 2 : 1} ` +
             `${c.Selected ?? Math.max(marks.length - 1, 0)} ${marks.join(' ')}` : '';
         const lamp = c.Lamp && c.Lamp !== 'strip' ? `lamp=${c.Lamp} ` : '';
-        return `${lamp}${c.Width} ${c.Height} ${c.Ds} ${c.Dl} ${c.W2l} ${style}${predict}\n`;
+        const plate = c.Plate ? `plate=${c.Plate} ` : '';
+        return `${lamp}${plate}${c.Width} ${c.Height} ${c.Ds} ${c.Dl} ${c.W2l} ${style}${predict}\n`;
     }).join('');
     const run = spawnSync(referenceProgram, [], { input, maxBuffer: 1 << 30 });
     if (run.status !== 0) {

@@ -12,6 +12,7 @@ async function pageModule(name) {
 
 const { barSettings } = await pageModule('BarSettings.mjs');
 const { addressFromValues, valuesFromAddress } = await pageModule('PageAddress.mjs');
+const { plateFromAddress, plateInAddress } = await pageModule('PageUnits.mjs');
 
 test('the address sets the values it holds in range, once, as plain numbers', () => {
     const cases = [
@@ -42,4 +43,30 @@ test('an address written from values reads back as the same values', () => {
         assert.match(address, /^#ds=\d+&dl=\d+&w2l=\d+$/);
         assert.deepEqual(valuesFromAddress(address, barSettings), values);
     }
+});
+
+// units=cm and plate= together give the plate's width in hundredths of a centimetre; anything
+// else, a key twice, or a width a user may not give, measures in pixels.
+test('the address gives the plate\'s width only with units=cm and a width in range', () => {
+    const cases = [
+        ['', 0], ['#units=cm&plate=5', 500], ['#plate=2.5&ds=100&units=cm', 250],
+        ['#units=cm&plate=0.25', 25], ['#units=cm&plate=1000', 100000], ['#units=cm&plate=0.1', 10],
+        ['#plate=5', 0], ['#units=cm', 0], ['#units=mm&plate=5', 0], ['#units=CM&plate=5', 0],
+        ['#units=cm&plate=0', 0], ['#units=cm&plate=0.09', 0], ['#units=cm&plate=1000.01', 0],
+        ['#units=cm&plate=-5', 0], ['#units=cm&plate=2,5', 0], ['#units=cm&plate=5.', 0],
+        ['#units=cm&plate=.5', 0], ['#units=cm&plate=2.555', 0], ['#units=cm&plate=1e2', 0],
+        ['#units=cm&plate=5&plate=6', 0], ['#units=cm&units=cm&plate=5', 0],
+        ['#units=cm&plate=' + '9'.repeat(5000), 0], ['#units=cm&plate=5cm', 0],
+    ];
+    for (const [hash, hundredths] of cases) {
+        assert.equal(plateFromAddress(hash), hundredths, hash);
+    }
+    for (const hundredths of [0, 10, 25, 250, 500, 1205, 100000]) {
+        const part = plateInAddress(hundredths);
+        assert.equal(plateFromAddress('#' + part.slice(1)), hundredths, part);
+    }
+    assert.equal(plateInAddress(0), '');
+    assert.equal(plateInAddress(250), '&units=cm&plate=2.5');
+    assert.equal(plateInAddress(1205), '&units=cm&plate=12.05');
+    assert.equal(plateInAddress(500), '&units=cm&plate=5');
 });
