@@ -305,6 +305,11 @@ test('the address measures in centimetres at the plate\'s width, and keeps it', 
         window.location.hash === '#ds=151&dl=150&w2l=50&fit=1&units=cm&plate=5');
     await expectPicture(page, [151, 150, 50], 'after a key', { Fit: true, Labels: true,
         Plate: 500 });
+    // Reset brings back the values and the view, not the plate on the bench.
+    await page.keyboard.press('r');
+    await page.waitForFunction(() => window.location.hash === '#units=cm&plate=5');
+    await expectPicture(page, [150, 150, 50], 'after R', { Plate: 500 });
+    assert.match(await readout(), /Widths in cm/);
     for (const address of ['#fit=1&units=cm&plate=abc', '#fit=1&plate=5', '#fit=1&units=cm&plate=0',
         '#fit=1&units=cm&plate=5&plate=6']) {
         const opened = await openPage(address);
