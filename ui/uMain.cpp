@@ -8,6 +8,7 @@
 #include "FailureReporter.h"
 #include "FocusFrame.h"
 #include "FormLayout.h"
+#include "HelpDialog.h"
 #include "PictureCopy.h"
 #include "PictureSaver.h"
 #include "SceneBars.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
@@ -171,6 +173,27 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     ResetAction->setShortcut(QKeySequence(Qt::Key_R));
     connect(ResetAction, &QAction::triggered, this, &TFormMain::Reset);
 
+    // F1, and ? on any keyboard, open the help; closing it gives the focus back to the window,
+    // where it was.
+    HelpAction = new QAction(tr("Help"), this);
+    HelpAction->setShortcuts({QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)});
+    connect(HelpAction, &QAction::triggered, this, [this] {
+        if (help) {
+            return;
+        }
+        help = new HelpDialog(this);
+        help->setAttribute(Qt::WA_DeleteOnClose);
+        // Not every window manager gives the window its focus back by itself.
+        const QPointer<QWidget> returnTo = QApplication::focusWidget();
+        connect(help, &QDialog::finished, this, [this, returnTo] {
+            activateWindow();
+            if (returnTo) {
+                returnTo->setFocus(Qt::OtherFocusReason);
+            }
+        });
+        help->open();
+    });
+
     // The classroom layout's toolbar holds the view's commands under their short names, which
     // the page's buttons show too.
     ClassroomAction = new QAction(tr("Classroom layout: buttons and values on screen"), this);
@@ -192,6 +215,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
                                              {NextLampAction, shortName("Lamp")},
                                              {PresetsMenu->menuAction(), PresetsMenu->title()},
                                              {ResetAction, ResetAction->text()},
+                                             {HelpAction, HelpAction->text()},
                                              {ClassroomAction, classroomCaption}});
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
         connect(bar, &QAbstractSlider::valueChanged, classroom, [this] {
@@ -203,7 +227,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
                           ScrollBarW2l->Position());
 
     for (QAction* action : {FitAction, LabelsAction, ProfileAction, PredictAction, CopyAction,
-                            SaveAction, NextLampAction, ResetAction, ClassroomAction}) {
+                            SaveAction, NextLampAction, ResetAction, ClassroomAction, HelpAction}) {
         action->setShortcutVisibleInContextMenu(true);
     }
     PaintBox1->addAction(FitAction);
@@ -225,6 +249,10 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
         ShownChanged();
     });
     PaintBox1->addAction(Units->Action());
+    auto* helpSeparator = new QAction(this);
+    helpSeparator->setSeparator(true);
+    PaintBox1->addAction(helpSeparator);
+    PaintBox1->addAction(HelpAction);
     // The actions' keys work wherever the focus is in the window (a bar has it at start), as
     // their widget, the drawing area, lies in it.
     PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -404,6 +432,10 @@ void TFormMain::ShownChanged() {
     CheckAction->setText(checked ? tr("Again: a new prediction") : tr("Check the prediction"));
     explainer->ShownChanged();
     PaintBox1->update();
+}
+
+HelpDialog* TFormMain::Help() const {
+    return help.data();
 }
 
 TBitmap TFormMain::PaintDiagram() const {

@@ -4,6 +4,7 @@
 #include "TBitmap.h"
 #include "WindowPicture.h"
 
+#include <QPointer>
 #include <QScrollArea>
 
 class QAction;
@@ -15,6 +16,7 @@ namespace dimmerlin {
 class ClassroomLayout;
 class FailureReporter;
 class FocusFrame;
+class HelpDialog;
 class ShadowExplainer;
 class ShadowPredictor;
 struct ScenePreset;
@@ -38,7 +40,7 @@ class UnitsSetting;
 // and R resets every value and the view to the start. The graph and predict mode show the
 // designed view; turning them off brings back the fit view they ended. The drawing area's context
 // menu holds these actions. Tab brings the keys to the drawing area, after the bars, where Enter
-// looks back at the lamp (ShadowExplainer).
+// looks back at the lamp (ShadowExplainer). F1 or ? opens the help (HelpDialog).
 class TFormMain : public QScrollArea {
     Q_OBJECT
 public:
@@ -103,8 +105,11 @@ public:
     QAction* ClassroomAction = nullptr;
     QAction* CopyAction = nullptr;
     QAction* SaveAction = nullptr;
-    // The plate's real width, for measures in centimetres; its action is the menu's last.
+    // The plate's real width, for measures in centimetres; its action follows Save.
     UnitsSetting* Units = nullptr;
+    QAction* HelpAction = nullptr; // F1 or ?: the keys, the colours and how to point
+    // The help, while it is open.
+    HelpDialog* Help() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -141,6 +146,7 @@ private:
     FocusFrame* focusFrame = nullptr;
     bool startViewChosen = false;
     ClassroomLayout* classroom = nullptr;
+    QPointer<HelpDialog> help;
 };
 
 // The one window of the program, while it runs.

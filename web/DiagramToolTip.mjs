@@ -1,5 +1,6 @@
 // The drawing area's tooltip: shown where the mouse rests, then following it while it moves over
-// the area, and gone when the mouse leaves or a button is pressed.
+// the area, and gone when the mouse leaves or a button is pressed. A tap shows it at once, until
+// the next touch. The first time it shows it carries a hint of what else the area does.
 
 // How long the mouse must rest before the tooltip shows, as a desktop's tooltips wait.
 const restDelay = 700;
@@ -13,12 +14,17 @@ export class DiagramToolTip {
     #timer = 0;
     #at = null;
     #textAt;
+    // The hint, until the tooltip that carries it has gone.
+    #hint;
+    #hinting = false;
 
-    // `element` (role tooltip) floats in `area`; `textAt(x, y)` says what to show for a point.
-    constructor(element, area, textAt) {
+    // `element` (role tooltip) floats in `area`; `textAt(x, y)` says what to show for a point;
+    // `hint` is added to the first tooltip.
+    constructor(element, area, textAt, hint = '') {
         this.#element = element;
         this.#area = area;
         this.#textAt = textAt;
+        this.#hint = hint;
     }
 
     get visible() {
@@ -36,6 +42,13 @@ export class DiagramToolTip {
         this.#timer = setTimeout(() => this.#show(), restDelay);
     }
 
+    // A tap at (x, y) of the area: the tooltip shows at once.
+    tappedAt(x, y) {
+        clearTimeout(this.#timer);
+        this.#at = { x, y };
+        this.#show();
+    }
+
     // The scene has changed under a shown tooltip: its text follows.
     refresh() {
         if (this.visible) {
@@ -46,6 +59,10 @@ export class DiagramToolTip {
     hide() {
         clearTimeout(this.#timer);
         this.#at = null;
+        if (this.#hinting && this.visible) {
+            this.#hinting = false;
+            this.#hint = '';
+        }
         this.#element.hidden = true;
     }
 
@@ -53,12 +70,18 @@ export class DiagramToolTip {
         if (!this.#at) {
             return;
         }
-        const text = this.#textAt(this.#at.x, this.#at.y);
+        let text = this.#textAt(this.#at.x, this.#at.y);
         if (!text) {
             this.hide();
             return;
         }
         const element = this.#element;
+        if (!this.visible && this.#hint) {
+            this.#hinting = true;
+        }
+        if (this.#hinting) {
+            text += '\n' + this.#hint;
+        }
         if (element.textContent !== text) {
             element.textContent = text;
         }

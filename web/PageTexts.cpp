@@ -208,6 +208,15 @@ struct PageText {
      WindowText("dimmerlin::ShadowPredictor",
                 "All four edges are marked. Move a mark by dragging it or with the arrow keys, or "
                 "press Enter to check.")},
+    //: Predict mode's instructions on a touch screen, where there are no keys to press.
+    {"predictStartTouch",
+     QT_TRANSLATE_NOOP("Page", "Predict the shadow: mark its four edges on the screen line from "
+                               "left to right (outer left, inner left, inner right, outer right). "
+                               "Tap to place the next mark, drag a mark to move it, then tap the "
+                               "button to check. Marks placed: %1 of 4.")},
+    {"predictCompleteTouch",
+     QT_TRANSLATE_NOOP("Page", "All four edges are marked. Drag a mark to move it, or tap the "
+                               "button to check.")},
     {"predictMarkAt", WindowText("dimmerlin::ShadowPredictor", "Mark %1 is at column %2.")},
     {"predictResult",
      WindowText("dimmerlin::ShadowPredictor",
@@ -220,6 +229,88 @@ struct PageText {
                 "overlap right %3; outer right %4. Press Enter for a new try.")},
     {"checkButton", WindowText("dimmerlin::TFormMain", "Check the prediction")},
     {"againButton", WindowText("dimmerlin::TFormMain", "Again: a new prediction")},
+
+    // The help: the window's words, with the page's own keys for saving.
+    {"helpButton", WindowText("dimmerlin::TFormMain", "Help")},
+    //: The caption of the button that closes the help.
+    {"helpClose", QT_TRANSLATE_NOOP("Page", "Close")},
+    {"helpTitle", WindowText("dimmerlin::HelpDialog", "Help")},
+    {"helpKeysHeading", WindowText("dimmerlin::HelpDialog", "Keys")},
+    {"helpKeyTab", WindowText("dimmerlin::HelpDialog", "Tab")},
+    {"helpTab",
+     WindowText("dimmerlin::HelpDialog", "Moves between the three bars and the drawing area")},
+    {"helpKeyBars",
+     WindowText("dimmerlin::HelpDialog", "Arrow keys, Page Up, Page Down, Home, End")},
+    {"helpBars",
+     WindowText("dimmerlin::HelpDialog",
+                "Move the bar that has the focus: the left bar sets the distance from the plate to "
+                "the screen, the right bar the distance from the lamp to the plate, the bottom bar "
+                "the lamp's half-width")},
+    {"helpFit",
+     WindowText("dimmerlin::HelpDialog", "Shows the whole apparatus, or the designed view again")},
+    {"helpLabels", WindowText("dimmerlin::HelpDialog", "Names the parts on the picture")},
+    {"helpProfile",
+     WindowText("dimmerlin::HelpDialog", "Shows the brightness along the screen as a graph")},
+    {"helpPredict",
+     WindowText(
+         "dimmerlin::HelpDialog",
+         "Hides the shadow for a prediction of its edges: Space places the next mark, 1 to 4 "
+         "pick a mark, the left and right arrow keys move it, Enter checks")},
+    {"helpLamp",
+     WindowText("dimmerlin::HelpDialog",
+                "The next kind of lamp: straight, point lamps, red, green and blue, round")},
+    {"helpKeyEnter", WindowText("dimmerlin::HelpDialog", "Enter")},
+    {"helpEnter", WindowText("dimmerlin::HelpDialog",
+                             "On the drawing area: looks back at the lamp from a point "
+                             "of the screen; the left and right arrow keys move the point")},
+    {"helpKeyEscape", WindowText("dimmerlin::HelpDialog", "Esc")},
+    {"helpEscape", WindowText("dimmerlin::HelpDialog", "Ends the look back, and closes this help")},
+    {"helpKeyCopy", WindowText("dimmerlin::HelpDialog", "Ctrl+C")},
+    {"helpCopy", WindowText("dimmerlin::HelpDialog", "Copies the picture")},
+    {"helpKeySave", WindowText("dimmerlin::HelpDialog", "Ctrl+S")},
+    //: In the help: what Ctrl+S does on the page.
+    {"helpSavePng", QT_TRANSLATE_NOOP("Page", "Saves the picture as PNG")},
+    //: In the help: the key that saves the picture as SVG, as the keyboard names it.
+    {"helpKeySaveSvg", QT_TRANSLATE_NOOP("Page", "Ctrl+Shift+S")},
+    //: In the help: what Ctrl+Shift+S does on the page.
+    {"helpSaveSvg", QT_TRANSLATE_NOOP("Page", "Saves the picture as SVG")},
+    {"helpKeyHelp", WindowText("dimmerlin::HelpDialog", "? or F1")},
+    {"helpHelp", WindowText("dimmerlin::HelpDialog", "Opens this help")},
+    {"helpColoursHeading", WindowText("dimmerlin::HelpDialog", "Colours")},
+    {"helpUmbra", WindowText("dimmerlin::HelpDialog",
+                             "Black: the umbra, where the plate hides the whole lamp.")},
+    {"helpPenumbra",
+     WindowText(
+         "dimmerlin::HelpDialog",
+         "Grey: the penumbra, where a point of the screen sees part of the lamp; the lighter "
+         "the grey, the more of the lamp it sees.")},
+    {"helpRays",
+     WindowText(
+         "dimmerlin::HelpDialog",
+         "Red lines: the four limiting rays, from the ends of the lamp past the edges of the "
+         "plate; they bound the umbra and the penumbras.")},
+    {"helpPlateAndLamp", WindowText("dimmerlin::HelpDialog", "Blue: the plate. White: the lamp.")},
+    {"helpColouredLamps",
+     WindowText("dimmerlin::HelpDialog",
+                "With the red, green and blue lamps, a point that sees only some of them takes "
+                "their colours mixed: red and green give yellow, red and blue magenta, green and "
+                "blue cyan, all three white.")},
+    {"helpPointingHeading", WindowText("dimmerlin::HelpDialog", "Pointing and looking back")},
+    {"helpPoint", WindowText("dimmerlin::HelpDialog",
+                             "Point at the shadow with the mouse: a tooltip says how much of the "
+                             "lamp that point of the screen sees.")},
+    {"helpHold",
+     WindowText("dimmerlin::HelpDialog",
+                "Hold the left mouse button, or on a touch screen keep a finger pressed for a "
+                "moment, to look back from the screen at the lamp: a small picture shows the lamp "
+                "as that point sees it, and follows as you move along the screen.")},
+    {"helpDrag", WindowText("dimmerlin::HelpDialog", "Drag the bars, or click their arrows, to "
+                                                     "change the distances and the lamp's size.")},
+    //: The first tooltip over the picture, and the first tap on it, add this hint.
+    {"pointHint",
+     QT_TRANSLATE_NOOP("Page", "Point at the shadow, or tap it, to see how much of the lamp each "
+                               "point of the screen sees. Hold a mouse button, or press and hold a "
+                               "finger, to look back from the screen at the lamp. Help: ? or F1.")},
 
     // Saving and copying.
     {"saveGroup", WindowText("dimmerlin::PictureSaver", "Save Picture")},

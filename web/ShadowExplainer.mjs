@@ -1,6 +1,7 @@
 // Explains the shadow on the drawing area without changing a pixel of it, as the window does:
-//   - where the mouse rests, a tooltip says what the point of the screen under it sees, or, away
-//     from the band and its base line, the scene's measures;
+//   - where the mouse rests, or where a finger taps, a tooltip says what the point of the screen
+//     under it sees, or, away from the band and its base line, the scene's measures; the first
+//     one adds how to look back at the lamp and where the help is;
 //   - while a mouse button or a pen is held on the area, or a finger after a long press, an inset
 //     beside the pointer shows the lamp as seen from the point of the screen under it; it follows
 //     the pointer and goes on release;
@@ -51,7 +52,7 @@ export class ShadowExplainer {
         this.#texts = texts;
         this.#shown = shown;
         this.#toolTip = new DiagramToolTip(parts.toolTip, parts.area,
-            (x, y) => this.#toolTipText(x, y));
+            (x, y) => this.#toolTipText(x, y), texts.text('pointHint'));
         this.#inset = new LampInset(parts.inset, parts.area);
         this.#readout = new Readout(parts.readoutText, parts.readoutStatus);
         this.#wirePointer();
@@ -203,6 +204,7 @@ export class ShadowExplainer {
                 return;
             }
             if (event.pointerType === 'touch') {
+                this.#toolTip.hide();
                 this.#cancelLongPress();
                 const start = this.#point(event);
                 this.#longPress = {
@@ -240,6 +242,15 @@ export class ShadowExplainer {
                 this.#toolTip.pointerAt(x, y);
             }
         });
+        // A finger lifted before the long press, without a gesture, is a tap.
+        canvas.addEventListener('pointerup', (event) => {
+            if (this.#longPress?.pointerId === event.pointerId &&
+                this.#shown.predict !== 'marking') {
+                const { x, y } = this.#point(event);
+                this.#cancelLongPress();
+                this.#toolTip.tappedAt(x, y);
+            }
+        });
         const release = (event) => {
             if (this.#longPress?.pointerId === event.pointerId) {
                 this.#cancelLongPress();
@@ -251,7 +262,12 @@ export class ShadowExplainer {
         canvas.addEventListener('pointerup', release);
         canvas.addEventListener('pointercancel', release);
         canvas.addEventListener('lostpointercapture', release);
-        canvas.addEventListener('pointerleave', () => this.#toolTip.hide());
+        // A finger leaves as it lifts; its tooltip stays until the next touch.
+        canvas.addEventListener('pointerleave', (event) => {
+            if (event.pointerType !== 'touch') {
+                this.#toolTip.hide();
+            }
+        });
         // Once a finger holds the inset, its moves walk along the screen instead of scrolling
         // the page or its host, and the long press opens no menu.
         canvas.addEventListener('touchmove', (event) => {

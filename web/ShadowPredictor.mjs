@@ -16,6 +16,9 @@ import { prediction } from './SceneModel.mjs';
 const { dragReach } = constants;
 const touchDragReach = 12;
 
+// On a touch screen the line says tap, as there is no key to press.
+const onTouchScreen = () => window.matchMedia('(pointer: coarse)').matches;
+
 const signed = (value) => (value > 0 ? '+' : '') + value;
 
 // The mark that a key picks, 0 to 3, or null: the keys 1 to 4, by their character or, where a
@@ -72,6 +75,8 @@ export class ShadowPredictor {
         const markAt = ' ' + texts.text('predictMarkAt', 4, 9999);
         addSizers(parts.words, [texts.text('predictStart', 4) + markAt,
             texts.text('predictComplete') + markAt,
+            texts.text('predictStartTouch', 4) + markAt,
+            texts.text('predictCompleteTouch') + markAt,
             texts.text('predictResult', wide, wide, wide, wide),
             texts.text('predictResultOverlap', wide, wide, wide, wide)]);
         addSizers(parts.button, [texts.text('checkButton'), texts.text('againButton')]);
@@ -144,8 +149,9 @@ export class ShadowPredictor {
         }
         const { marks, selected } = this.#state();
         const placed = marks.filter((mark) => mark !== null).length;
-        let text = placed === marks.length ? texts.text('predictComplete')
-            : texts.text('predictStart', placed);
+        const touch = onTouchScreen() ? 'Touch' : '';
+        let text = placed === marks.length ? texts.text('predictComplete' + touch)
+            : texts.text('predictStart' + touch, placed);
         if (marks[selected] !== null) {
             text += ' ' + texts.text('predictMarkAt', selected + 1, marks[selected]);
         }

@@ -4,6 +4,7 @@
 // the switches (PageSwitches.mjs), copying and saving (PictureCommands.mjs), where the picture
 // and the readout lie (PicturePlacement.mjs) and the parts' names (PageNames.mjs).
 import { barSettings } from './BarSettings.mjs';
+import { HelpDialog } from './HelpDialog.mjs';
 import { constants } from './ModuleLayout.mjs';
 import { Notice } from './Notice.mjs';
 import { AddressWriter, addressFromValues, valuesFromAddress } from './PageAddress.mjs';
@@ -97,6 +98,7 @@ export class TFormMain {
             }
         }).observe(byId('Prediction'));
         nameParts(texts);
+        this.help = new HelpDialog(texts);
 
         this.#opensInFit = this.#belowDesignedArea();
         this.#applyAddress();
