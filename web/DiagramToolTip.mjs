@@ -1,6 +1,7 @@
 // The drawing area's tooltip: shown where the mouse rests, then following it while it moves over
 // the area, and gone when the mouse leaves or a button is pressed. A tap shows it at once, until
-// the next touch. The first time it shows it carries a hint of what else the area does.
+// the next touch. The first time it shows it carries a hint of what else the area does, as long
+// as it says the same of its point.
 
 // How long the mouse must rest before the tooltip shows, as a desktop's tooltips wait.
 const restDelay = 700;
@@ -14,9 +15,9 @@ export class DiagramToolTip {
     #timer = 0;
     #at = null;
     #textAt;
-    // The hint, until the tooltip that carries it has gone.
     #hint;
-    #hinting = false;
+    // While the first tooltip says the same of its point: that text, which the hint follows.
+    #hinted = null;
 
     // `element` (role tooltip) floats in `area`; `textAt(x, y)` says what to show for a point;
     // `hint` is added to the first tooltip.
@@ -59,10 +60,7 @@ export class DiagramToolTip {
     hide() {
         clearTimeout(this.#timer);
         this.#at = null;
-        if (this.#hinting && this.visible) {
-            this.#hinting = false;
-            this.#hint = '';
-        }
+        this.#hinted = null;
         this.#element.hidden = true;
     }
 
@@ -77,10 +75,13 @@ export class DiagramToolTip {
         }
         const element = this.#element;
         if (!this.visible && this.#hint) {
-            this.#hinting = true;
+            this.#hinted = { text, hint: this.#hint };
+            this.#hint = '';
         }
-        if (this.#hinting) {
-            text += '\n' + this.#hint;
+        if (this.#hinted?.text === text) {
+            text += '\n' + this.#hinted.hint;
+        } else {
+            this.#hinted = null;
         }
         if (element.textContent !== text) {
             element.textContent = text;

@@ -95,7 +95,9 @@ test('the tooltip says what a point of the penumbra sees, and the measures elsew
     await page.mouse.move(...pointer);
     await page.waitForSelector('#ToolTip:not([hidden])');
     const tip = await shown(page, 'ToolTip');
-    assert.equal(tip.text, fill(english.columnPenumbra, seenPercent(150, 150, 50, column)));
+    // The first tooltip also says how to look back at the lamp, and where the help is.
+    assert.equal(tip.text, fill(english.columnPenumbra, seenPercent(150, 150, 50, column)) +
+        '\n' + english.pointHint);
     assert.equal(await page.$eval('#ToolTip', (element) => element.getAttribute('role')),
         'tooltip');
     // Beside the pointer, inside the drawing area.
@@ -133,8 +135,9 @@ test('the tooltip and the inset say what a point sees of other lamps', async () 
         const page = await openPage(`#lamp=${lamp}`);
         const pointer = [area.left + column, area.top + baseY(column) - 3];
         await page.mouse.move(...pointer);
-        await page.waitForFunction((text) => document.getElementById('ToolTip').textContent ===
-            text, {}, tip);
+        // Its first line: the first tooltip of a page also carries a hint.
+        await page.waitForFunction((text) => document.getElementById('ToolTip').textContent
+            .split('\n')[0] === text, {}, tip);
         await page.mouse.down();
         await page.waitForSelector('#LampInset:not([hidden])');
         assert.equal((await insetShown(page)).caption, caption, `${lamp} at ${column}`);
@@ -334,8 +337,8 @@ test('in the fit view of a course frame the explanations follow the fit view\'s 
         const { zone, percent, baseRow } = lookBack(module, fitScene, middle);
         assert.equal(zone, 'leftPenumbra', 'the start column lies in the left penumbra');
         await page.mouse.move(area.left + middle, baseRow);
-        await page.waitForFunction((text) => document.getElementById('ToolTip').textContent ===
-            text, {}, fill(english.columnPenumbra, percent));
+        await page.waitForFunction((text) => document.getElementById('ToolTip').textContent
+            .split('\n')[0] === text, {}, fill(english.columnPenumbra, percent));
         await page.mouse.move(10, 10);
         // The keyboard's point starts there too, marked on the fit view's base line.
         await page.focus('#Diagram');

@@ -16,14 +16,14 @@ test('opened from disk, the page shows the window at its start', async () => {
         /^data:image\/png;base64,/);
     assert.equal(await focusedId(page), 'ScrollBarDs');
     // Each bar 50 pixels thick, the drawing area the rest: 725 by 618 in the designed window. The
-    // bottom bar leaves the first 150 pixels under the drawing area to the view's switches, the
-    // kind of lamp, Reset and the presets.
+    // bottom bar leaves the first 200 pixels under the drawing area to the view's switches, the
+    // kind of lamp, Reset and the presets, and the help.
     const sizes = await page.evaluate(() => ['ScrollBarDs', 'ScrollBarDl', 'ScrollBarW2l',
         'PaintBox1'].map((id) => {
         const r = document.getElementById(id).getBoundingClientRect();
         return [r.x, r.y, r.width, r.height];
     }));
-    assert.deepEqual(sizes, [[0, 0, 50, 618], [775, 0, 50, 618], [200, 618, 575, 50],
+    assert.deepEqual(sizes, [[0, 0, 50, 618], [775, 0, 50, 618], [250, 618, 525, 50],
         [50, 0, 725, 618]]);
     const focusRing = await page.$eval('#ScrollBarDs', (bar) => getComputedStyle(bar).outlineStyle);
     assert.notEqual(focusRing, 'none');
@@ -728,7 +728,7 @@ test('G and the Graph button show the brightness profile under the designed view
         await phone.mouse.move(canvas.left + 200.5 * scale, canvas.top + 90.5 * scale);
         await phone.waitForSelector('#ToolTip:not([hidden])');
         assert.match(await phone.$eval('#ToolTip', (tip) => tip.textContent),
-            /^Penumbra: this point sees \d+ % of the lamp$/);
+            /^Penumbra: this point sees \d+ % of the lamp(\n|$)/);
         await closePage(phone);
     }
     const page = await openPage('#ds=100&dl=50&w2l=10');

@@ -96,7 +96,9 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
         await page.mouse.move(box.x + 460, box.y + 150);
         await page.mouse.move(box.x + 462, box.y + 150);
         await page.waitForSelector('#ToolTip:not([hidden])');
-        assert.equal(await text(page, 'ToolTip'), 'Umbra: the plate hides the whole lamp');
+        // (Its first line: the page's first tooltip also carries a hint.)
+        assert.equal((await text(page, 'ToolTip')).split('\n')[0],
+            'Umbra: the plate hides the whole lamp');
         assert.equal(await buttonName(page), 'Again: a new prediction');
 
         // Again hides the shadow for a new try.
