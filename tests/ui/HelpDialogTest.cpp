@@ -101,7 +101,8 @@ TEST_F(HelpDialogTest, NamesEveryKeyTheWindowAnswersTo) {
     // The colours and the look back.
     for (const char* words :
          {"Black: the umbra", "Grey: the penumbra", "Red lines", "Blue: the plate",
-          "White: the lamp", "yellow", "Hold the left mouse button", "keep a finger pressed"}) {
+          "White: the lamp", "yellow", "Hold the left mouse button", "keep a finger pressed",
+          "Presets submenu"}) {
         EXPECT_TRUE(text.contains(QLatin1String(words))) << words;
     }
     help->reject();
