@@ -109,6 +109,40 @@
         <extracomment>The short caption of the button that returns every value and the view to the start (key R); 48 pixels wide, so a longer word breaks at a soft hyphen (U+00AD).</extracomment>
         <translation>Zurück­setzen</translation>
     </message>
+    <message>
+        <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, inner left, inner right, outer right). Tap to place the next mark, drag a mark to move it, then tap the button to check. Marks placed: %1 of 4.</source>
+        <extracomment>Predict mode&apos;s instructions on a touch screen, where there are no keys to press.</extracomment>
+        <translation>Schatten vorhersagen: Markieren Sie seine vier Ränder auf der Schirmlinie von links nach rechts (äußerer linker, innerer linker, innerer rechter und äußerer rechter Rand). Tippen Sie, um die nächste Marke zu setzen; ziehen Sie eine Marke, um sie zu verschieben; tippen Sie dann auf die Schaltfläche, um zu prüfen. Gesetzte Marken: %1 von 4.</translation>
+    </message>
+    <message>
+        <source>All four edges are marked. Drag a mark to move it, or tap the button to check.</source>
+        <translation>Alle vier Ränder sind markiert. Ziehen Sie eine Marke, um sie zu verschieben, oder tippen Sie auf die Schaltfläche, um zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The caption of the button that closes the help.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Saves the picture as PNG</source>
+        <extracomment>In the help: what Ctrl+S does on the page.</extracomment>
+        <translation>Speichert das Bild als PNG</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <extracomment>In the help: the key that saves the picture as SVG, as the keyboard names it.</extracomment>
+        <translation>Strg+Umschalt+S</translation>
+    </message>
+    <message>
+        <source>Saves the picture as SVG</source>
+        <extracomment>In the help: what Ctrl+Shift+S does on the page.</extracomment>
+        <translation>Speichert das Bild als SVG</translation>
+    </message>
+    <message>
+        <source>Point at the shadow, or tap it, to see how much of the lamp each point of the screen sees. Hold a mouse button, or press and hold a finger, to look back from the screen at the lamp. Help: ? or F1.</source>
+        <extracomment>The first tooltip over the picture, and the first tap on it, add this hint.</extracomment>
+        <translation>Zeigen Sie auf den Schatten oder tippen Sie darauf, um zu sehen, wie viel von der Lampe jeder Punkt des Schirms sieht. Halten Sie eine Maustaste gedrückt oder legen Sie einen Finger länger auf, um vom Schirm zur Lampe zurückzublicken. Hilfe: ? oder F1.</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>
@@ -351,6 +385,145 @@
     <message>
         <source>Not enough memory for a bitmap of %L1 by %L2 pixels</source>
         <translation>Nicht genügend Arbeitsspeicher für ein Bild von %L1&#xa0;×&#xa0;%L2 Pixeln</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::HelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Moves between the three bars and the drawing area</source>
+        <translation>Wechselt zwischen den drei Schiebern und der Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Page Up, Page Down, Home, End</source>
+        <extracomment>The keys that move a bar; as the keyboard names them.</extracomment>
+        <translation>Pfeiltasten, Bild auf, Bild ab, Pos1, Ende</translation>
+    </message>
+    <message>
+        <source>Move the bar that has the focus: the left bar sets the distance from the plate to the screen, the right bar the distance from the lamp to the plate, the bottom bar the lamp&apos;s half-width</source>
+        <translation>Bewegen den Schieber, der den Fokus hat: der linke stellt den Abstand von der Platte zum Schirm ein, der rechte den Abstand von der Lampe zur Platte, der untere die halbe Breite der Lampe</translation>
+    </message>
+    <message>
+        <source>Shows the whole apparatus, or the designed view again</source>
+        <translation>Zeigt die ganze Anordnung, oder wieder die gewohnte Ansicht</translation>
+    </message>
+    <message>
+        <source>Names the parts on the picture</source>
+        <translation>Benennt die Teile im Bild</translation>
+    </message>
+    <message>
+        <source>Shows the brightness along the screen as a graph</source>
+        <translation>Zeigt die Helligkeit entlang des Schirms als Kurve</translation>
+    </message>
+    <message>
+        <source>Hides the shadow for a prediction of its edges: Space places the next mark, 1 to 4 pick a mark, the left and right arrow keys move it, Enter checks</source>
+        <translation>Verbirgt den Schatten für eine Vorhersage seiner Ränder: die Leertaste setzt die nächste Marke, 1 bis 4 wählen eine Marke, die Pfeiltasten nach links und rechts verschieben sie, die Eingabetaste prüft</translation>
+    </message>
+    <message>
+        <source>The next kind of lamp: straight, point lamps, red, green and blue, round</source>
+        <translation>Die nächste Art von Lampe: gerade, punktförmige Lampen, rot, grün und blau, rund</translation>
+    </message>
+    <message>
+        <source>Returns every value and the view to the start</source>
+        <translation>Setzt alle Werte und die Ansicht auf den Anfang zurück</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The Enter key.</extracomment>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>On the drawing area: looks back at the lamp from a point of the screen; the left and right arrow keys move the point</source>
+        <translation>Auf der Zeichenfläche: blickt von einem Punkt des Schirms auf die Lampe zurück; die Pfeiltasten nach links und rechts verschieben den Punkt</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <extracomment>The Escape key.</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ends the look back, and closes this help</source>
+        <translation>Beendet den Rückblick und schließt diese Hilfe</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <extracomment>The key that copies, as the keyboard names it.</extracomment>
+        <translation>Strg+C</translation>
+    </message>
+    <message>
+        <source>Copies the picture</source>
+        <translation>Kopiert das Bild</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Strg+S</translation>
+    </message>
+    <message>
+        <source>Saves the picture as PNG or SVG</source>
+        <translation>Speichert das Bild als PNG oder SVG</translation>
+    </message>
+    <message>
+        <source>? or F1</source>
+        <translation>? oder F1</translation>
+    </message>
+    <message>
+        <source>Opens this help</source>
+        <translation>Öffnet diese Hilfe</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Black: the umbra, where the plate hides the whole lamp.</source>
+        <translation>Schwarz: der Kernschatten, wo die Platte die ganze Lampe verdeckt.</translation>
+    </message>
+    <message>
+        <source>Grey: the penumbra, where a point of the screen sees part of the lamp; the lighter the grey, the more of the lamp it sees.</source>
+        <translation>Grau: der Halbschatten, wo ein Punkt des Schirms einen Teil der Lampe sieht; je heller das Grau, desto mehr von der Lampe sieht er.</translation>
+    </message>
+    <message>
+        <source>Red lines: the four limiting rays, from the ends of the lamp past the edges of the plate; they bound the umbra and the penumbras.</source>
+        <translation>Rote Linien: die vier Grenzstrahlen, von den Enden der Lampe an den Kanten der Platte vorbei; sie begrenzen den Kernschatten und die Halbschatten.</translation>
+    </message>
+    <message>
+        <source>Blue: the plate. White: the lamp.</source>
+        <translation>Blau: die Platte. Weiß: die Lampe.</translation>
+    </message>
+    <message>
+        <source>With the red, green and blue lamps, a point that sees only some of them takes their colours mixed: red and green give yellow, red and blue magenta, green and blue cyan, all three white.</source>
+        <translation>Bei der roten, grünen und blauen Lampe nimmt ein Punkt, der nur einige von ihnen sieht, ihre gemischten Farben an: Rot und Grün ergeben Gelb, Rot und Blau Magenta, Grün und Blau Cyan, alle drei Weiß.</translation>
+    </message>
+    <message>
+        <source>Pointing and looking back</source>
+        <translation>Zeigen und zurückblicken</translation>
+    </message>
+    <message>
+        <source>Point at the shadow with the mouse: a tooltip says how much of the lamp that point of the screen sees.</source>
+        <translation>Zeigen Sie mit der Maus auf den Schatten: ein Tooltip sagt, wie viel von der Lampe dieser Punkt des Schirms sieht.</translation>
+    </message>
+    <message>
+        <source>Hold the left mouse button, or on a touch screen keep a finger pressed for a moment, to look back from the screen at the lamp: a small picture shows the lamp as that point sees it, and follows as you move along the screen.</source>
+        <translation>Halten Sie die linke Maustaste gedrückt, oder legen Sie auf einem Touchscreen einen Finger einen Moment lang auf, um vom Schirm zur Lampe zurückzublicken: ein kleines Bild zeigt die Lampe, wie dieser Punkt sie sieht, und folgt, während Sie am Schirm entlangfahren.</translation>
+    </message>
+    <message>
+        <source>Drag the bars, or click their arrows, to change the distances and the lamp&apos;s size.</source>
+        <translation>Ziehen Sie die Schieber oder klicken Sie auf ihre Pfeile, um die Abstände und die Größe der Lampe zu ändern.</translation>
+    </message>
+    <message>
+        <source>The lessons&apos; set-ups, from the penumbras that just meet to the antumbra, are in the Presets submenu of the drawing area&apos;s context menu (right button).</source>
+        <translation>Die Anordnungen für den Unterricht, von den Halbschatten, die sich gerade berühren, bis zur Antumbra, stehen im Untermenü Vorlagen des Kontextmenüs der Zeichenfläche (rechte Maustaste).</translation>
     </message>
 </context>
 <context>
@@ -661,6 +834,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Classroom</source>
         <extracomment>The classroom toolbar&apos;s short caption of the classroom layout&apos;s own switch (key C).</extracomment>
         <translation>Unterricht</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>

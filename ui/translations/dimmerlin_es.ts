@@ -109,6 +109,40 @@
         <extracomment>The short caption of the button that returns every value and the view to the start (key R); 48 pixels wide, so a longer word breaks at a soft hyphen (U+00AD).</extracomment>
         <translation>Resta­blecer</translation>
     </message>
+    <message>
+        <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, inner left, inner right, outer right). Tap to place the next mark, drag a mark to move it, then tap the button to check. Marks placed: %1 of 4.</source>
+        <extracomment>Predict mode&apos;s instructions on a touch screen, where there are no keys to press.</extracomment>
+        <translation>Prediga la sombra: marque sus cuatro bordes en la línea de la pantalla de izquierda a derecha (borde exterior izquierdo, borde interior izquierdo, borde interior derecho, borde exterior derecho). Toque para colocar la marca siguiente, arrastre una marca para moverla y luego toque el botón para comprobar. Marcas colocadas: %1 de 4.</translation>
+    </message>
+    <message>
+        <source>All four edges are marked. Drag a mark to move it, or tap the button to check.</source>
+        <translation>Los cuatro bordes están marcados. Arrastre una marca para moverla, o toque el botón para comprobar.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The caption of the button that closes the help.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Saves the picture as PNG</source>
+        <extracomment>In the help: what Ctrl+S does on the page.</extracomment>
+        <translation>Guarda la imagen como PNG</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <extracomment>In the help: the key that saves the picture as SVG, as the keyboard names it.</extracomment>
+        <translation>Ctrl+Mayús+S</translation>
+    </message>
+    <message>
+        <source>Saves the picture as SVG</source>
+        <extracomment>In the help: what Ctrl+Shift+S does on the page.</extracomment>
+        <translation>Guarda la imagen como SVG</translation>
+    </message>
+    <message>
+        <source>Point at the shadow, or tap it, to see how much of the lamp each point of the screen sees. Hold a mouse button, or press and hold a finger, to look back from the screen at the lamp. Help: ? or F1.</source>
+        <extracomment>The first tooltip over the picture, and the first tap on it, add this hint.</extracomment>
+        <translation>Señale la sombra, o tóquela, para ver qué parte de la lámpara ve cada punto de la pantalla. Mantenga pulsado un botón del ratón, o mantenga un dedo sobre ella, para mirar la lámpara desde la pantalla. Ayuda: ? o F1.</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>
@@ -351,6 +385,145 @@
     <message>
         <source>Not enough memory for a bitmap of %L1 by %L2 pixels</source>
         <translation>Memoria insuficiente para una imagen de %L1&#xa0;×&#xa0;%L2 píxeles</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::HelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Moves between the three bars and the drawing area</source>
+        <translation>Pasa entre las tres barras y el área de dibujo</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Page Up, Page Down, Home, End</source>
+        <extracomment>The keys that move a bar; as the keyboard names them.</extracomment>
+        <translation>Flechas, Re Pág, Av Pág, Inicio, Fin</translation>
+    </message>
+    <message>
+        <source>Move the bar that has the focus: the left bar sets the distance from the plate to the screen, the right bar the distance from the lamp to the plate, the bottom bar the lamp&apos;s half-width</source>
+        <translation>Mueven la barra que tiene el foco: la barra izquierda fija la distancia de la placa a la pantalla, la derecha la distancia de la lámpara a la placa, la de abajo el semiancho de la lámpara</translation>
+    </message>
+    <message>
+        <source>Shows the whole apparatus, or the designed view again</source>
+        <translation>Muestra todo el montaje, o de nuevo la vista original</translation>
+    </message>
+    <message>
+        <source>Names the parts on the picture</source>
+        <translation>Nombra las partes en la imagen</translation>
+    </message>
+    <message>
+        <source>Shows the brightness along the screen as a graph</source>
+        <translation>Muestra el brillo a lo largo de la pantalla como gráfica</translation>
+    </message>
+    <message>
+        <source>Hides the shadow for a prediction of its edges: Space places the next mark, 1 to 4 pick a mark, the left and right arrow keys move it, Enter checks</source>
+        <translation>Oculta la sombra para predecir sus bordes: Espacio coloca la marca siguiente, 1 a 4 eligen una marca, las flechas izquierda y derecha la mueven, Intro comprueba</translation>
+    </message>
+    <message>
+        <source>The next kind of lamp: straight, point lamps, red, green and blue, round</source>
+        <translation>El tipo de lámpara siguiente: recta, lámparas puntuales, roja, verde y azul, redonda</translation>
+    </message>
+    <message>
+        <source>Returns every value and the view to the start</source>
+        <translation>Devuelve todos los valores y la vista al inicio</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The Enter key.</extracomment>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>On the drawing area: looks back at the lamp from a point of the screen; the left and right arrow keys move the point</source>
+        <translation>En el área de dibujo: mira la lámpara desde un punto de la pantalla; las flechas izquierda y derecha mueven el punto</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <extracomment>The Escape key.</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ends the look back, and closes this help</source>
+        <translation>Termina la mirada a la lámpara y cierra esta ayuda</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <extracomment>The key that copies, as the keyboard names it.</extracomment>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copies the picture</source>
+        <translation>Copia la imagen</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Saves the picture as PNG or SVG</source>
+        <translation>Guarda la imagen como PNG o SVG</translation>
+    </message>
+    <message>
+        <source>? or F1</source>
+        <translation>? o F1</translation>
+    </message>
+    <message>
+        <source>Opens this help</source>
+        <translation>Abre esta ayuda</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Black: the umbra, where the plate hides the whole lamp.</source>
+        <translation>Negro: la sombra, donde la placa oculta toda la lámpara.</translation>
+    </message>
+    <message>
+        <source>Grey: the penumbra, where a point of the screen sees part of the lamp; the lighter the grey, the more of the lamp it sees.</source>
+        <translation>Gris: la penumbra, donde un punto de la pantalla ve parte de la lámpara; cuanto más claro el gris, más ve de la lámpara.</translation>
+    </message>
+    <message>
+        <source>Red lines: the four limiting rays, from the ends of the lamp past the edges of the plate; they bound the umbra and the penumbras.</source>
+        <translation>Líneas rojas: los cuatro rayos límite, desde los extremos de la lámpara rozando los bordes de la placa; delimitan la sombra y las penumbras.</translation>
+    </message>
+    <message>
+        <source>Blue: the plate. White: the lamp.</source>
+        <translation>Azul: la placa. Blanco: la lámpara.</translation>
+    </message>
+    <message>
+        <source>With the red, green and blue lamps, a point that sees only some of them takes their colours mixed: red and green give yellow, red and blue magenta, green and blue cyan, all three white.</source>
+        <translation>Con las lámparas roja, verde y azul, un punto que solo ve algunas toma sus colores mezclados: rojo y verde dan amarillo, rojo y azul magenta, verde y azul cian, las tres blanco.</translation>
+    </message>
+    <message>
+        <source>Pointing and looking back</source>
+        <translation>Señalar y mirar la lámpara</translation>
+    </message>
+    <message>
+        <source>Point at the shadow with the mouse: a tooltip says how much of the lamp that point of the screen sees.</source>
+        <translation>Señale la sombra con el ratón: una información emergente dice qué parte de la lámpara ve ese punto de la pantalla.</translation>
+    </message>
+    <message>
+        <source>Hold the left mouse button, or on a touch screen keep a finger pressed for a moment, to look back from the screen at the lamp: a small picture shows the lamp as that point sees it, and follows as you move along the screen.</source>
+        <translation>Mantenga pulsado el botón izquierdo del ratón, o en una pantalla táctil mantenga un dedo un momento, para mirar la lámpara desde la pantalla: una imagen pequeña muestra la lámpara como la ve ese punto, y sigue mientras se mueve a lo largo de la pantalla.</translation>
+    </message>
+    <message>
+        <source>Drag the bars, or click their arrows, to change the distances and the lamp&apos;s size.</source>
+        <translation>Arrastre las barras, o haga clic en sus flechas, para cambiar las distancias y el tamaño de la lámpara.</translation>
+    </message>
+    <message>
+        <source>The lessons&apos; set-ups, from the penumbras that just meet to the antumbra, are in the Presets submenu of the drawing area&apos;s context menu (right button).</source>
+        <translation>Los montajes de las lecciones, desde las penumbras que apenas se tocan hasta la antumbra, están en el submenú Ejemplos del menú contextual del área de dibujo (botón derecho).</translation>
     </message>
 </context>
 <context>
@@ -661,6 +834,10 @@ Do you want to replace it?</source>
         <source>Classroom</source>
         <extracomment>The classroom toolbar&apos;s short caption of the classroom layout&apos;s own switch (key C).</extracomment>
         <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>

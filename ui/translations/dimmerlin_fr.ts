@@ -109,6 +109,40 @@
         <extracomment>The short caption of the button that returns every value and the view to the start (key R); 48 pixels wide, so a longer word breaks at a soft hyphen (U+00AD).</extracomment>
         <translation>Réini­tialiser</translation>
     </message>
+    <message>
+        <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, inner left, inner right, outer right). Tap to place the next mark, drag a mark to move it, then tap the button to check. Marks placed: %1 of 4.</source>
+        <extracomment>Predict mode&apos;s instructions on a touch screen, where there are no keys to press.</extracomment>
+        <translation>Prévoir l’ombre et la pénombre : marquez leurs quatre bords sur la ligne de l’écran, de gauche à droite (bord extérieur gauche, bord intérieur gauche, bord intérieur droit, bord extérieur droit). Touchez pour placer le repère suivant, faites glisser un repère pour le déplacer, puis touchez le bouton pour vérifier. Repères placés : %1 sur 4.</translation>
+    </message>
+    <message>
+        <source>All four edges are marked. Drag a mark to move it, or tap the button to check.</source>
+        <translation>Les quatre bords sont marqués. Faites glisser un repère pour le déplacer, ou touchez le bouton pour vérifier.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The caption of the button that closes the help.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Saves the picture as PNG</source>
+        <extracomment>In the help: what Ctrl+S does on the page.</extracomment>
+        <translation>Enregistre l’image en PNG</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <extracomment>In the help: the key that saves the picture as SVG, as the keyboard names it.</extracomment>
+        <translation>Ctrl+Maj+S</translation>
+    </message>
+    <message>
+        <source>Saves the picture as SVG</source>
+        <extracomment>In the help: what Ctrl+Shift+S does on the page.</extracomment>
+        <translation>Enregistre l’image en SVG</translation>
+    </message>
+    <message>
+        <source>Point at the shadow, or tap it, to see how much of the lamp each point of the screen sees. Hold a mouse button, or press and hold a finger, to look back from the screen at the lamp. Help: ? or F1.</source>
+        <extracomment>The first tooltip over the picture, and the first tap on it, add this hint.</extracomment>
+        <translation>Pointez l’ombre, ou touchez-la, pour voir quelle part de la lampe chaque point de l’écran voit. Maintenez un bouton de la souris enfoncé, ou gardez un doigt appuyé, pour regarder la lampe depuis l’écran. Aide : ? ou F1.</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>
@@ -351,6 +385,145 @@
     <message>
         <source>Not enough memory for a bitmap of %L1 by %L2 pixels</source>
         <translation>Mémoire insuffisante pour une image de %L1&#xa0;×&#xa0;%L2 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>dimmerlin::HelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Moves between the three bars and the drawing area</source>
+        <translation>Passe d’une des trois barres à l’autre et à la zone de dessin</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Page Up, Page Down, Home, End</source>
+        <extracomment>The keys that move a bar; as the keyboard names them.</extracomment>
+        <translation>Flèches, Page préc., Page suiv., Début, Fin</translation>
+    </message>
+    <message>
+        <source>Move the bar that has the focus: the left bar sets the distance from the plate to the screen, the right bar the distance from the lamp to the plate, the bottom bar the lamp&apos;s half-width</source>
+        <translation>Déplacent la barre qui a le focus : la barre de gauche règle la distance de la plaque à l’écran, celle de droite la distance de la lampe à la plaque, celle du bas la demi-largeur de la lampe</translation>
+    </message>
+    <message>
+        <source>Shows the whole apparatus, or the designed view again</source>
+        <translation>Montre tout le dispositif, ou de nouveau la vue d’origine</translation>
+    </message>
+    <message>
+        <source>Names the parts on the picture</source>
+        <translation>Nomme les parties sur l’image</translation>
+    </message>
+    <message>
+        <source>Shows the brightness along the screen as a graph</source>
+        <translation>Montre la luminosité le long de l’écran en courbe</translation>
+    </message>
+    <message>
+        <source>Hides the shadow for a prediction of its edges: Space places the next mark, 1 to 4 pick a mark, the left and right arrow keys move it, Enter checks</source>
+        <translation>Cache l’ombre pour prévoir ses bords : Espace place le repère suivant, 1 à 4 choisissent un repère, les flèches gauche et droite le déplacent, Entrée vérifie</translation>
+    </message>
+    <message>
+        <source>The next kind of lamp: straight, point lamps, red, green and blue, round</source>
+        <translation>Le type de lampe suivant : droite, lampes ponctuelles, rouge, verte et bleue, ronde</translation>
+    </message>
+    <message>
+        <source>Returns every value and the view to the start</source>
+        <translation>Remet toutes les valeurs et la vue à leur début</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The Enter key.</extracomment>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>On the drawing area: looks back at the lamp from a point of the screen; the left and right arrow keys move the point</source>
+        <translation>Sur la zone de dessin : regarde la lampe depuis un point de l’écran ; les flèches gauche et droite déplacent le point</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <extracomment>The Escape key.</extracomment>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Ends the look back, and closes this help</source>
+        <translation>Termine le regard vers la lampe, et ferme cette aide</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <extracomment>The key that copies, as the keyboard names it.</extracomment>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copies the picture</source>
+        <translation>Copie l’image</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Saves the picture as PNG or SVG</source>
+        <translation>Enregistre l’image en PNG ou en SVG</translation>
+    </message>
+    <message>
+        <source>? or F1</source>
+        <translation>? ou F1</translation>
+    </message>
+    <message>
+        <source>Opens this help</source>
+        <translation>Ouvre cette aide</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Black: the umbra, where the plate hides the whole lamp.</source>
+        <translation>Noir : l’ombre, où la plaque cache toute la lampe.</translation>
+    </message>
+    <message>
+        <source>Grey: the penumbra, where a point of the screen sees part of the lamp; the lighter the grey, the more of the lamp it sees.</source>
+        <translation>Gris : la pénombre, où un point de l’écran voit une partie de la lampe ; plus le gris est clair, plus il voit de la lampe.</translation>
+    </message>
+    <message>
+        <source>Red lines: the four limiting rays, from the ends of the lamp past the edges of the plate; they bound the umbra and the penumbras.</source>
+        <translation>Lignes rouges : les quatre rayons limites, des extrémités de la lampe le long des bords de la plaque ; ils bornent l’ombre et les pénombres.</translation>
+    </message>
+    <message>
+        <source>Blue: the plate. White: the lamp.</source>
+        <translation>Bleu : la plaque. Blanc : la lampe.</translation>
+    </message>
+    <message>
+        <source>With the red, green and blue lamps, a point that sees only some of them takes their colours mixed: red and green give yellow, red and blue magenta, green and blue cyan, all three white.</source>
+        <translation>Avec les lampes rouge, verte et bleue, un point qui n’en voit que certaines prend leurs couleurs mêlées : rouge et vert donnent du jaune, rouge et bleu du magenta, vert et bleu du cyan, les trois du blanc.</translation>
+    </message>
+    <message>
+        <source>Pointing and looking back</source>
+        <translation>Pointer et regarder la lampe</translation>
+    </message>
+    <message>
+        <source>Point at the shadow with the mouse: a tooltip says how much of the lamp that point of the screen sees.</source>
+        <translation>Pointez l’ombre avec la souris : une infobulle dit quelle part de la lampe ce point de l’écran voit.</translation>
+    </message>
+    <message>
+        <source>Hold the left mouse button, or on a touch screen keep a finger pressed for a moment, to look back from the screen at the lamp: a small picture shows the lamp as that point sees it, and follows as you move along the screen.</source>
+        <translation>Maintenez le bouton gauche de la souris enfoncé, ou sur un écran tactile gardez un doigt appuyé un instant, pour regarder la lampe depuis l’écran : une petite image montre la lampe telle que ce point la voit, et suit quand vous vous déplacez le long de l’écran.</translation>
+    </message>
+    <message>
+        <source>Drag the bars, or click their arrows, to change the distances and the lamp&apos;s size.</source>
+        <translation>Faites glisser les barres, ou cliquez sur leurs flèches, pour changer les distances et la taille de la lampe.</translation>
+    </message>
+    <message>
+        <source>The lessons&apos; set-ups, from the penumbras that just meet to the antumbra, are in the Presets submenu of the drawing area&apos;s context menu (right button).</source>
+        <translation>Les montages des leçons, des pénombres qui se touchent juste à l’antombre, sont dans le sous-menu Exemples du menu contextuel de la zone de dessin (bouton droit).</translation>
     </message>
 </context>
 <context>
@@ -661,6 +834,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Classroom</source>
         <extracomment>The classroom toolbar&apos;s short caption of the classroom layout&apos;s own switch (key C).</extracomment>
         <translation>En classe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
