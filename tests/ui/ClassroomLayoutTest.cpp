@@ -125,7 +125,7 @@ TEST_F(ClassroomLayoutTest, ToolBarCommandsShowTheirKeys) {
     Show();
     EXPECT_EQ(ToolBarCaptions(),
               QStringList({"Fit (F)", "Labels (L)", "Graph (G)", "Predict (P)", "Lamp (K)",
-                           "Presets", "Reset (R)", "Classroom (C)"}));
+                           "Presets", "Reset (R)", "Help (F1)", "Classroom (C)"}));
     auto* graph = qobject_cast<QToolButton*>(Parts().ToolBar->widgetForAction(form->ProfileAction));
     graph->click();
     EXPECT_TRUE(form->Profile());
