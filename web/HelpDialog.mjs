@@ -1,7 +1,7 @@
 // The help and legend, as the window's (ui/HelpDialog.cpp) in its words: the keys, what the
 // colours mean, and how to point and look back at the lamp. ? or F1, or the Help button, opens
 // it as a modal dialog that takes the focus; Escape or its Close button closes it, and the focus
-// goes back where it was. While it is open its keys are its own: none reaches the picture.
+// goes back where it was. While it is open its keys are its own: none reaches the picture, nor R.
 const byId = (id) => document.getElementById(id);
 
 // The keys' table, by the names of their texts; a letter stands for itself in every language.
@@ -13,6 +13,7 @@ const keys = [
     ['G', 'helpProfile'],
     ['P', 'helpPredict'],
     ['K', 'helpLamp'],
+    ['R', 'helpReset'],
     ['helpKeyEnter', 'helpEnter'],
     ['helpKeyEscape', 'helpEscape'],
     ['helpKeyCopy', 'helpCopy'],
@@ -21,7 +22,7 @@ const keys = [
     ['helpKeyHelp', 'helpHelp'],
 ];
 const colours = ['helpUmbra', 'helpPenumbra', 'helpRays', 'helpPlateAndLamp', 'helpColouredLamps'];
-const pointing = ['helpPoint', 'helpHold', 'helpDrag'];
+const pointing = ['helpPoint', 'helpHold', 'helpDrag', 'helpPresets'];
 
 function element(tag, text) {
     const made = document.createElement(tag);

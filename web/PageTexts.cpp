@@ -259,6 +259,13 @@ struct PageText {
     {"helpLamp",
      WindowText("dimmerlin::HelpDialog",
                 "The next kind of lamp: straight, point lamps, red, green and blue, round")},
+    {"helpReset",
+     WindowText("dimmerlin::HelpDialog", "Returns every value and the view to the start")},
+    //: In the help: where the page's presets are.
+    {"helpPresets",
+     QT_TRANSLATE_NOOP("Page", "The lessons' set-ups, from the penumbras that just meet to the "
+                               "antumbra, are in the Presets list under the drawing area, beside "
+                               "Reset.")},
     {"helpKeyEnter", WindowText("dimmerlin::HelpDialog", "Enter")},
     {"helpEnter", WindowText("dimmerlin::HelpDialog",
                              "On the drawing area: looks back at the lamp from a point "

@@ -77,13 +77,14 @@ test('the help names every key, the colours and the look back', async () => {
     await page.waitForFunction(() => document.getElementById('Help').open);
     const { text } = await helpShown(page);
     const keys = ['Tab', 'Arrow keys', 'Page Up', 'Page Down', 'Home', 'End', 'F', 'L', 'G', 'P',
-        'Space', '1 to 4', 'K', 'Enter', 'Esc', 'Ctrl+C', 'Ctrl+S', 'Ctrl+Shift+S', '?', 'F1'];
+        'Space', '1 to 4', 'K', 'R', 'Enter', 'Esc', 'Ctrl+C', 'Ctrl+S', 'Ctrl+Shift+S', '?', 'F1'];
     for (const key of keys) {
         assert.match(text, new RegExp(`(^|\\s)${key.replace(/[?+]/g, '\\$&')}(\\s|,|$)`),
             `${key} is not in the help`);
     }
     for (const words of ['Black: the umbra', 'Grey: the penumbra', 'Red lines', 'Blue: the plate',
-        'White: the lamp', 'yellow', 'keep a finger pressed', 'Hold the left mouse button']) {
+        'White: the lamp', 'yellow', 'keep a finger pressed', 'Hold the left mouse button',
+        'Presets list']) {
         assert.ok(text.includes(words), words);
     }
     await closePage(page);

@@ -143,6 +143,11 @@
         <extracomment>The first tooltip over the picture, and the first tap on it, add this hint.</extracomment>
         <translation>Zeigen Sie auf den Schatten oder tippen Sie darauf, um zu sehen, wie viel von der Lampe jeder Punkt des Schirms sieht. Halten Sie eine Maustaste gedrückt oder legen Sie einen Finger länger auf, um vom Schirm zur Lampe zurückzublicken. Hilfe: ? oder F1.</translation>
     </message>
+    <message>
+        <source>The lessons&apos; set-ups, from the penumbras that just meet to the antumbra, are in the Presets list under the drawing area, beside Reset.</source>
+        <extracomment>In the help: where the page&apos;s presets are.</extracomment>
+        <translation>Die Anordnungen für den Unterricht, von den Halbschatten, die sich gerade berühren, bis zur Antumbra, stehen in der Liste Vorlagen unter der Zeichenfläche, neben Zurücksetzen.</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>

@@ -143,6 +143,11 @@
         <extracomment>The first tooltip over the picture, and the first tap on it, add this hint.</extracomment>
         <translation>Señale la sombra, o tóquela, para ver qué parte de la lámpara ve cada punto de la pantalla. Mantenga pulsado un botón del ratón, o mantenga un dedo sobre ella, para mirar la lámpara desde la pantalla. Ayuda: ? o F1.</translation>
     </message>
+    <message>
+        <source>The lessons&apos; set-ups, from the penumbras that just meet to the antumbra, are in the Presets list under the drawing area, beside Reset.</source>
+        <extracomment>In the help: where the page&apos;s presets are.</extracomment>
+        <translation>Los montajes de las lecciones, desde las penumbras que apenas se tocan hasta la antumbra, están en la lista Ejemplos bajo el área de dibujo, junto a Restablecer.</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>

@@ -112,7 +112,7 @@
     <message>
         <source>Predict the shadow: mark its four edges on the screen line from left to right (outer left, inner left, inner right, outer right). Tap to place the next mark, drag a mark to move it, then tap the button to check. Marks placed: %1 of 4.</source>
         <extracomment>Predict mode&apos;s instructions on a touch screen, where there are no keys to press.</extracomment>
-        <translation>Prévoir l’ombre et la pénombre : marquez leurs quatre bords sur la ligne de l’écran, de gauche à droite (bord extérieur gauche, bord intérieur gauche, bord intérieur droit, bord extérieur droit). Touchez pour placer le repère suivant, faites glisser un repère pour le déplacer, puis touchez le bouton pour vérifier. Repères placés : %1 sur 4.</translation>
+        <translation>Prévoir l’ombre et la pénombre&#xa0;: marquez leurs quatre bords sur la ligne de l’écran, de gauche à droite (bord extérieur gauche, bord intérieur gauche, bord intérieur droit, bord extérieur droit). Touchez pour placer le repère suivant, faites glisser un repère pour le déplacer, puis touchez le bouton pour vérifier. Repères placés&#xa0;: %1 sur 4.</translation>
     </message>
     <message>
         <source>All four edges are marked. Drag a mark to move it, or tap the button to check.</source>
@@ -141,7 +141,12 @@
     <message>
         <source>Point at the shadow, or tap it, to see how much of the lamp each point of the screen sees. Hold a mouse button, or press and hold a finger, to look back from the screen at the lamp. Help: ? or F1.</source>
         <extracomment>The first tooltip over the picture, and the first tap on it, add this hint.</extracomment>
-        <translation>Pointez l’ombre, ou touchez-la, pour voir quelle part de la lampe chaque point de l’écran voit. Maintenez un bouton de la souris enfoncé, ou gardez un doigt appuyé, pour regarder la lampe depuis l’écran. Aide : ? ou F1.</translation>
+        <translation>Pointez l’ombre, ou touchez-la, pour voir quelle part de la lampe chaque point de l’écran voit. Maintenez un bouton de la souris enfoncé, ou gardez un doigt appuyé, pour regarder la lampe depuis l’écran. Aide&#xa0;:&#xa0;? ou F1.</translation>
+    </message>
+    <message>
+        <source>The lessons&apos; set-ups, from the penumbras that just meet to the antumbra, are in the Presets list under the drawing area, beside Reset.</source>
+        <extracomment>In the help: where the page&apos;s presets are.</extracomment>
+        <translation>Les montages des leçons, des pénombres qui se touchent juste à l’antombre, sont dans la liste Exemples sous la zone de dessin, à côté de Réinitialiser.</translation>
     </message>
 </context>
 <context>
@@ -412,7 +417,7 @@
     </message>
     <message>
         <source>Move the bar that has the focus: the left bar sets the distance from the plate to the screen, the right bar the distance from the lamp to the plate, the bottom bar the lamp&apos;s half-width</source>
-        <translation>Déplacent la barre qui a le focus : la barre de gauche règle la distance de la plaque à l’écran, celle de droite la distance de la lampe à la plaque, celle du bas la demi-largeur de la lampe</translation>
+        <translation>Déplacent la barre qui a le focus&#xa0;: la barre de gauche règle la distance de la plaque à l’écran, celle de droite la distance de la lampe à la plaque, celle du bas la demi-largeur de la lampe</translation>
     </message>
     <message>
         <source>Shows the whole apparatus, or the designed view again</source>
@@ -428,11 +433,11 @@
     </message>
     <message>
         <source>Hides the shadow for a prediction of its edges: Space places the next mark, 1 to 4 pick a mark, the left and right arrow keys move it, Enter checks</source>
-        <translation>Cache l’ombre pour prévoir ses bords : Espace place le repère suivant, 1 à 4 choisissent un repère, les flèches gauche et droite le déplacent, Entrée vérifie</translation>
+        <translation>Cache l’ombre pour prévoir ses bords&#xa0;: Espace place le repère suivant, 1 à 4 choisissent un repère, les flèches gauche et droite le déplacent, Entrée vérifie</translation>
     </message>
     <message>
         <source>The next kind of lamp: straight, point lamps, red, green and blue, round</source>
-        <translation>Le type de lampe suivant : droite, lampes ponctuelles, rouge, verte et bleue, ronde</translation>
+        <translation>Le type de lampe suivant&#xa0;: droite, lampes ponctuelles, rouge, verte et bleue, ronde</translation>
     </message>
     <message>
         <source>Returns every value and the view to the start</source>
@@ -445,7 +450,7 @@
     </message>
     <message>
         <source>On the drawing area: looks back at the lamp from a point of the screen; the left and right arrow keys move the point</source>
-        <translation>Sur la zone de dessin : regarde la lampe depuis un point de l’écran ; les flèches gauche et droite déplacent le point</translation>
+        <translation>Sur la zone de dessin&#xa0;: regarde la lampe depuis un point de l’écran&#xa0;; les flèches gauche et droite déplacent le point</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -487,23 +492,23 @@
     </message>
     <message>
         <source>Black: the umbra, where the plate hides the whole lamp.</source>
-        <translation>Noir : l’ombre, où la plaque cache toute la lampe.</translation>
+        <translation>Noir&#xa0;: l’ombre, où la plaque cache toute la lampe.</translation>
     </message>
     <message>
         <source>Grey: the penumbra, where a point of the screen sees part of the lamp; the lighter the grey, the more of the lamp it sees.</source>
-        <translation>Gris : la pénombre, où un point de l’écran voit une partie de la lampe ; plus le gris est clair, plus il voit de la lampe.</translation>
+        <translation>Gris&#xa0;: la pénombre, où un point de l’écran voit une partie de la lampe&#xa0;; plus le gris est clair, plus il voit de la lampe.</translation>
     </message>
     <message>
         <source>Red lines: the four limiting rays, from the ends of the lamp past the edges of the plate; they bound the umbra and the penumbras.</source>
-        <translation>Lignes rouges : les quatre rayons limites, des extrémités de la lampe le long des bords de la plaque ; ils bornent l’ombre et les pénombres.</translation>
+        <translation>Lignes rouges&#xa0;: les quatre rayons limites, des extrémités de la lampe le long des bords de la plaque&#xa0;; ils bornent l’ombre et les pénombres.</translation>
     </message>
     <message>
         <source>Blue: the plate. White: the lamp.</source>
-        <translation>Bleu : la plaque. Blanc : la lampe.</translation>
+        <translation>Bleu&#xa0;: la plaque. Blanc&#xa0;: la lampe.</translation>
     </message>
     <message>
         <source>With the red, green and blue lamps, a point that sees only some of them takes their colours mixed: red and green give yellow, red and blue magenta, green and blue cyan, all three white.</source>
-        <translation>Avec les lampes rouge, verte et bleue, un point qui n’en voit que certaines prend leurs couleurs mêlées : rouge et vert donnent du jaune, rouge et bleu du magenta, vert et bleu du cyan, les trois du blanc.</translation>
+        <translation>Avec les lampes rouge, verte et bleue, un point qui n’en voit que certaines prend leurs couleurs mêlées&#xa0;: rouge et vert donnent du jaune, rouge et bleu du magenta, vert et bleu du cyan, les trois du blanc.</translation>
     </message>
     <message>
         <source>Pointing and looking back</source>
@@ -511,11 +516,11 @@
     </message>
     <message>
         <source>Point at the shadow with the mouse: a tooltip says how much of the lamp that point of the screen sees.</source>
-        <translation>Pointez l’ombre avec la souris : une infobulle dit quelle part de la lampe ce point de l’écran voit.</translation>
+        <translation>Pointez l’ombre avec la souris&#xa0;: une infobulle dit quelle part de la lampe ce point de l’écran voit.</translation>
     </message>
     <message>
         <source>Hold the left mouse button, or on a touch screen keep a finger pressed for a moment, to look back from the screen at the lamp: a small picture shows the lamp as that point sees it, and follows as you move along the screen.</source>
-        <translation>Maintenez le bouton gauche de la souris enfoncé, ou sur un écran tactile gardez un doigt appuyé un instant, pour regarder la lampe depuis l’écran : une petite image montre la lampe telle que ce point la voit, et suit quand vous vous déplacez le long de l’écran.</translation>
+        <translation>Maintenez le bouton gauche de la souris enfoncé, ou sur un écran tactile gardez un doigt appuyé un instant, pour regarder la lampe depuis l’écran&#xa0;: une petite image montre la lampe telle que ce point la voit, et suit quand vous vous déplacez le long de l’écran.</translation>
     </message>
     <message>
         <source>Drag the bars, or click their arrows, to change the distances and the lamp&apos;s size.</source>
