@@ -372,6 +372,11 @@ void TFormMain::Reset() {
     SetPredicting(false);
     shown.Reset();
     ApplyPreset(ScenePresets().front());
+    // The view the window opens in at the drawing area's size now.
+    const QSize size = PaintBox1->DiagramSize();
+    if (!size.isEmpty() && OpensInFitView(size.width(), size.height())) {
+        shown.SetFit(true);
+    }
     ShownChanged();
 }
 

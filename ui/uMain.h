@@ -82,7 +82,8 @@ public:
     void SetLamp(LampKind kind);
     // A preset sets the bars and the lamp; the view stays as it is.
     void ApplyPreset(const ScenePreset& preset);
-    // R: every value and the view back to the start, as the window opens.
+    // R: every value and the view back to the start, as the window opens at the drawing area's
+    // size now (the fit view where the designed one does not fit).
     void Reset();
     // The classroom layout (C): a toolbar of the view's commands above the drawing area and the
     // bars' names and values below the panel, with the window grown by their height so that the

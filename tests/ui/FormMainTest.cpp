@@ -413,6 +413,21 @@ TEST_F(FormMainTest, PresetsBySubmenuAndResetByKey) {
         EXPECT_FALSE(form->PredictAction->isChecked());
         EXPECT_EQ(Shown(), start);
     }
+
+    // Where the designed view does not fit the drawing area, the start is the fit view with its
+    // labels, as the window opens there.
+    form->resize(600, 500);
+    QApplication::processEvents();
+    form->SetProfile(true);
+    form->ScrollBarDl->setValue(60);
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_R);
+    QApplication::processEvents();
+    const QSize small = form->PaintBox1->DiagramSize();
+    ASSERT_TRUE(OpensInFitView(small.width(), small.height()));
+    ShownPicture opened(small.width(), small.height(), SceneInputs());
+    opened.SetFit(true);
+    EXPECT_EQ(form->Picture(), opened);
+    EXPECT_TRUE(form->Labels());
 }
 
 TEST_F(FormMainTest, OpensAtItsDesignedPlaceWhereThatFits) {
