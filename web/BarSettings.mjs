@@ -5,9 +5,12 @@
 import { sceneInputs } from './SceneInputTable.mjs';
 
 const bars = {
-    ds: { id: 'ScrollBarDs', nameText: 'dsName', descriptionText: 'dsDescription' },
-    dl: { id: 'ScrollBarDl', nameText: 'dlName', descriptionText: 'dlDescription' },
-    w2l: { id: 'ScrollBarW2l', nameText: 'w2lName', descriptionText: 'w2lDescription' },
+    ds: { id: 'ScrollBarDs', nameText: 'dsName', descriptionText: 'dsDescription',
+        captionText: 'dsCaption' },
+    dl: { id: 'ScrollBarDl', nameText: 'dlName', descriptionText: 'dlDescription',
+        captionText: 'dlCaption' },
+    w2l: { id: 'ScrollBarW2l', nameText: 'w2lName', descriptionText: 'w2lDescription',
+        captionText: 'w2lCaption' },
 };
 
 export const barSettings = sceneInputs.map((input) => ({

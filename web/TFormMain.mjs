@@ -58,6 +58,7 @@ export class TFormMain {
             description: texts.text(settings.descriptionText, settings.min, settings.max),
             toolTip: (value) => texts.text('barToolTip', texts.text(settings.nameText), value),
             valueText: (value) => texts.count('barValue', value),
+            caption: (value) => texts.text('barCaption', texts.text(settings.captionText), value),
         }, () => {
             this.scrollBarDsChange();
             this.#writeAddress();

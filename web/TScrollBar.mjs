@@ -26,10 +26,11 @@ export class TScrollBar {
     #track;
     #thumb;
     #increase;
+    #caption;
 
     // `settings` as in BarSettings.mjs; the bar is built inside the element of its id. `labels`
     // holds what people read and hear: its name and description, and functions that give the
-    // tooltip and the spoken value for a position.
+    // tooltip, the spoken value and the caption shown in the bar for a position.
     constructor(settings, labels, onChange) {
         this.settings = settings;
         this.element = document.getElementById(settings.id);
@@ -86,6 +87,21 @@ export class TScrollBar {
             }
             style.transform = 'translateX(' + offset + ')';
         }
+        this.#placeCaption();
+    }
+
+    // The caption lies in the longer part of the track that the thumb leaves free, so that
+    // neither covers the other; the style rules place it there by the two lengths.
+    #placeCaption() {
+        const gap = 4;
+        const thumbStart = this.#thumbOffset();
+        const thumbEnd = thumbStart + this.#thumbLength();
+        const after = this.#trackLength - thumbEnd;
+        const [start, length] = thumbStart >= after ? [0, thumbStart - gap]
+            : [thumbEnd + gap, after - gap];
+        const style = this.#caption.style;
+        style.setProperty('--caption-start', start + 'px');
+        style.setProperty('--caption-length', Math.max(length, 0) + 'px');
     }
 
     #buildParts() {
@@ -105,7 +121,10 @@ export class TScrollBar {
         this.#thumb = part('thumb');
         this.#track.append(this.#thumb);
         this.#increase = part('arrow increase');
-        element.append(description, this.#decrease, this.#track, this.#increase);
+        // Seen, not heard: the bar's value text says the same.
+        this.#caption = part('caption');
+        this.#caption.setAttribute('aria-hidden', 'true');
+        element.append(description, this.#decrease, this.#track, this.#increase, this.#caption);
         element.setAttribute('role', 'scrollbar');
         element.setAttribute('aria-orientation', settings.vertical ? 'vertical' : 'horizontal');
         element.setAttribute('aria-label', this.#labels.name);
@@ -120,6 +139,7 @@ export class TScrollBar {
         this.element.setAttribute('aria-valuenow', String(this.#position));
         this.element.setAttribute('aria-valuetext', this.#labels.valueText(this.#position));
         this.element.title = this.#labels.toolTip(this.#position);
+        this.#caption.textContent = this.#labels.caption(this.#position);
         this.layOutThumb();
     }
 

@@ -16,14 +16,14 @@ test('opened from disk, the page shows the window at its start', async () => {
         /^data:image\/png;base64,/);
     assert.equal(await focusedId(page), 'ScrollBarDs');
     // Each bar 50 pixels thick, the drawing area the rest: 725 by 618 in the designed window. The
-    // bottom bar leaves the first 200 pixels under the drawing area to the view's switches, the
-    // kind of lamp, Reset and the presets, and the help.
+    // bottom bar leaves the first 300 pixels under the drawing area to the view's switches, the
+    // kind of lamp, Reset and the presets, and the help, 60 pixels each with its key.
     const sizes = await page.evaluate(() => ['ScrollBarDs', 'ScrollBarDl', 'ScrollBarW2l',
         'PaintBox1'].map((id) => {
         const r = document.getElementById(id).getBoundingClientRect();
         return [r.x, r.y, r.width, r.height];
     }));
-    assert.deepEqual(sizes, [[0, 0, 50, 618], [775, 0, 50, 618], [250, 618, 525, 50],
+    assert.deepEqual(sizes, [[0, 0, 50, 618], [775, 0, 50, 618], [300, 618, 475, 50],
         [50, 0, 725, 618]]);
     const focusRing = await page.$eval('#ScrollBarDs', (bar) => getComputedStyle(bar).outlineStyle);
     assert.notEqual(focusRing, 'none');
@@ -711,15 +711,16 @@ test('G and the Graph button show the brightness profile under the designed view
     }
     {
         // A phone is narrower than any designed view that shows the shadow at the start values:
-        // it shows one 505 pixels wide, shrunk, at the bottom of the area, the readout above it,
-        // and the tooltip explains the picture's own columns.
+        // it shows one 505 pixels wide, shrunk, at the bottom of the area (541 high, over the
+        // buttons' row and the lamp bar), the readout above it, and the tooltip explains the
+        // picture's own columns.
         const phone = await openPage('#ds=250&dl=100&w2l=60&profile=1', { width: 375, height: 667 });
         const { canvas, readout, area } = await phone.evaluate(() => {
             const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
             return { canvas: box('Diagram'), readout: box('Readout'), area: box('PaintBox1') };
         });
         await expectPicture(phone, [250, 100, 60], 'on a phone', { Profile: true },
-            { width: 505, height: 617 });
+            { width: 505, height: 541 });
         assert.equal(canvas.bottom, area.bottom);
         assert.ok(readout.bottom <= canvas.top, `the readout ends at ${readout.bottom}`);
         // The left penumbra runs from column 115 to 290; row 90 lies over the band there.
