@@ -497,6 +497,60 @@ void PaintEclipse(Canvas& canvas, const EclipseInputs& inputs, const EclipseText
     }
 }
 
+std::optional<SunSight> EclipseSeenAt(int Width, int Height, const EclipseInputs& inputs, int x,
+                                      int y) {
+    if (Width <= 0 || Height <= 0) {
+        return std::nullopt;
+    }
+    const Figure f = FigureOf(Width, Height, inputs);
+    const EclipseLayout& l = f.Layout;
+    const int top = std::max(0, Round(l.AxisY - l.EarthRadius) + 1);
+    const int bottom = std::min(l.TextTop, Round(l.AxisY + l.EarthRadius));
+    if (y < top || y >= bottom) {
+        return std::nullopt;
+    }
+    // The band's thickness and a little slack either side, for the rim and an unsteady hand.
+    constexpr int Slack = 3;
+    const double dy = y - l.AxisY;
+    const double surfaceX = f.SurfaceX(dy);
+    const int column = Round(surfaceX) + 1;
+    if (x < column - Slack || x > column + std::max(4, Round(l.EarthRadius / 30)) + Slack) {
+        return std::nullopt;
+    }
+    const SunSight drawn = SunSeenFrom(f.Bodies, surfaceX - l.MoonX, dy);
+    // Where the drawn cones' edges meet the surface, and the true ones the Earth.
+    const double drawnUmbra = std::abs(SurfacePoint(f, UmbraEdge(f, 1)).Y - l.AxisY);
+    const double drawnPenumbra = std::abs(SurfacePoint(f, PenumbraEdge(f, 1)).Y - l.AxisY);
+    const EclipseGeometry truth = ComputeEclipse(inputs);
+    const double trueUmbra = std::abs(truth.UmbraRadiusKm);
+    const double truePenumbra = truth.PenumbraRadiusKm;
+    const double away = std::abs(dy);
+    double trueOffset = 0;
+    if (away <= drawnUmbra) {
+        trueOffset = drawnUmbra > 0 ? away / drawnUmbra * trueUmbra : 0;
+    } else if (drawnPenumbra > drawnUmbra) {
+        trueOffset = trueUmbra + (away - drawnUmbra) / (drawnPenumbra - drawnUmbra) *
+                                     (truePenumbra - trueUmbra);
+    } else {
+        trueOffset = truePenumbra;
+    }
+    SunSight seen = SunSeenFrom(truth, trueOffset);
+    // At a drawn edge the rounding may put the true point just across it; the band decides.
+    seen.Seen = drawn.Seen;
+    switch (drawn.Seen) {
+    case SunSight::Eclipse::None:
+        seen.CoveredPart = 0;
+        break;
+    case SunSight::Eclipse::Total:
+        seen.CoveredPart = 1;
+        break;
+    default:
+        seen.CoveredPart = std::clamp(seen.CoveredPart, 0.0, 1.0);
+        break;
+    }
+    return seen;
+}
+
 TBitmap DrawEclipse(int Width, int Height, const EclipseInputs& inputs, const EclipseTexts& texts) {
     TBitmap bitmap = TBitmap::Uninitialized(Width, Height);
     TCanvas canvas(bitmap);

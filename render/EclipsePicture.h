@@ -3,8 +3,10 @@
 #include "Canvas.h"
 #include "DiagramLabels.h"
 #include "EclipseInputs.h"
+#include "SunSeen.h"
 #include "TBitmap.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,13 @@ std::vector<EclipseInset> PlaceEclipseInsets(int Width, int Height, const Eclips
 // that under the thin ring of an annular eclipse the surface is dark and not black. The Earth's
 // own colour for none covered, black for all, and for a part neither.
 TColor EclipseShade(double coveredPart);
+
+// What the point of the Earth's surface drawn at pixel (x, y) of the picture sees, for a pixel of
+// the surface's band or within a few pixels of it; nothing elsewhere. The kind is the band's
+// there; the part covered is the true one, at the true point that lies between the true cones'
+// edges as the pixel lies between the drawn ones, so the numbers stay true on the schematic.
+std::optional<SunSight> EclipseSeenAt(int Width, int Height, const EclipseInputs& inputs, int x,
+                                      int y);
 
 // The picture over the whole canvas, schematic and labelled: a white ground; the Earth; the
 // penumbra's cone light grey, the umbra's dark and beyond its apex the antumbra's mid grey, each

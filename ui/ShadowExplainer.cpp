@@ -1,5 +1,6 @@
 #include "ShadowExplainer.h"
 
+#include "EclipseView.h"
 #include "Explanation.h"
 #include "LampInset.h"
 #include "ScreenPointMarker.h"
@@ -101,7 +102,16 @@ void ShadowExplainer::ShownChanged() {
     }
 }
 
+bool ShadowExplainer::ShowsEclipse() const {
+    return eclipse != nullptr && eclipse->On();
+}
+
 QString ShadowExplainer::ToolTipAt(QPoint position) const {
+    if (ShowsEclipse()) {
+        const ShownPicture& shown = readShown();
+        return InLines(
+            eclipse->ToolTip(diagram->DiagramPoint(position), shown.Width(), shown.Height()));
+    }
     return InLines(ShadowExplanation::ToolTip(diagram->DiagramPoint(position), readShown()));
 }
 
@@ -114,13 +124,16 @@ QString ShadowExplainer::InLines(const QString& text) const {
 void ShadowExplainer::UpdateDescription() {
     const ShownPicture& shown = readShown();
     QString description = ShadowExplanation::Lines(Description(shown));
+    if (ShowsEclipse()) {
+        description = eclipse->Description();
+    }
     // The keys are said where they work, once the drawing area has the focus.
-    if (!shown.Predicting() && diagram->hasFocus()) {
+    if (!shown.Predicting() && !ShowsEclipse() && diagram->hasFocus()) {
         description += QLatin1Char('\n') + KeysHint();
     }
     // What the keyboard's point sees comes first, so that each step is heard at once.
     const std::optional<LookBack> lookBack = shown.LookingBack();
-    if (lookBack && lookBack->By == LookBackBy::Keyboard) {
+    if (lookBack && lookBack->By == LookBackBy::Keyboard && !ShowsEclipse()) {
         QStringList said;
         for (const Sentence& sentence : LookBackSaid(shown)) {
             said.append(ShadowExplanation::Say(sentence) + QLatin1Char('.'));
@@ -202,7 +215,7 @@ void ShadowExplainer::ReleasePointer() {
 
 bool ShadowExplainer::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
     ShownPicture& shown = readShown();
-    if (shown.Predicting() || pointerAt ||
+    if (shown.Predicting() || pointerAt || ShowsEclipse() ||
         (modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
         return false;
     }
@@ -267,6 +280,16 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         toolTipAt = help->pos();
         QString text = ToolTipAt(help->pos());
+        if (ShowsEclipse()) {
+            // Away from the Earth's surface the picture's own sentences say it all.
+            if (text.isEmpty()) {
+                QToolTip::hideText();
+                toolTipAt.reset();
+            } else {
+                QToolTip::showText(help->globalPos(), text, diagram);
+            }
+            return true;
+        }
         // The first time the pointer rests on the picture, a hint says what it can do there;
         // after that the picture only answers.
         if (!hinted) {
@@ -278,7 +301,7 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
+        if (mouse->button() == Qt::LeftButton && !ShowsEclipse()) {
             QToolTip::hideText();
             toolTipAt.reset();
             ShownPicture& shown = readShown();

@@ -13,6 +13,7 @@ class QWidget;
 
 namespace dimmerlin {
 
+class EclipseView;
 class LampInset;
 class ScreenPointMarker;
 class TPaintBox;
@@ -49,6 +50,10 @@ public:
 
     // The scene, the view or predict mode changed.
     void ShownChanged();
+    // While `view` is on, the drawing area shows the eclipse: the tooltip says what the point
+    // of the Earth under the pointer sees, the description gives the eclipse's numbers, and
+    // there is no look back at a lamp.
+    void ExplainEclipse(const EclipseView* view) { eclipse = view; }
 
     const LampInset* Inset() const { return inset; }
     const ScreenPointMarker* Marker() const { return marker; }
@@ -85,6 +90,9 @@ private:
     std::optional<QPointF> pointerAt; // the held pointer, in the area's logical pixels
     std::optional<QPoint> toolTipAt;  // where the shown tooltip was asked for, likewise
     bool hinted = false;
+    const EclipseView* eclipse = nullptr;
+
+    bool ShowsEclipse() const;
 };
 
 } // namespace dimmerlin

@@ -166,6 +166,27 @@ QString ShadowExplanation::Say(const Sentence& sentence) {
         "shadow's four edges fall on the screen line.");
 }
 
+QString ShadowExplanation::Say(const EclipseSentence& sentence) {
+    QLocale locale;
+    const QString part = locale.toString(static_cast<double>(sentence.CoveredTenths) / 10, 'f', 1);
+    switch (sentence.Id) {
+    case EclipseSentenceId::Total:
+        //: The eclipse view's tooltip over the Earth, where the umbra falls.
+        return tr("Total eclipse here: the Moon hides the whole Sun");
+    case EclipseSentenceId::Annular:
+        //: The eclipse view's tooltip over the Earth, where the antumbra falls.
+        return tr("Annular eclipse here: a ring of the Sun is seen, the Moon covers %1 % of it")
+            .arg(part);
+    case EclipseSentenceId::Partial:
+        //: The eclipse view's tooltip over the Earth, in the penumbra.
+        return tr("Partial eclipse here: the Moon covers %1 % of the Sun").arg(part);
+    case EclipseSentenceId::None:
+        break;
+    }
+    //: The eclipse view's tooltip over the Earth, outside the Moon's shadow.
+    return tr("No eclipse here: the whole Sun is seen");
+}
+
 QString ShadowExplanation::Lines(const std::vector<Sentence>& sentences) {
     QStringList lines;
     for (const Sentence& sentence : sentences) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EclipseExplanation.h"
 #include "Explanation.h"
 #include "LampView.h"
 #include "ShadowMeasures.h"
@@ -22,6 +23,9 @@ public:
     // One sentence with its numbers: "Penumbra: this point sees 37 % of the lamp"; the
     // formula's widths with two decimals in the language's own notation.
     static QString Say(const Sentence& sentence);
+    // What a point of the Earth sees of the Sun: "Partial eclipse here: the Moon covers 37.5 % of
+    // the Sun", the part with one decimal in the language's notation.
+    static QString Say(const EclipseSentence& sentence);
     // Sentences, one a line.
     static QString Lines(const std::vector<Sentence>& sentences);
 

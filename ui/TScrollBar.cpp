@@ -6,27 +6,34 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
 namespace dimmerlin {
 
 TScrollBar::TScrollBar(const ScrollBarSettings& settings, QWidget* parent)
-    : QScrollBar(settings.Kind, parent), name(tr(settings.Name)),
-      largeChange(settings.LargeChange) {
-    setAccessibleName(name);
-    // The range is the model's, so that no text types it again.
-    setAccessibleDescription(tr(settings.Description).arg(settings.Min).arg(settings.Max));
+    : QScrollBar(settings.Kind, parent) {
     setFocusPolicy(Qt::StrongFocus);
     // Our own painting fills every pixel of the bar, so the window need not clear it first.
     setStyle(ScrollBarStyle::Shared());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    Apply(settings);
+    connect(this, &QAbstractSlider::actionTriggered, this, &TScrollBar::CorrectPageStep);
+    connect(this, &QAbstractSlider::valueChanged, this, &TScrollBar::UpdateToolTip);
+}
+
+void TScrollBar::Apply(const ScrollBarSettings& settings) {
+    const QSignalBlocker quiet(this);
+    name = tr(settings.Name);
+    largeChange = settings.LargeChange;
+    setAccessibleName(name);
+    // The range is the model's, so that no text types it again.
+    setAccessibleDescription(tr(settings.Description).arg(settings.Min).arg(settings.Max));
     setRange(settings.Min, settings.Max);
     setPageStep(settings.PageSize);
     setValue(settings.Position);
     setSingleStep(settings.SmallChange);
-    connect(this, &QAbstractSlider::actionTriggered, this, &TScrollBar::CorrectPageStep);
-    connect(this, &QAbstractSlider::valueChanged, this, &TScrollBar::UpdateToolTip);
     UpdateToolTip();
 }
 

@@ -34,6 +34,10 @@ class TScrollBar : public QScrollBar {
 public:
     TScrollBar(const ScrollBarSettings& settings, QWidget* parent);
 
+    // Gives the bar other settings, name and description included, without a signal of the
+    // change of position: for a view in which the bars carry other quantities.
+    void Apply(const ScrollBarSettings& settings);
+
     int Position() const { return value(); }
     int LargeChange() const { return largeChange; }
 

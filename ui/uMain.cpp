@@ -5,17 +5,20 @@
 #include "ClassroomLayout.h"
 #include "DesignedWindow.h"
 #include "DrawShadowDiagram.h"
+#include "EclipsePicture.h"
 #include "FailureReporter.h"
 #include "FocusFrame.h"
 #include "FormLayout.h"
 #include "HelpDialog.h"
 #include "PictureCopy.h"
 #include "PictureSaver.h"
+#include "PictureTexts.h"
 #include "SceneBars.h"
 #include "ScenePresets.h"
 #include "ScreenPlacement.h"
 #include "ShadowExplainer.h"
 #include "ShadowPredictor.h"
+#include "TCanvas.h"
 #include "TPaintBox.h"
 #include "TPanel.h"
 #include "TScrollBar.h"
@@ -65,6 +68,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     Panel1 = new TPanel(QStringLiteral("Panel1"), client);
     ScrollBarW2l = new TScrollBar(SceneBarSettings(SceneInput::W2l), Panel1);
     setWidget(client);
+    eclipseView.emplace(ScrollBarDs, ScrollBarDl, ScrollBarW2l);
 
     failures = new FailureReporter(ApplicationTitle(QCoreApplication::applicationFilePath()), this);
     // The failed paint left the drawing area blank while the bars moved on; once the box is
@@ -85,6 +89,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     // The tooltip, the look back at the lamp and the screen readers' description follow the
     // bars; none of them changes a pixel of the diagram.
     explainer = new ShadowExplainer(PaintBox1, readShown, this);
+    explainer->ExplainEclipse(&*eclipseView);
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
         connect(bar, &QAbstractSlider::valueChanged, explainer, &ShadowExplainer::ShownChanged);
     }
@@ -127,6 +132,12 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
         [this] {
             // The dialog is modal: nothing moves the marks while it is open.
             const ShownPicture& now = Shown();
+            if (Eclipse()) {
+                return ShownDiagram{now.Width(), now.Height(),
+                                    [inputs = eclipseView->Inputs()](Canvas& canvas) {
+                                        PaintEclipse(canvas, inputs, PictureEclipseTexts());
+                                    }};
+            }
             return ShownDiagram{now.Width(), now.Height(), [this, now](Canvas& canvas) {
                                     PaintWindowPicture(canvas, now, *predictor);
                                 }};
@@ -226,8 +237,15 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     classroom->ShowValues(ScrollBarDs->Position(), ScrollBarDl->Position(),
                           ScrollBarW2l->Position());
 
-    for (QAction* action : {FitAction, LabelsAction, ProfileAction, PredictAction, CopyAction,
-                            SaveAction, NextLampAction, ResetAction, ClassroomAction, HelpAction}) {
+    // The Sun, the Moon and the Earth, on the bars that carry the classroom's distances.
+    EclipseAction = new QAction(tr("Show an eclipse: Sun, Moon and Earth"), this);
+    EclipseAction->setCheckable(true);
+    EclipseAction->setShortcut(QKeySequence(Qt::Key_E));
+    connect(EclipseAction, &QAction::toggled, this, &TFormMain::SetEclipse);
+
+    for (QAction* action :
+         {FitAction, LabelsAction, ProfileAction, PredictAction, CopyAction, SaveAction,
+          NextLampAction, ResetAction, ClassroomAction, HelpAction, EclipseAction}) {
         action->setShortcutVisibleInContextMenu(true);
     }
     PaintBox1->addAction(FitAction);
@@ -239,6 +257,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     PaintBox1->addAction(PresetsMenu->menuAction());
     PaintBox1->addAction(ResetAction);
     PaintBox1->addAction(ClassroomAction);
+    PaintBox1->addAction(EclipseAction);
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     PaintBox1->addAction(separator);
@@ -321,6 +340,11 @@ void TFormMain::ScrollBarDsChange(QObject*) {
     try {
         // Painted where it is shown: no copy of the picture is made for the screen.
         PaintBox1->Paint([this](TBitmap& bitmap) {
+            if (Eclipse()) {
+                TCanvas canvas(bitmap);
+                eclipseView->Paint(canvas);
+                return;
+            }
             DrawWindowPictureInto(bitmap, Shown(), *predictor, painter);
         });
     } catch (const std::exception& failure) {
@@ -329,6 +353,10 @@ void TFormMain::ScrollBarDsChange(QObject*) {
 }
 
 SceneInputs TFormMain::ShownScene() const {
+    // The classroom's bars carry the distances meanwhile; its scene waits unchanged.
+    if (Eclipse()) {
+        return eclipseView->Classroom().WithLamp(lamp);
+    }
     return SceneInputs(ScrollBarDs->Position(), ScrollBarDl->Position(), ScrollBarW2l->Position())
         .WithLamp(lamp);
 }
@@ -369,6 +397,7 @@ void TFormMain::ApplyPreset(const ScenePreset& preset) {
 }
 
 void TFormMain::Reset() {
+    SetEclipse(false);
     SetPredicting(false);
     shown.Reset();
     ApplyPreset(ScenePresets().front());
@@ -376,6 +405,25 @@ void TFormMain::Reset() {
     const QSize size = PaintBox1->DiagramSize();
     if (!size.isEmpty() && OpensInFitView(size.width(), size.height())) {
         shown.SetFit(true);
+    }
+    ShownChanged();
+}
+
+void TFormMain::SetEclipse(bool on) {
+    if (on == Eclipse()) {
+        return;
+    }
+    if (on) {
+        predictor->SetActive(false);
+        shown.EndLookBack();
+        eclipseView->Enter(ShownScene());
+    } else {
+        eclipseView->Leave();
+    }
+    // The classroom's switches change nothing of the eclipse's picture, so they rest.
+    for (QAction* action : {FitAction, LabelsAction, ProfileAction, PredictAction,
+                            LampMenu->menuAction(), NextLampAction, PresetsMenu->menuAction()}) {
+        action->setEnabled(!on);
     }
     ShownChanged();
 }
@@ -425,15 +473,16 @@ void TFormMain::ShownChanged() {
     const std::pair<QAction*, bool> switches[] = {{FitAction, now.Fit()},
                                                   {LabelsAction, now.Labels()},
                                                   {ProfileAction, now.Profile()},
-                                                  {PredictAction, now.Predicting()}};
+                                                  {PredictAction, now.Predicting()},
+                                                  {EclipseAction, Eclipse()}};
     for (const auto& [action, on] : switches) {
         // Following the shown picture is no new choice of the user's.
         const QSignalBlocker quiet(action);
         action->setChecked(on);
     }
     const bool checked = now.Predict() == PredictMode::Checked;
-    CheckAction->setEnabled(
-        checked || (now.Predict() == PredictMode::Marking && predictor->Marks().Complete()));
+    CheckAction->setEnabled(!Eclipse() && (checked || (now.Predict() == PredictMode::Marking &&
+                                                       predictor->Marks().Complete())));
     CheckAction->setText(checked ? tr("Again: a new prediction") : tr("Check the prediction"));
     explainer->ShownChanged();
     PaintBox1->update();
@@ -444,6 +493,13 @@ HelpDialog* TFormMain::Help() const {
 }
 
 TBitmap TFormMain::PaintDiagram() const {
+    if (Eclipse()) {
+        const ShownPicture& now = Shown();
+        TBitmap bitmap = TBitmap::Uninitialized(now.Width(), now.Height());
+        TCanvas canvas(bitmap);
+        eclipseView->Paint(canvas);
+        return bitmap;
+    }
     return DrawWindowPicture(Shown(), *predictor, painter);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "EclipseView.h"
 #include "ShownPicture.h"
 #include "TBitmap.h"
 #include "WindowPicture.h"
 
 #include <QPointer>
 #include <QScrollArea>
+
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -37,7 +40,9 @@ class UnitsSetting;
 // picture; G shows the brightness along the screen as a graph; P hides the shadow for a
 // prediction of its edges; K steps through the kinds of lamp, which the context menu's Lamp
 // submenu also chooses; the Presets submenu sets the bars and the lamp for a lesson's set-up,
-// and R resets every value and the view to the start. The graph and predict mode show the
+// and R resets every value and the view to the start. E switches the drawing area to the eclipse
+// view and back (EclipseView), in which the two distance bars carry the Earth-Moon and Earth-Sun
+// distances and the switches of the classroom's picture rest. The graph and predict mode show the
 // designed view; turning them off brings back the fit view they ended. The drawing area's context
 // menu holds these actions. Tab brings the keys to the drawing area, after the bars, where Enter
 // looks back at the lamp (ShadowExplainer). F1 or ? opens the help (HelpDialog).
@@ -92,6 +97,11 @@ public:
     bool Classroom() const;
     void SetClassroom(bool on);
     const ClassroomLayout* ClassroomParts() const { return classroom; }
+    // The eclipse view (E): the Sun, the Moon and the Earth; off at start. Turning it on ends
+    // predict mode; turning it off gives the classroom its bars and picture back unchanged.
+    bool Eclipse() const { return eclipseView && eclipseView->On(); }
+    void SetEclipse(bool on);
+    const EclipseView& EclipseShown() const { return *eclipseView; }
 
     // The drawing area's context menu, in this order; other parts of the program may add theirs.
     QAction* FitAction = nullptr;
@@ -104,6 +114,7 @@ public:
     QMenu* PresetsMenu = nullptr; // one action for each preset of the classroom's scene
     QAction* ResetAction = nullptr;
     QAction* ClassroomAction = nullptr;
+    QAction* EclipseAction = nullptr;
     QAction* CopyAction = nullptr;
     QAction* SaveAction = nullptr;
     // The plate's real width, for measures in centimetres; its action follows Save.
@@ -145,6 +156,7 @@ private:
     ShadowExplainer* explainer = nullptr;
     ShadowPredictor* predictor = nullptr;
     FocusFrame* focusFrame = nullptr;
+    std::optional<EclipseView> eclipseView;
     bool startViewChosen = false;
     ClassroomLayout* classroom = nullptr;
     QPointer<HelpDialog> help;

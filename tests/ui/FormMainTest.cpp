@@ -167,7 +167,7 @@ TEST_F(FormMainTest, FitViewAndLabelsByKeyAndContextMenu) {
     EXPECT_EQ(Shown(), Expected(150, 150, 50));
 
     const QList<QAction*> menu = form->PaintBox1->actions();
-    ASSERT_EQ(menu.size(), 15);
+    ASSERT_EQ(menu.size(), 16);
     EXPECT_EQ(menu[0], form->FitAction);
     EXPECT_EQ(menu[1], form->LabelsAction);
     EXPECT_EQ(menu[2], form->ProfileAction);
@@ -177,12 +177,13 @@ TEST_F(FormMainTest, FitViewAndLabelsByKeyAndContextMenu) {
     EXPECT_EQ(menu[6], form->PresetsMenu->menuAction());
     EXPECT_EQ(menu[7], form->ResetAction);
     EXPECT_EQ(menu[8], form->ClassroomAction);
-    EXPECT_TRUE(menu[9]->isSeparator());
-    EXPECT_EQ(menu[10], form->CopyAction);
-    EXPECT_EQ(menu[11], form->SaveAction);
-    EXPECT_EQ(menu[12], form->Units->Action());
-    EXPECT_TRUE(menu[13]->isSeparator());
-    EXPECT_EQ(menu[14], form->HelpAction);
+    EXPECT_EQ(menu[9], form->EclipseAction);
+    EXPECT_TRUE(menu[10]->isSeparator());
+    EXPECT_EQ(menu[11], form->CopyAction);
+    EXPECT_EQ(menu[12], form->SaveAction);
+    EXPECT_EQ(menu[13], form->Units->Action());
+    EXPECT_TRUE(menu[14]->isSeparator());
+    EXPECT_EQ(menu[15], form->HelpAction);
     EXPECT_EQ(form->PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_EQ(form->FitAction->shortcut(), QKeySequence(Qt::Key_F));
     EXPECT_EQ(form->LabelsAction->shortcut(), QKeySequence(Qt::Key_L));

@@ -357,6 +357,26 @@
         <source>Scale: the plate is %1 cm wide, 50 pixels</source>
         <translation>Maßstab: Die Platte ist %1&#xa0;cm breit, 50 Pixel</translation>
     </message>
+    <message>
+        <source>Total eclipse here: the Moon hides the whole Sun</source>
+        <extracomment>The eclipse view&apos;s tooltip over the Earth, where the umbra falls.</extracomment>
+        <translation>Totale Sonnenfinsternis hier: Der Mond verdeckt die ganze Sonne</translation>
+    </message>
+    <message>
+        <source>Annular eclipse here: a ring of the Sun is seen, the Moon covers %1 % of it</source>
+        <extracomment>The eclipse view&apos;s tooltip over the Earth, where the antumbra falls.</extracomment>
+        <translation>Ringförmige Sonnenfinsternis hier: Ein Ring der Sonne bleibt sichtbar, der Mond verdeckt %1&#xa0;% von ihr</translation>
+    </message>
+    <message>
+        <source>Partial eclipse here: the Moon covers %1 % of the Sun</source>
+        <extracomment>The eclipse view&apos;s tooltip over the Earth, in the penumbra.</extracomment>
+        <translation>Partielle Sonnenfinsternis hier: Der Mond verdeckt %1&#xa0;% der Sonne</translation>
+    </message>
+    <message>
+        <source>No eclipse here: the whole Sun is seen</source>
+        <extracomment>The eclipse view&apos;s tooltip over the Earth, outside the Moon&apos;s shadow.</extracomment>
+        <translation>Keine Sonnenfinsternis hier: Die ganze Sonne ist zu sehen</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::BarCaption</name>
@@ -844,6 +864,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Show an eclipse: Sun, Moon and Earth</source>
+        <translation>Eine Sonnenfinsternis zeigen: Sonne, Mond und Erde</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TScrollBar</name>
@@ -875,6 +899,22 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Half-width of the lamp, %1 to %2; %1 is a point lamp</source>
         <translation>Halbe Breite der Lampe, %1 bis %2; %1 ist eine punktförmige Lichtquelle</translation>
+    </message>
+    <message>
+        <source>Earth to Moon distance</source>
+        <translation>Abstand zwischen Erde und Mond</translation>
+    </message>
+    <message>
+        <source>Earth to Sun distance</source>
+        <translation>Abstand zwischen Erde und Sonne</translation>
+    </message>
+    <message>
+        <source>Distance from the Earth&apos;s centre to the Moon&apos;s, %1 to %2 km</source>
+        <translation>Abstand vom Mittelpunkt der Erde zu dem des Mondes, %1 bis %2&#xa0;km</translation>
+    </message>
+    <message>
+        <source>Distance from the Earth&apos;s centre to the Sun&apos;s, %1 to %2 km</source>
+        <translation>Abstand vom Mittelpunkt der Erde zu dem der Sonne, %1 bis %2&#xa0;km</translation>
     </message>
 </context>
 <context>

@@ -357,6 +357,26 @@
         <source>Scale: the plate is %1 cm wide, 50 pixels</source>
         <translation>Escala: la placa mide %1&#xa0;cm de ancho, 50 píxeles</translation>
     </message>
+    <message>
+        <source>Total eclipse here: the Moon hides the whole Sun</source>
+        <extracomment>The eclipse view&apos;s tooltip over the Earth, where the umbra falls.</extracomment>
+        <translation>Eclipse total aquí: la Luna oculta todo el Sol</translation>
+    </message>
+    <message>
+        <source>Annular eclipse here: a ring of the Sun is seen, the Moon covers %1 % of it</source>
+        <extracomment>The eclipse view&apos;s tooltip over the Earth, where the antumbra falls.</extracomment>
+        <translation>Eclipse anular aquí: se ve un anillo del Sol, la Luna cubre el %1&#xa0;% de él</translation>
+    </message>
+    <message>
+        <source>Partial eclipse here: the Moon covers %1 % of the Sun</source>
+        <extracomment>The eclipse view&apos;s tooltip over the Earth, in the penumbra.</extracomment>
+        <translation>Eclipse parcial aquí: la Luna cubre el %1&#xa0;% del Sol</translation>
+    </message>
+    <message>
+        <source>No eclipse here: the whole Sun is seen</source>
+        <extracomment>The eclipse view&apos;s tooltip over the Earth, outside the Moon&apos;s shadow.</extracomment>
+        <translation>Sin eclipse aquí: se ve todo el Sol</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::BarCaption</name>
@@ -844,6 +864,10 @@ Do you want to replace it?</source>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>Show an eclipse: Sun, Moon and Earth</source>
+        <translation>Mostrar un eclipse: Sol, Luna y Tierra</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TScrollBar</name>
@@ -875,6 +899,22 @@ Do you want to replace it?</source>
     <message>
         <source>Half-width of the lamp, %1 to %2; %1 is a point lamp</source>
         <translation>Semiancho de la lámpara, de %1 a %2; %1 es una fuente puntual</translation>
+    </message>
+    <message>
+        <source>Earth to Moon distance</source>
+        <translation>Distancia entre la Tierra y la Luna</translation>
+    </message>
+    <message>
+        <source>Earth to Sun distance</source>
+        <translation>Distancia entre la Tierra y el Sol</translation>
+    </message>
+    <message>
+        <source>Distance from the Earth&apos;s centre to the Moon&apos;s, %1 to %2 km</source>
+        <translation>Distancia del centro de la Tierra al de la Luna, de %1 a %2&#xa0;km</translation>
+    </message>
+    <message>
+        <source>Distance from the Earth&apos;s centre to the Sun&apos;s, %1 to %2 km</source>
+        <translation>Distancia del centro de la Tierra al del Sol, de %1 a %2&#xa0;km</translation>
     </message>
 </context>
 <context>

@@ -357,6 +357,26 @@
         <source>Scale: the plate is %1 cm wide, 50 pixels</source>
         <translation>Échelle&#xa0;: la plaque mesure %1&#xa0;cm de large, 50 pixels</translation>
     </message>
+    <message>
+        <source>Total eclipse here: the Moon hides the whole Sun</source>
+        <extracomment>The eclipse view&apos;s tooltip over the Earth, where the umbra falls.</extracomment>
+        <translation>Éclipse totale ici&#xa0;: la Lune cache tout le Soleil</translation>
+    </message>
+    <message>
+        <source>Annular eclipse here: a ring of the Sun is seen, the Moon covers %1 % of it</source>
+        <extracomment>The eclipse view&apos;s tooltip over the Earth, where the antumbra falls.</extracomment>
+        <translation>Éclipse annulaire ici&#xa0;: un anneau du Soleil reste visible, la Lune en couvre %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Partial eclipse here: the Moon covers %1 % of the Sun</source>
+        <extracomment>The eclipse view&apos;s tooltip over the Earth, in the penumbra.</extracomment>
+        <translation>Éclipse partielle ici&#xa0;: la Lune couvre %1&#xa0;% du Soleil</translation>
+    </message>
+    <message>
+        <source>No eclipse here: the whole Sun is seen</source>
+        <extracomment>The eclipse view&apos;s tooltip over the Earth, outside the Moon&apos;s shadow.</extracomment>
+        <translation>Pas d’éclipse ici&#xa0;: tout le Soleil est visible</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::BarCaption</name>
@@ -844,6 +864,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Show an eclipse: Sun, Moon and Earth</source>
+        <translation>Montrer une éclipse&#xa0;: Soleil, Lune et Terre</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TScrollBar</name>
@@ -875,6 +899,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Half-width of the lamp, %1 to %2; %1 is a point lamp</source>
         <translation>Demi-largeur de la lampe, de %1 à %2&#xa0;; %1 donne une source ponctuelle</translation>
+    </message>
+    <message>
+        <source>Earth to Moon distance</source>
+        <translation>Distance entre la Terre et la Lune</translation>
+    </message>
+    <message>
+        <source>Earth to Sun distance</source>
+        <translation>Distance entre la Terre et le Soleil</translation>
+    </message>
+    <message>
+        <source>Distance from the Earth&apos;s centre to the Moon&apos;s, %1 to %2 km</source>
+        <translation>Distance du centre de la Terre à celui de la Lune, de %1 à %2&#xa0;km</translation>
+    </message>
+    <message>
+        <source>Distance from the Earth&apos;s centre to the Sun&apos;s, %1 to %2 km</source>
+        <translation>Distance du centre de la Terre à celui du Soleil, de %1 à %2&#xa0;km</translation>
     </message>
 </context>
 <context>
