@@ -230,8 +230,11 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
                                              {ClassroomAction, classroomCaption}});
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
         connect(bar, &QAbstractSlider::valueChanged, classroom, [this] {
-            classroom->ShowValues(ScrollBarDs->Position(), ScrollBarDl->Position(),
-                                  ScrollBarW2l->Position());
+            // The eclipse's distances are no values of the classroom's scene, which waits.
+            if (!Eclipse()) {
+                classroom->ShowValues(ScrollBarDs->Position(), ScrollBarDl->Position(),
+                                      ScrollBarW2l->Position());
+            }
         });
     }
     classroom->ShowValues(ScrollBarDs->Position(), ScrollBarDl->Position(),
