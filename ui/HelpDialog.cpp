@@ -1,5 +1,7 @@
 #include "HelpDialog.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -15,7 +17,7 @@ constexpr int HelpPixelSize = 13;
 
 } // namespace
 
-HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent) {
+HelpDialog::HelpDialog(QWidget* parent, QAction* classroom) : QDialog(parent) {
     setWindowTitle(Title());
     QFont font = this->font();
     font.setPixelSize(HelpPixelSize);
@@ -30,6 +32,13 @@ HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Text);
+    if (classroom) {
+        Classroom = new QCheckBox(classroom->text(), this);
+        Classroom->setChecked(classroom->isChecked());
+        connect(Classroom, &QCheckBox::toggled, classroom, &QAction::setChecked);
+        connect(classroom, &QAction::toggled, Classroom, &QCheckBox::setChecked);
+        layout->addWidget(Classroom);
+    }
     layout->addWidget(buttons);
     // Room for the keys' table without a scroll bar on a usual screen; a smaller one scrolls.
     resize(560, 520);
@@ -60,6 +69,8 @@ std::vector<HelpKey> HelpDialog::Keys() {
         {QStringLiteral("K"), tr("The next kind of lamp: straight, point lamps, red, green and "
                                  "blue, round")},
         {QStringLiteral("R"), tr("Returns every value and the view to the start")},
+        {QStringLiteral("C"), tr("Switches the classroom layout: the view's commands on a toolbar, "
+                                 "and the bars' names and values on screen")},
         //: The Enter key.
         {tr("Enter"), tr("On the drawing area: looks back at the lamp from a point of the screen; "
                          "the left and right arrow keys move the point")},

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class QAction;
+class QCheckBox;
 class QTextBrowser;
 
 namespace dimmerlin {
@@ -23,7 +25,9 @@ struct HelpKey {
 class HelpDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit HelpDialog(QWidget* parent);
+    // `classroom`, if given, is the window's switch of the classroom layout, which the dialog
+    // offers too.
+    explicit HelpDialog(QWidget* parent, QAction* classroom = nullptr);
 
     static QString Title();
     static QString KeysHeading();
@@ -38,6 +42,7 @@ public:
     static QString Html();
 
     QTextBrowser* Text = nullptr;
+    QCheckBox* Classroom = nullptr; // only with the window's switch
 };
 
 } // namespace dimmerlin

@@ -192,7 +192,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
         if (help) {
             return;
         }
-        help = new HelpDialog(this);
+        help = new HelpDialog(this, ClassroomAction);
         help->setAttribute(Qt::WA_DeleteOnClose);
         // Not every window manager gives the window its focus back by itself.
         const QPointer<QWidget> returnTo = QApplication::focusWidget();

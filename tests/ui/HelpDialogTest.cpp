@@ -5,6 +5,7 @@
 #include "FormMainFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QTextBrowser>
 
 namespace dimmerlin {
@@ -105,6 +106,21 @@ TEST_F(HelpDialogTest, NamesEveryKeyTheWindowAnswersTo) {
           "Presets submenu"}) {
         EXPECT_TRUE(text.contains(QLatin1String(words))) << words;
     }
+    help->reject();
+}
+
+TEST_F(HelpDialogTest, TurnsTheClassroomLayoutOnAndOff) {
+    Show();
+    form->HelpAction->trigger();
+    HelpDialog* help = OpenedHelp();
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help->Classroom, nullptr);
+    EXPECT_EQ(help->Classroom->isChecked(), form->Classroom());
+    const bool before = form->Classroom();
+    help->Classroom->click();
+    EXPECT_EQ(form->Classroom(), !before);
+    help->Classroom->click();
+    EXPECT_EQ(form->Classroom(), before);
     help->reject();
 }
 

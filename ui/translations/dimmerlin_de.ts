@@ -550,6 +550,10 @@
         <source>The lessons&apos; set-ups, from the penumbras that just meet to the antumbra, are in the Presets submenu of the drawing area&apos;s context menu (right button).</source>
         <translation>Die Anordnungen für den Unterricht, von den Halbschatten, die sich gerade berühren, bis zur Antumbra, stehen im Untermenü Vorlagen des Kontextmenüs der Zeichenfläche (rechte Maustaste).</translation>
     </message>
+    <message>
+        <source>Switches the classroom layout: the view&apos;s commands on a toolbar, and the bars&apos; names and values on screen</source>
+        <translation>Schaltet die Unterrichtsansicht um: die Befehle der Ansicht in einer Werkzeugleiste, und die Namen und Werte der Schieber im Fenster</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::LampInset</name>

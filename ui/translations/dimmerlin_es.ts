@@ -550,6 +550,10 @@
         <source>The lessons&apos; set-ups, from the penumbras that just meet to the antumbra, are in the Presets submenu of the drawing area&apos;s context menu (right button).</source>
         <translation>Los montajes de las lecciones, desde las penumbras que apenas se tocan hasta la antumbra, están en el submenú Ejemplos del menú contextual del área de dibujo (botón derecho).</translation>
     </message>
+    <message>
+        <source>Switches the classroom layout: the view&apos;s commands on a toolbar, and the bars&apos; names and values on screen</source>
+        <translation>Activa o desactiva la disposición de clase: las órdenes de la vista en una barra de herramientas, y los nombres y valores de las barras en pantalla</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::LampInset</name>

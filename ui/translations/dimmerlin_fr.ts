@@ -550,6 +550,10 @@
         <source>The lessons&apos; set-ups, from the penumbras that just meet to the antumbra, are in the Presets submenu of the drawing area&apos;s context menu (right button).</source>
         <translation>Les montages des leçons, des pénombres qui se touchent juste à l’antombre, sont dans le sous-menu Exemples du menu contextuel de la zone de dessin (bouton droit).</translation>
     </message>
+    <message>
+        <source>Switches the classroom layout: the view&apos;s commands on a toolbar, and the bars&apos; names and values on screen</source>
+        <translation>Active ou désactive la disposition en classe : les commandes de la vue dans une barre d’outils, et les noms et valeurs des barres à l’écran</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::LampInset</name>
