@@ -56,7 +56,8 @@ void EclipseView::Enter(const SceneInputs& scene) {
     classroom = scene;
     moonBar->Apply(DistanceBarSettings(EclipseInput::Moon, last.MoonKm()));
     sunBar->Apply(DistanceBarSettings(EclipseInput::Sun, last.SunKm()));
-    lampBar->hide();
+    // With its panel, whose own caption would show in the bar's place.
+    lampBar->parentWidget()->hide();
     on = true;
 }
 
@@ -68,7 +69,7 @@ void EclipseView::Leave() {
     on = false;
     moonBar->Apply(ClassroomBarSettings(SceneInput::Ds, classroom));
     sunBar->Apply(ClassroomBarSettings(SceneInput::Dl, classroom));
-    lampBar->show();
+    lampBar->parentWidget()->show();
 }
 
 EclipseInputs EclipseView::Inputs() const {

@@ -13,8 +13,8 @@ class TScrollBar;
 
 // The drawing area's eclipse view: the Sun, the Moon and the Earth of PaintEclipse, with the left
 // bar carrying the Earth-Moon distance and the right bar the Earth-Sun distance, in the steps of
-// the model's table, and the lamp bar hidden. While it is on, the classroom's scene is kept
-// here, so that the bars give it back unchanged when the view ends.
+// the model's table, and the lamp bar hidden with its panel. While it is on, the classroom's scene
+// is kept here, so that the bars give it back unchanged when the view ends.
 class EclipseView {
 public:
     EclipseView(TScrollBar* moonBar, TScrollBar* sunBar, TScrollBar* lampBar);
