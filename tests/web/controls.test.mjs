@@ -97,7 +97,7 @@ test('the drawing area keeps its designed size and picture', async () => {
 
 test('languages by sizes: buttons hold their words and keys, no text under 11 pixels', async () => {
     const keys = { FitButton: 'F', LabelsButton: 'L', ProfileButton: 'G', PredictButton: 'P',
-        LampButton: 'K', ResetButton: 'R' };
+        LampButton: 'K', ResetButton: 'R', HelpButton: '?' };
     for (const language of Object.keys(catalogues)) {
         for (const viewport of viewports) {
             const where = `${language} at ${viewport.width}x${viewport.height}`;
