@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,46 @@ TEST(EclipsePicture, ShadesTheEarthFromThePartOfTheSunEachPointSees) {
         // The penumbra reaches far beyond the umbra or the antumbra.
         EXPECT_GT(axis - y, 40);
     }
+}
+
+// What a pixel of the surface tells is the band's kind there with the true part covered: black
+// exactly where it says total, the Earth's own colour exactly where it says none; at the line of
+// centres the part the true point under the Moon sees, and outward a part that only shrinks;
+// away from the surface, nothing.
+TEST(EclipseSeenAt, TellsTheBandsKindWithTheTruePart) {
+    for (const EclipseInputs& inputs : eclipses) {
+        SCOPED_TRACE(::testing::Message() << inputs.MoonKm() << " " << inputs.SunKm());
+        const TBitmap picture = DrawEclipse(725, 618, inputs);
+        const EclipseLayout layout = LayoutEclipse(725, 618, inputs);
+        const EclipseGeometry truth = ComputeEclipse(inputs);
+        const int axis = static_cast<int>(std::lround(layout.AxisY));
+        const auto surfaceColumn = [&](int y) {
+            const double dy = y - layout.AxisY, r = layout.EarthRadius;
+            return static_cast<int>(std::lround(layout.EarthX + r - std::sqrt(r * r - dy * dy)));
+        };
+        double previous = 2;
+        for (int y = axis; y > axis - 200; --y) {
+            const int x = surfaceColumn(y) + 4;
+            const std::optional<SunSight> seen = EclipseSeenAt(725, 618, inputs, x, y);
+            ASSERT_TRUE(seen) << y;
+            const Pixel pixel = picture.PixelAt(x, y);
+            EXPECT_EQ(seen->Seen == SunSight::Eclipse::Total, pixel == PixelFromColor(clBlack))
+                << y;
+            EXPECT_EQ(seen->Seen == SunSight::Eclipse::None,
+                      pixel == PixelFromColor(EclipseShade(0)))
+                << y;
+            EXPECT_LE(seen->CoveredPart, previous) << y;
+            previous = seen->CoveredPart;
+            if (y == axis && layout.AxisY == axis) {
+                EXPECT_NEAR(seen->CoveredPart, SunSeenFrom(truth, 0).CoveredPart, 1e-12);
+            }
+        }
+        EXPECT_EQ(previous, 0); // past the penumbra within 200 rows
+        EXPECT_FALSE(EclipseSeenAt(725, 618, inputs, surfaceColumn(axis) - 10, axis));
+        EXPECT_FALSE(EclipseSeenAt(725, 618, inputs, surfaceColumn(axis) + 60, axis));
+        EXPECT_FALSE(EclipseSeenAt(725, 618, inputs, 5, layout.TextTop + 5));
+    }
+    EXPECT_FALSE(EclipseSeenAt(0, 0, EclipseInputs(), 0, 0));
 }
 
 TEST(EclipseShade, DimsTheEarthAsAScreenShowsLight) {
