@@ -71,6 +71,19 @@ enum class SentenceId {
     FormulaUmbraCm,
     // The scale itself: the plate's width in hundredths of a centimetre.
     PlateScaleCm,
+    // Predict mode in centimetres (PredictionWords.h). The result: its frame, where the umbra's
+    // or the overlap's edges are the middle marks, and then for each mark, left to right, how
+    // far it lay from its edge and to which side, in hundredths of a centimetre, or that it lay
+    // on it. Where the selected mark lies: the mark's number (1 to 4) and its distance from the
+    // axis to either side, or on the axis.
+    PredictionResultCm,
+    PredictionResultOverlapCm,
+    MarkLeftOfEdgeCm,
+    MarkRightOfEdgeCm,
+    MarkOnItsEdge,
+    MarkLeftOfAxisCm,
+    MarkRightOfAxisCm,
+    MarkOnTheAxis,
 };
 
 // The red, green and blue lamps seen, as the bits of ColumnColoursSeen's and

@@ -1,11 +1,13 @@
 #include "DesignedArea.h"
 #include "Explanation.h"
 #include "PlateScale.h"
+#include "PredictionWords.h"
 #include "ShadowScene.h"
 #include "ShownPicture.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -144,6 +146,68 @@ TEST(UnitsTest, TheShownPictureSaysItsUnits) {
     shown.SetUnits({});
     shown.SetPredicting(false);
     EXPECT_EQ(Description(shown).front().Id, MeasuresPenumbrasMeet);
+}
+
+// Predict mode's words in centimetres: the side in words and the length at the plate's scale,
+// for marks on, left and right of their edges and of the axis, where the umbra's edges or the
+// overlap's are the middle ones; nothing in pixels or outside predict mode.
+TEST(UnitsTest, PredictModeSaysItsLengthsInCentimetres) {
+    using enum SentenceId;
+    struct Row {
+        SceneInputs Scene;
+        std::array<int, 4> Off; // each mark's pixels right of its edge
+        std::int64_t Plate;
+        bool Overlap;
+    };
+    const Row rows[] = {
+        {{150, 150, 50}, {0, -80, 60, 3}, 500, false},
+        {{100, 50, 10}, {-1, 1, 0, -25}, 250, false},
+        {{250, 100, 60}, {12, -12, 0, 100}, 1205, true},
+        {{150, 150, 0}, {-7, 7, 7, -7}, 100000, false},
+    };
+    for (const Row& row : rows) {
+        ShownPicture shown(DesignedWidth, DesignedHeight, row.Scene);
+        const ShadowScene scene = ComputeShadowScene(DesignedWidth, row.Scene);
+        const PredictionTargets targets = TargetsOf(scene);
+        Prediction prediction;
+        for (std::size_t k = 0; k < 4; ++k) {
+            prediction.PlaceNext(targets.Positions[k] + row.Off[k]);
+        }
+        shown.SetPredicting(true);
+        shown.Check();
+        EXPECT_TRUE(PredictionSaid(shown, prediction).empty()) << "in pixels";
+        shown.SetUnits({row.Plate});
+        std::vector<Sentence> expected{
+            {row.Overlap ? PredictionResultOverlapCm : PredictionResultCm}};
+        for (const int off : row.Off) {
+            const std::int64_t hundredths = Expected(off < 0 ? -off : off, row.Plate);
+            expected.push_back(off == 0  ? Sentence{MarkOnItsEdge}
+                               : off < 0 ? Sentence{MarkLeftOfEdgeCm, {hundredths}}
+                                         : Sentence{MarkRightOfEdgeCm, {hundredths}});
+        }
+        EXPECT_EQ(PredictionSaid(shown, prediction), expected) << row.Plate;
+        // Before the check: where the selected mark lies from the axis.
+        shown.Again();
+        for (int mark = 0; mark < 4; ++mark) {
+            prediction.Select(mark);
+            const int position = *prediction.Mark(mark);
+            const std::int64_t hundredths =
+                Expected(position < 0 ? -position : position, row.Plate);
+            const Sentence place = position == 0 ? Sentence{MarkOnTheAxis, {mark + 1}}
+                                   : position < 0
+                                       ? Sentence{MarkLeftOfAxisCm, {mark + 1, hundredths}}
+                                       : Sentence{MarkRightOfAxisCm, {mark + 1, hundredths}};
+            EXPECT_EQ(PredictionSaid(shown, prediction), (std::vector<Sentence>{place}))
+                << row.Plate << " mark " << mark;
+        }
+        shown.SetPredicting(false);
+        EXPECT_TRUE(PredictionSaid(shown, prediction).empty()) << "outside predict mode";
+    }
+    // No mark placed yet: nothing to say of one.
+    ShownPicture shown(DesignedWidth, DesignedHeight, SceneInputs());
+    shown.SetUnits({500});
+    shown.SetPredicting(true);
+    EXPECT_TRUE(PredictionSaid(shown, Prediction()).empty());
 }
 
 } // namespace

@@ -156,6 +156,28 @@ QString ShadowExplanation::Say(const Sentence& sentence) {
             .arg(InLocale(n[0]), InLocale(n[1]), InLocale(n[2]));
     case SentenceId::PlateScaleCm:
         return tr("Scale: the plate is %1 cm wide, 50 pixels").arg(InLocale(n[0]));
+    case SentenceId::PredictionResultCm:
+        //: Predict mode's result in centimetres; each %1 to %4 is one of "0.30 cm to the left",
+        //: "0.30 cm to the right" or "on its edge".
+        return tr("How far each mark lay from its edge: outer left %1; inner left %2; inner right "
+                  "%3; outer right %4. Press Enter for a new try.");
+    case SentenceId::PredictionResultOverlapCm:
+        return tr("No umbra: the penumbras overlap, and the middle marks are the edges of the "
+                  "overlap. How far each mark lay from its edge: outer left %1; overlap left %2; "
+                  "overlap right %3; outer right %4. Press Enter for a new try.");
+    case SentenceId::MarkLeftOfEdgeCm:
+        //: How far a mark lay from its edge, in predict mode's result.
+        return tr("%1 cm to the left").arg(InLocale(n[0]));
+    case SentenceId::MarkRightOfEdgeCm:
+        return tr("%1 cm to the right").arg(InLocale(n[0]));
+    case SentenceId::MarkOnItsEdge:
+        return tr("on its edge");
+    case SentenceId::MarkLeftOfAxisCm:
+        return tr("Mark %1 is %2 cm left of the axis.").arg(n[0]).arg(InLocale(n[1]));
+    case SentenceId::MarkRightOfAxisCm:
+        return tr("Mark %1 is %2 cm right of the axis.").arg(n[0]).arg(InLocale(n[1]));
+    case SentenceId::MarkOnTheAxis:
+        return tr("Mark %1 is on the axis.").arg(n[0]);
     case SentenceId::ShadowHidden:
         break;
     }

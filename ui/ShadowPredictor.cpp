@@ -3,6 +3,8 @@
 #include "DigitKeys.h"
 #include "DrawShadowDiagram.h"
 #include "PredictionMarks.h"
+#include "PredictionWords.h"
+#include "ShadowExplanation.h"
 #include "TCanvas.h"
 #include "TPaintBox.h"
 
@@ -81,6 +83,13 @@ QString ShadowPredictor::Status() const {
     if (!Active()) {
         return {};
     }
+    // At a plate's scale the line says its lengths in centimetres, in the core's sentences.
+    const std::vector<Sentence> said = PredictionSaid(readShown(), prediction);
+    if (Checked() && said.size() == 1 + PredictedEdgeCount) {
+        return ShadowExplanation::Say(said[0]).arg(
+            ShadowExplanation::Say(said[1]), ShadowExplanation::Say(said[2]),
+            ShadowExplanation::Say(said[3]), ShadowExplanation::Say(said[4]));
+    }
     if (Checked()) {
         const PredictionResult result = CheckPrediction(prediction, TargetsOf(Scene()));
         const auto& off = result.Offsets;
@@ -105,7 +114,9 @@ QString ShadowPredictor::Status() const {
                   "move it, Enter to check. Marks placed: %1 of 4.")
                    .arg(prediction.PlacedCount());
     }
-    if (const std::optional<int> position = prediction.Mark(prediction.Selected())) {
+    if (said.size() == 1) {
+        text += QLatin1Char(' ') + ShadowExplanation::Say(said[0]);
+    } else if (const std::optional<int> position = prediction.Mark(prediction.Selected())) {
         text += QLatin1Char(' ') + tr("Mark %1 is at column %2.")
                                        .arg(prediction.Selected() + 1)
                                        .arg(ColumnOfPosition(Scene(), *position));

@@ -268,6 +268,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     PaintBox1->addAction(SaveAction);
     Units = new UnitsSetting(this, [this](const PlateScale& units) {
         shown.SetUnits(units);
+        predictor->SceneChanged();
         ShownChanged();
     });
     PaintBox1->addAction(Units->Action());

@@ -188,6 +188,22 @@ constexpr std::string_view NameOf(SentenceId value) {
         return "formulaUmbraCm";
     case SentenceId::PlateScaleCm:
         return "plateScaleCm";
+    case SentenceId::PredictionResultCm:
+        return "predictionResultCm";
+    case SentenceId::PredictionResultOverlapCm:
+        return "predictionResultOverlapCm";
+    case SentenceId::MarkLeftOfEdgeCm:
+        return "markLeftOfEdgeCm";
+    case SentenceId::MarkRightOfEdgeCm:
+        return "markRightOfEdgeCm";
+    case SentenceId::MarkOnItsEdge:
+        return "markOnItsEdge";
+    case SentenceId::MarkLeftOfAxisCm:
+        return "markLeftOfAxisCm";
+    case SentenceId::MarkRightOfAxisCm:
+        return "markRightOfAxisCm";
+    case SentenceId::MarkOnTheAxis:
+        return "markOnTheAxis";
     case SentenceId::InsetRoundLampSeen:
         return "insetRoundLampSeen";
     }

@@ -145,7 +145,7 @@ static_assert(CoversBlock<PageShown>(PageShownFields));
 
 // Sentences to say, which the page translates: the first Count of Ids (SentenceId), each with
 // its three numbers in Numbers.
-inline constexpr int MostSentences = 4;
+inline constexpr int MostSentences = 5;
 
 struct PageSentences {
     std::int32_t Count;

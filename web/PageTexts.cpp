@@ -85,6 +85,22 @@ struct PageText {
      WindowText("ShadowExplanation",
                 "By the formula, in cm: overlap %1; penumbras %2 each; whole shadow %3")},
     {"plateScaleCm", WindowText("ShadowExplanation", "Scale: the plate is %1 cm wide, 50 pixels")},
+    // Predict mode's line in centimetres: the result's frame, with a phrase for each mark.
+    {"predictionResultCm",
+     WindowText("ShadowExplanation",
+                "How far each mark lay from its edge: outer left %1; inner left %2; inner right "
+                "%3; outer right %4. Press Enter for a new try.")},
+    {"predictionResultOverlapCm",
+     WindowText("ShadowExplanation",
+                "No umbra: the penumbras overlap, and the middle marks are the edges of the "
+                "overlap. How far each mark lay from its edge: outer left %1; overlap left %2; "
+                "overlap right %3; outer right %4. Press Enter for a new try.")},
+    {"markLeftOfEdgeCm", WindowText("ShadowExplanation", "%1 cm to the left")},
+    {"markRightOfEdgeCm", WindowText("ShadowExplanation", "%1 cm to the right")},
+    {"markOnItsEdge", WindowText("ShadowExplanation", "on its edge")},
+    {"markLeftOfAxisCm", WindowText("ShadowExplanation", "Mark %1 is %2 cm left of the axis.")},
+    {"markRightOfAxisCm", WindowText("ShadowExplanation", "Mark %1 is %2 cm right of the axis.")},
+    {"markOnTheAxis", WindowText("ShadowExplanation", "Mark %1 is on the axis.")},
     {"whyTheyDiffer",
      WindowText("ShadowExplanation", "Drawn edges are cut back to whole pixels, so drawn widths "
                                      "may differ from the formula by a pixel or two.")},

@@ -7,7 +7,9 @@
 #include "Explanation.h"
 #include "LampView.h"
 #include "PageAnswers.h"
+#include "PagePrediction.h"
 #include "PageScene.h"
+#include "PredictionWords.h"
 #include "ShadowMeasures.h"
 #include "ShadowScene.h"
 #include "ShownPoints.h"
@@ -79,6 +81,14 @@ EMSCRIPTEN_KEEPALIVE const PageSentences* LookBackSentences(int Column) {
     ShownPicture shown = ShownOf(scene);
     shown.PointAt(Column);
     return Said(LookBackSaid(shown));
+}
+
+// What predict mode's line says in centimetres of the page's marks, the window's choice
+// (PredictionWords.h): none in pixels, where the page keeps its own words. Null for values out of
+// range.
+EMSCRIPTEN_KEEPALIVE const PageSentences* PredictionSentences() {
+    const PageScene& scene = ThePageScene();
+    return Explainable(scene) ? Said(PredictionSaid(ShownOf(scene), PagePrediction())) : nullptr;
 }
 
 // The shadow's measures in the designed view of the scene's area; null for values out of range.

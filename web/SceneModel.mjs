@@ -155,6 +155,13 @@ export function lookBackSentences(module, scene, column) {
         module._LookBackSentences(column))));
 }
 
+// What predict mode's line says in centimetres: the result's frame and how far each mark lay
+// from its edge, or where the selected mark lies; none in pixels.
+export function predictionSentences(module, scene) {
+    writeScene(module, scene);
+    return sentencesOf(orThrow(readAnswer(module, 'sentences', module._PredictionSentences())));
+}
+
 // The inset's picture of that view, as a copy, since the module reuses its memory; null when the
 // module has no memory for it.
 export function insetPicture(module, scene, column, insetWidth, insetHeight) {

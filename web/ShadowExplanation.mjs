@@ -7,7 +7,10 @@
 // 100.00 each".
 const inHundredths = new Set(['formulaOverlap', 'formulaUmbra', 'measuresHardShadowCm',
     'measuresPenumbrasUnderAPixelCm', 'measuresUmbraAndPenumbrasCm', 'measuresPenumbrasMeetCm',
-    'measuresPenumbrasOverlapCm', 'formulaOverlapCm', 'formulaUmbraCm', 'plateScaleCm']);
+    'measuresPenumbrasOverlapCm', 'formulaOverlapCm', 'formulaUmbraCm', 'plateScaleCm',
+    'markLeftOfEdgeCm', 'markRightOfEdgeCm']);
+// Where a mark lies from the axis: its number, then hundredths of a centimetre.
+const markPlaces = new Set(['markLeftOfAxisCm', 'markRightOfAxisCm']);
 
 // The sentence for each set of the red, green and blue lamps seen (red 1, green 2, blue 4), so
 // that every language words the colours as it must; a colour is always said in words.
@@ -28,6 +31,9 @@ export function sentenceText({ id, numbers }, texts) {
     }
     if (texts.counted(id)) {
         return texts.count(id, numbers[0], ...numbers.slice(1));
+    }
+    if (markPlaces.has(id)) {
+        return texts.text(id, numbers[0], texts.decimals(numbers[1] / 100, 2));
     }
     if (inHundredths.has(id)) {
         return texts.text(id, ...numbers.map((hundredths) => texts.decimals(hundredths / 100, 2)));

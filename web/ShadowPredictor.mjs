@@ -9,7 +9,8 @@
 // and checked is the shown picture's (PageShown.mjs), which starts a try without marks.
 import { Readout } from './Readout.mjs';
 import { constants } from './ModuleLayout.mjs';
-import { prediction } from './SceneModel.mjs';
+import { prediction, predictionSentences } from './SceneModel.mjs';
+import { sentenceText } from './ShadowExplanation.mjs';
 
 // How close to a mark a press picks it up to drag, in CSS pixels: as in the window for a mouse
 // or a pen, and wider for a finger, which covers more than it points at.
@@ -141,6 +142,13 @@ export class ShadowPredictor {
         if (!this.active || !this.#module) {
             return '';
         }
+        // At a plate's scale the line says its lengths in centimetres, in the core's sentences:
+        // the result's frame with a phrase for each mark, or where the selected mark lies.
+        const said = predictionSentences(this.#module, this.#shown.scene());
+        if (this.checked && said.length === 5) {
+            return texts.text(said[0].id, ...said.slice(1).map((phrase) =>
+                sentenceText(phrase, texts)));
+        }
         if (this.checked) {
             const result = prediction.check(this.#module, this.#shown.scene());
             const offsets = result.offsets.map(signed);
@@ -152,7 +160,9 @@ export class ShadowPredictor {
         const touch = onTouchScreen() ? 'Touch' : '';
         let text = placed === marks.length ? texts.text('predictComplete' + touch)
             : texts.text('predictStart' + touch, placed);
-        if (marks[selected] !== null) {
+        if (said.length === 1) {
+            text += ' ' + sentenceText(said[0], texts);
+        } else if (marks[selected] !== null) {
             text += ' ' + texts.text('predictMarkAt', selected + 1, marks[selected]);
         }
         return text;

@@ -1,9 +1,11 @@
 #include "DiagramPicture.h"
 #include "FormMainFixture.h"
+#include "ShadowPredictor.h"
 #include "UnitsSetting.h"
 
 #include <QAccessible>
 #include <QInputDialog>
+#include <QLabel>
 
 namespace dimmerlin {
 namespace {
@@ -53,6 +55,38 @@ TEST_F(FormMainTest, TheUnitsDialogGivesEveryMeasureInCentimetres) {
     QApplication::processEvents();
     EXPECT_EQ(Description(*form), pixels);
     EXPECT_EQ(Shown(), fitInPixels);
+}
+
+// Predict mode says where the selected mark lies and how far each lay from its edge in words
+// with centimetres; in pixels its line stays as it was.
+TEST_F(FormMainTest, PredictModeSaysItsLengthsInCentimetres) {
+    Show();
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_P);
+    ASSERT_TRUE(form->Predicting());
+    QTest::keyClick(form->PaintBox1, Qt::Key_Space);
+    const QString inPixels = form->Predictor()->Status();
+    EXPECT_TRUE(inPixels.endsWith(QStringLiteral("Mark 1 is at column 362.")))
+        << inPixels.toStdString();
+    form->Units->SetPlateCentimetres(5);
+    // Space places the first mark 100 pixels left of the axis, the next ones 20 further right.
+    EXPECT_TRUE(form->Predictor()->Status().endsWith(
+        QStringLiteral("Marks placed: 1 of 4. Mark 1 is 10.00 cm left of the axis.")))
+        << form->Predictor()->Status().toStdString();
+    for (int mark = 2; mark <= 4; ++mark) {
+        QTest::keyClick(form->PaintBox1, Qt::Key_Space);
+    }
+    EXPECT_TRUE(form->Predictor()->Status().endsWith(
+        QStringLiteral("Mark 4 is 4.00 cm left of the axis.")));
+    QTest::keyClick(form->PaintBox1, Qt::Key_Return);
+    ASSERT_TRUE(form->Predictor()->Checked());
+    // The edges lie at -100, 0, 0 and 100 pixels; the marks at -100, -80, -60 and -40.
+    EXPECT_EQ(form->Predictor()->Status().toStdString(),
+              "How far each mark lay from its edge: outer left on its edge; inner left 8.00 cm to "
+              "the left; inner right 6.00 cm to the left; outer right 14.00 cm to the left. Press "
+              "Enter for a new try.");
+    EXPECT_EQ(form->Predictor()->StatusLine()->text(), form->Predictor()->Status());
+    form->Units->SetPlateCentimetres(0);
+    EXPECT_TRUE(form->Predictor()->Status().startsWith(QStringLiteral("Off by, in pixels")));
 }
 
 } // namespace

@@ -7,8 +7,8 @@ import { pathToFileURL } from 'node:url';
 import { LoadModule, NativePixels, PictureDifference, WebBuild } from './reference.mjs';
 
 const module = await LoadModule();
-const { changeShown, drawPicture, lookBack, lookBackSentences, prediction, readoutSentences,
-    writeScene } = await import(pathToFileURL(path.join(WebBuild,
+const { changeShown, drawPicture, lookBack, lookBackSentences, prediction, predictionSentences,
+    readoutSentences, writeScene } = await import(pathToFileURL(path.join(WebBuild,
     'scripts', 'SceneModel.mjs')).href);
 
 // The scene the page hands the module, from a test's case.
@@ -366,4 +366,28 @@ test('the readout measures in centimetres at the plate\'s width', () => {
     assert.deepEqual(said(250), [['plateScaleCm', [250, 0, 0]],
         ['measuresPenumbrasOverlapCm', [620, 1495, 2370]],
         ['formulaOverlapCm', [625, 1500, 2375]], ['whyTheyDiffer', [0, 0, 0]]]);
+});
+
+// Predict mode's words in centimetres come from the module, as the window's: where the selected
+// mark lies from the axis, and after the check how far each lay from its edge; none in pixels.
+test('predict mode says its lengths in centimetres at the plate\'s width', () => {
+    // The axis lies at column 462 of 725; the edges at -100, 0, 0 and 100 pixels from it.
+    const marking = sceneOf({ ...Case(725, 618, 150, 150, 50), Predict: 'marking', Plate: 500 });
+    prediction.clear(module);
+    for (const column of [362, 382, 462, 565]) {
+        prediction.placeNext(module, marking, column);
+    }
+    const said = (scene) => predictionSentences(module, scene)
+        .map(({ id, numbers }) => [id, numbers.slice(0, 2)]);
+    assert.deepEqual(said(marking), [['markRightOfAxisCm', [4, 1030]]]);
+    prediction.select(module, 2);
+    assert.deepEqual(said(marking), [['markOnTheAxis', [3, 0]]]);
+    prediction.select(module, 0);
+    assert.deepEqual(said(marking), [['markLeftOfAxisCm', [1, 1000]]]);
+    assert.deepEqual(said({ ...marking, plate: 0 }), []);
+    const checked = { ...marking, predict: 'checked' };
+    assert.deepEqual(said(checked), [['predictionResultCm', [0, 0]], ['markOnItsEdge', [0, 0]],
+        ['markLeftOfEdgeCm', [800, 0]], ['markOnItsEdge', [0, 0]], ['markRightOfEdgeCm', [30, 0]]]);
+    assert.deepEqual(said({ ...checked, plate: undefined }), []);
+    prediction.clear(module);
 });

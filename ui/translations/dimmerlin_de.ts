@@ -377,6 +377,40 @@
         <extracomment>The eclipse view&apos;s tooltip over the Earth, outside the Moon&apos;s shadow.</extracomment>
         <translation>Keine Sonnenfinsternis hier: Die ganze Sonne ist zu sehen</translation>
     </message>
+    <message>
+        <source>How far each mark lay from its edge: outer left %1; inner left %2; inner right %3; outer right %4. Press Enter for a new try.</source>
+        <extracomment>Predict mode&apos;s result in centimetres; each %1 to %4 is one of &quot;0.30 cm to the left&quot;, &quot;0.30 cm to the right&quot; or &quot;on its edge&quot;.</extracomment>
+        <translation>So weit lag jede Marke von ihrem Rand: äußerer linker Rand %1; innerer linker Rand %2; innerer rechter Rand %3; äußerer rechter Rand %4. Eingabetaste für einen neuen Versuch.</translation>
+    </message>
+    <message>
+        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. How far each mark lay from its edge: outer left %1; overlap left %2; overlap right %3; outer right %4. Press Enter for a new try.</source>
+        <translation>Kein Kernschatten: Die Halbschatten überlappen sich, und die mittleren Marken sind die Ränder der Überlappung. So weit lag jede Marke von ihrem Rand: äußerer linker Rand %1; linker Rand der Überlappung %2; rechter Rand der Überlappung %3; äußerer rechter Rand %4. Eingabetaste für einen neuen Versuch.</translation>
+    </message>
+    <message>
+        <source>%1 cm to the left</source>
+        <extracomment>How far a mark lay from its edge, in predict mode&apos;s result.</extracomment>
+        <translation>%1&#xa0;cm zu weit links</translation>
+    </message>
+    <message>
+        <source>%1 cm to the right</source>
+        <translation>%1&#xa0;cm zu weit rechts</translation>
+    </message>
+    <message>
+        <source>on its edge</source>
+        <translation>genau auf dem Rand</translation>
+    </message>
+    <message>
+        <source>Mark %1 is %2 cm left of the axis.</source>
+        <translation>Marke %1 steht %2&#xa0;cm links der Achse.</translation>
+    </message>
+    <message>
+        <source>Mark %1 is %2 cm right of the axis.</source>
+        <translation>Marke %1 steht %2&#xa0;cm rechts der Achse.</translation>
+    </message>
+    <message>
+        <source>Mark %1 is on the axis.</source>
+        <translation>Marke %1 steht auf der Achse.</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::BarCaption</name>

@@ -377,6 +377,40 @@
         <extracomment>The eclipse view&apos;s tooltip over the Earth, outside the Moon&apos;s shadow.</extracomment>
         <translation>Sin eclipse aquí: se ve todo el Sol</translation>
     </message>
+    <message>
+        <source>How far each mark lay from its edge: outer left %1; inner left %2; inner right %3; outer right %4. Press Enter for a new try.</source>
+        <extracomment>Predict mode&apos;s result in centimetres; each %1 to %4 is one of &quot;0.30 cm to the left&quot;, &quot;0.30 cm to the right&quot; or &quot;on its edge&quot;.</extracomment>
+        <translation>Distancia de cada marca a su borde: borde exterior izquierdo %1; borde interior izquierdo %2; borde interior derecho %3; borde exterior derecho %4. Pulse Intro para un nuevo intento.</translation>
+    </message>
+    <message>
+        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. How far each mark lay from its edge: outer left %1; overlap left %2; overlap right %3; outer right %4. Press Enter for a new try.</source>
+        <translation>Sin zona de sombra: las penumbras se superponen, y las marcas del medio son los bordes de la superposición. Distancia de cada marca a su borde: borde exterior izquierdo %1; borde izquierdo de la superposición %2; borde derecho de la superposición %3; borde exterior derecho %4. Pulse Intro para un nuevo intento.</translation>
+    </message>
+    <message>
+        <source>%1 cm to the left</source>
+        <extracomment>How far a mark lay from its edge, in predict mode&apos;s result.</extracomment>
+        <translation>%1&#xa0;cm demasiado a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1 cm to the right</source>
+        <translation>%1&#xa0;cm demasiado a la derecha</translation>
+    </message>
+    <message>
+        <source>on its edge</source>
+        <translation>justo en el borde</translation>
+    </message>
+    <message>
+        <source>Mark %1 is %2 cm left of the axis.</source>
+        <translation>La marca %1 está a %2&#xa0;cm a la izquierda del eje.</translation>
+    </message>
+    <message>
+        <source>Mark %1 is %2 cm right of the axis.</source>
+        <translation>La marca %1 está a %2&#xa0;cm a la derecha del eje.</translation>
+    </message>
+    <message>
+        <source>Mark %1 is on the axis.</source>
+        <translation>La marca %1 está sobre el eje.</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::BarCaption</name>

@@ -377,6 +377,40 @@
         <extracomment>The eclipse view&apos;s tooltip over the Earth, outside the Moon&apos;s shadow.</extracomment>
         <translation>Pas d’éclipse ici&#xa0;: tout le Soleil est visible</translation>
     </message>
+    <message>
+        <source>How far each mark lay from its edge: outer left %1; inner left %2; inner right %3; outer right %4. Press Enter for a new try.</source>
+        <extracomment>Predict mode&apos;s result in centimetres; each %1 to %4 is one of &quot;0.30 cm to the left&quot;, &quot;0.30 cm to the right&quot; or &quot;on its edge&quot;.</extracomment>
+        <translation>Distance de chaque repère à son bord&#xa0;: bord extérieur gauche %1&#xa0;; bord intérieur gauche %2&#xa0;; bord intérieur droit %3&#xa0;; bord extérieur droit %4. Entrée pour un nouvel essai.</translation>
+    </message>
+    <message>
+        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. How far each mark lay from its edge: outer left %1; overlap left %2; overlap right %3; outer right %4. Press Enter for a new try.</source>
+        <translation>Pas d’ombre&#xa0;: les pénombres se chevauchent, et les repères du milieu sont les bords du chevauchement. Distance de chaque repère à son bord&#xa0;: bord extérieur gauche %1&#xa0;; bord gauche du chevauchement %2&#xa0;; bord droit du chevauchement %3&#xa0;; bord extérieur droit %4. Entrée pour un nouvel essai.</translation>
+    </message>
+    <message>
+        <source>%1 cm to the left</source>
+        <extracomment>How far a mark lay from its edge, in predict mode&apos;s result.</extracomment>
+        <translation>%1&#xa0;cm trop à gauche</translation>
+    </message>
+    <message>
+        <source>%1 cm to the right</source>
+        <translation>%1&#xa0;cm trop à droite</translation>
+    </message>
+    <message>
+        <source>on its edge</source>
+        <translation>exactement sur le bord</translation>
+    </message>
+    <message>
+        <source>Mark %1 is %2 cm left of the axis.</source>
+        <translation>Le repère %1 est à %2&#xa0;cm à gauche de l’axe.</translation>
+    </message>
+    <message>
+        <source>Mark %1 is %2 cm right of the axis.</source>
+        <translation>Le repère %1 est à %2&#xa0;cm à droite de l’axe.</translation>
+    </message>
+    <message>
+        <source>Mark %1 is on the axis.</source>
+        <translation>Le repère %1 est sur l’axe.</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::BarCaption</name>
@@ -552,7 +586,7 @@
     </message>
     <message>
         <source>Switches the classroom layout: the view&apos;s commands on a toolbar, and the bars&apos; names and values on screen</source>
-        <translation>Active ou désactive la disposition en classe : les commandes de la vue dans une barre d’outils, et les noms et valeurs des barres à l’écran</translation>
+        <translation>Active ou désactive la disposition en classe&#xa0;: les commandes de la vue dans une barre d’outils, et les noms et valeurs des barres à l’écran</translation>
     </message>
 </context>
 <context>
