@@ -1,6 +1,7 @@
 #include "BarCaption.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace dimmerlin {
 
@@ -24,7 +25,17 @@ QString InputName(SceneInput input) {
 
 } // namespace
 
-QString BarCaption(SceneInput input, int value) {
+QString BarCaption(SceneInput input, int value, const PlateScale& units) {
+    if (units.InCentimetres()) {
+        // Two decimals with the language's decimal sign, as the measures are said.
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        //: A bar's name (%1) and its value (%2) in centimetres at the plate's real width, e.g.
+        //: "Plate to screen: 15.00 cm".
+        return QCoreApplication::translate("dimmerlin::BarCaption", "%1: %2 cm")
+            .arg(InputName(input),
+                 locale.toString(static_cast<double>(units.Hundredths(value)) / 100, 'f', 2));
+    }
     //: A bar's name (%1) and its value (%2) in pixels, written px, e.g. "Plate to screen: 150 px".
     return QCoreApplication::translate("dimmerlin::BarCaption", "%1: %2 px")
         .arg(InputName(input))

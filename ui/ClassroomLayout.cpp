@@ -92,10 +92,10 @@ ClassroomBounds ClassroomLayout::LayOut(QSize client) const {
     return bounds;
 }
 
-void ClassroomLayout::ShowValues(int ds, int dl, int w2l) {
-    DsCaption->setText(BarCaption(SceneInput::Ds, ds));
-    DlCaption->setText(BarCaption(SceneInput::Dl, dl));
-    W2lCaption->setText(BarCaption(SceneInput::W2l, w2l));
+void ClassroomLayout::ShowValues(int ds, int dl, int w2l, const PlateScale& units) {
+    DsCaption->setText(BarCaption(SceneInput::Ds, ds, units));
+    DlCaption->setText(BarCaption(SceneInput::Dl, dl, units));
+    W2lCaption->setText(BarCaption(SceneInput::W2l, w2l, units));
 }
 
 bool ClassroomRemembered() {

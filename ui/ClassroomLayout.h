@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormLayout.h"
+#include "PlateScale.h"
 
 #include <QList>
 #include <QObject>
@@ -33,7 +34,7 @@ public:
     int CaptionsHeight() const;
     // Places the parts for the client area's size, and the designed form between them.
     ClassroomBounds LayOut(QSize client) const;
-    void ShowValues(int ds, int dl, int w2l);
+    void ShowValues(int ds, int dl, int w2l, const PlateScale& units);
 
     QToolBar* ToolBar = nullptr;
     QLabel* DsCaption = nullptr;

@@ -229,16 +229,9 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
                                              {HelpAction, HelpAction->text()},
                                              {ClassroomAction, classroomCaption}});
     for (TScrollBar* bar : {ScrollBarDs, ScrollBarDl, ScrollBarW2l}) {
-        connect(bar, &QAbstractSlider::valueChanged, classroom, [this] {
-            // The eclipse's distances are no values of the classroom's scene, which waits.
-            if (!Eclipse()) {
-                classroom->ShowValues(ScrollBarDs->Position(), ScrollBarDl->Position(),
-                                      ScrollBarW2l->Position());
-            }
-        });
+        connect(bar, &QAbstractSlider::valueChanged, classroom, [this] { ShowBarValues(); });
     }
-    classroom->ShowValues(ScrollBarDs->Position(), ScrollBarDl->Position(),
-                          ScrollBarW2l->Position());
+    ShowBarValues();
 
     // The Sun, the Moon and the Earth, on the bars that carry the classroom's distances.
     EclipseAction = new QAction(tr("Show an eclipse: Sun, Moon and Earth"), this);
@@ -270,6 +263,7 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
         shown.SetUnits(units);
         predictor->SceneChanged();
         ShownChanged();
+        ShowBarValues();
     });
     PaintBox1->addAction(Units->Action());
     auto* helpSeparator = new QAction(this);
@@ -299,6 +293,14 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
     PlaceOnScreen(*this, DesignedPosition, DesignedClientSize.grownBy(classroomParts));
     LayOutClient();
     explainer->ShownChanged();
+}
+
+void TFormMain::ShowBarValues() {
+    // The eclipse's distances are no values of the classroom's scene, which waits.
+    if (!Eclipse()) {
+        classroom->ShowValues(ScrollBarDs->Position(), ScrollBarDl->Position(),
+                              ScrollBarW2l->Position(), Units ? Units->Units() : PlateScale{});
+    }
 }
 
 bool TFormMain::Classroom() const {

@@ -143,6 +143,8 @@ private:
     // The bars and the drawing area in the client's size (LayOutForm), and the classroom
     // layout's parts while it is on.
     void LayOutClient();
+    // The classroom layout's line of the bars' values, at the plate's scale.
+    void ShowBarValues();
 
     // Set before the constructor's body runs: the scroll area's own bars pass their events
     // through eventFilter from the start, and setFont sends them some before the client exists.

@@ -37,6 +37,7 @@ struct PageText {
     {"dlCaption", WindowText("dimmerlin::BarCaption", "Lamp to plate")},
     {"w2lCaption", WindowText("dimmerlin::BarCaption", "Lamp half-width")},
     {"barCaption", WindowText("dimmerlin::BarCaption", "%1: %2 px")},
+    {"barCaptionCm", WindowText("dimmerlin::BarCaption", "%1: %2 cm")},
     //: A bar's value as a screen reader says it, e.g. "150 pixels".
     {"barValue", QT_TRANSLATE_N_NOOP("Page", "%n pixel(s)")},
 

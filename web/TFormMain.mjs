@@ -58,7 +58,11 @@ export class TFormMain {
             description: texts.text(settings.descriptionText, settings.min, settings.max),
             toolTip: (value) => texts.text('barToolTip', texts.text(settings.nameText), value),
             valueText: (value) => texts.count('barValue', value),
-            caption: (value) => texts.text('barCaption', texts.text(settings.captionText), value),
+            // In centimetres at the plate's real width, a pixel a fiftieth of the plate.
+            caption: (value) => (this.#plate
+                ? texts.text('barCaptionCm', texts.text(settings.captionText),
+                    texts.decimals(Math.round(value * this.#plate / 50) / 100, 2))
+                : texts.text('barCaption', texts.text(settings.captionText), value)),
         }, () => {
             this.scrollBarDsChange();
             this.#writeAddress();
@@ -219,6 +223,9 @@ export class TFormMain {
         }
         this.#lamp.applyAddress(window.location.hash);
         this.#plate = plateFromAddress(window.location.hash);
+        for (const bar of this.bars) {
+            bar.showCaption();
+        }
         const values = valuesFromAddress(window.location.hash, barSettings);
         for (const bar of this.bars) {
             if (values[bar.settings.key] !== undefined) {

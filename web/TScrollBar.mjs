@@ -62,6 +62,11 @@ export class TScrollBar {
         }
     }
 
+    // The caption anew, for a new unit of its value.
+    showCaption() {
+        this.#caption.textContent = this.#labels.caption(this.#position);
+    }
+
     // The track's length is read only when the page's size changes, not on every move, since
     // reading a size after the thumb has moved would make the browser lay the page out again
     // inside the input event.
@@ -139,7 +144,7 @@ export class TScrollBar {
         this.element.setAttribute('aria-valuenow', String(this.#position));
         this.element.setAttribute('aria-valuetext', this.#labels.valueText(this.#position));
         this.element.title = this.#labels.toolTip(this.#position);
-        this.#caption.textContent = this.#labels.caption(this.#position);
+        this.showCaption();
         this.layOutThumb();
     }
 

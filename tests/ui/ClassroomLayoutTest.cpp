@@ -6,6 +6,7 @@
 #include "FormLayout.h"
 #include "FormMainFixture.h"
 #include "TPanel.h"
+#include "UnitsSetting.h"
 
 #include <QLabel>
 #include <QToolBar>
@@ -171,6 +172,22 @@ TEST_F(ClassroomLayoutTest, ValuesFollowTheBars) {
     for (QLabel* caption : {Parts().DsCaption, Parts().W2lCaption, Parts().DlCaption}) {
         EXPECT_LE(caption->sizeHint().width(), caption->width()) << caption->text().toStdString();
     }
+}
+
+// At the plate's real width the values are in centimetres, a pixel a fiftieth of the plate, and
+// back in pixels without it.
+TEST_F(ClassroomLayoutTest, ValuesInCentimetresAtThePlatesScale) {
+    form->SetClassroom(true);
+    Show();
+    form->Units->SetPlateCentimetres(5);
+    EXPECT_EQ(Parts().DsCaption->text(), "Plate to screen: 15.00 cm");
+    EXPECT_EQ(Parts().W2lCaption->text(), "Lamp half-width: 5.00 cm");
+    form->ScrollBarDl->setValue(7); // 0.7 cm
+    EXPECT_EQ(Parts().DlCaption->text(), "Lamp to plate: 0.70 cm");
+    form->Units->SetPlateCentimetres(2.5);
+    EXPECT_EQ(Parts().DlCaption->text(), "Lamp to plate: 0.35 cm");
+    form->Units->SetPlateCentimetres(0);
+    EXPECT_EQ(Parts().DlCaption->text(), "Lamp to plate: 7 px");
 }
 
 } // namespace

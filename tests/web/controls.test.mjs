@@ -153,3 +153,23 @@ test('languages by sizes: buttons hold their words and keys, no text under 11 pi
         }
     }
 });
+
+// At the plate's real width the words give the values in centimetres, a pixel a fiftieth of the
+// plate, in the language's decimals, and they follow the bar as in pixels.
+test('the bars\' values in centimetres at the plate\'s real width', async () => {
+    for (const [hash, language, expected] of [
+        ['#units=cm&plate=5', 'en', ['Plate to screen: 15.00 cm', 'Plate to screen: 30.00 cm']],
+        ['#units=cm&plate=2.5&lang=de', 'de', ['Platte bis Schirm: 7,50\u00a0cm',
+            'Platte bis Schirm: 15,00\u00a0cm']],
+    ]) {
+        const page = await openPage(hash);
+        const { ScrollBarDs: before } = await captions(page);
+        assert.equal(before.text, expected[0], language);
+        await page.focus('#ScrollBarDs');
+        await page.keyboard.press('End');
+        const { ScrollBarDs: after } = await captions(page);
+        assert.equal(after.text, expected[1], language);
+        assert.ok(after.fits && after.offThumb, language);
+        await closePage(page);
+    }
+});

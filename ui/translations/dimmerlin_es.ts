@@ -434,6 +434,11 @@
         <extracomment>A bar&apos;s name (%1) and its value (%2) in pixels, written px, e.g. &quot;Plate to screen: 150 px&quot;.</extracomment>
         <translation>%1: %2 px</translation>
     </message>
+    <message>
+        <source>%1: %2 cm</source>
+        <extracomment>A bar&apos;s name (%1) and its value (%2) in centimetres at the plate&apos;s real width, e.g. &quot;Plate to screen: 15.00 cm&quot;.</extracomment>
+        <translation>%1: %2&#xa0;cm</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::FailureReporter</name>
