@@ -205,6 +205,15 @@ TEST(RenderOptionsTest, RefusesWithOneLineThatNamesTheProblem) {
          "--ds sets the classroom's scene; the eclipse's distances are --moon and --sun"},
         {{"--preset", "annular-eclipse", "--fit", "-o", "x.png"},
          "--fit has no meaning for --eclipse; leave it out"},
+        // A language without a catalogue, and words where nothing is drawn.
+        {{"--lang", "it", "-o", "x.png"},
+         "--lang takes de, en, es or fr, the languages of the window's catalogues, not 'it'"},
+        {{"--lang", "de", "--report"},
+         "--lang sets the words drawn on a picture or a plot; leave it out of a table or a "
+         "report, whose names stay as they are for programs"},
+        {{"--lang", "fr", "--sweep", "ds=0:10:1", "-o", "x.csv"},
+         "--lang sets the words drawn on a picture or a plot; leave it out of a table or a "
+         "report, whose names stay as they are for programs"},
         {{"--sweep", "ds=0:10:1", "-o", "table-with-a-long-enough-name-to-leave-the-buffer.txt"},
          "--sweep writes a table to FILE.csv or a plot to FILE.png or FILE.svg, not to "
          "'table-with-a-long-enough-name-to-leave-the-buffer.txt'"},

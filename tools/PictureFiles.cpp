@@ -58,20 +58,25 @@ std::unique_ptr<AnimationEncoder> MakeEncoder(PictureFileFormat format, ByteSink
 } // namespace
 
 PictureStyle PictureStyleOf(const RenderOptions& options) {
-    PictureStyle style(options.Fit ? DiagramView::Fit : DiagramView::Designed, options.Labels);
+    PictureStyle style(options.Fit ? DiagramView::Fit : DiagramView::Designed, options.Labels,
+                       options.Language.Labels);
     style.Profile = options.Profile;
+    style.ProfileTexts = options.Language.Profile;
     style.Units = options.Units;
+    style.Ruler = options.Language.Ruler;
     return style;
 }
 
 void WriteEclipsePictureFile(const RenderOptions& options, ByteSink& sink) {
     const EclipseInputs& inputs = *options.Eclipse;
     if (options.Format == PictureFileFormat::Svg) {
-        WritePaintedSvg(sink, options.Width, options.Height,
-                        [&](Canvas& canvas) { PaintEclipse(canvas, inputs); });
+        WritePaintedSvg(sink, options.Width, options.Height, [&](Canvas& canvas) {
+            PaintEclipse(canvas, inputs, options.Language.Eclipse);
+        });
         return;
     }
-    WritePng(DrawEclipse(options.Width, options.Height, inputs), sink, options.Scale);
+    WritePng(DrawEclipse(options.Width, options.Height, inputs, options.Language.Eclipse), sink,
+             options.Scale);
 }
 
 void WritePictureFile(const RenderOptions& options, ByteSink& sink) {

@@ -25,6 +25,7 @@ constexpr OptionEntry OptionTable[] = {
     {"--lamp", &RawOptions::Lamp, nullptr},
     {"--preset", &RawOptions::Preset, nullptr},
     {"--plate-cm", &RawOptions::PlateCm, nullptr},
+    {"--lang", &RawOptions::Lang, nullptr},
     {"--size", &RawOptions::Size, nullptr},
     {"--scale", &RawOptions::Scale, nullptr},
     {"-o,--output", &RawOptions::Output, nullptr},

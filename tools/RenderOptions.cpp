@@ -221,6 +221,15 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         }
         options.Scene = options.Scene.WithLamp(*lamp);
     }
+    if (raw.Lang) {
+        std::optional<ToolLanguage> language = ToolLanguageNamed(*raw.Lang);
+        if (!language) {
+            return {std::nullopt, "--lang takes " + ToolLanguageCodes() +
+                                      ", the languages of the window's catalogues, not '" +
+                                      *raw.Lang + "'"};
+        }
+        options.Language = std::move(*language);
+    }
     if (raw.PlateCm) {
         const std::optional<PlateScale> scale = ReadPlateCentimetres(*raw.PlateCm);
         if (!scale) {
@@ -310,6 +319,11 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         return {std::nullopt,
                 "--fit and --labels change only the diagram's picture; leave them out of " +
                     product};
+    }
+    if (raw.Lang && options.Product != RenderProduct::Picture &&
+        options.Product != RenderProduct::SweepPlot) {
+        return {std::nullopt, "--lang sets the words drawn on a picture or a plot; leave it out of "
+                              "a table or a report, whose names stay as they are for programs"};
     }
     options.Fit = raw.Fit;
     options.Labels = raw.Labels;

@@ -4,6 +4,7 @@
 #include "PictureFileFormat.h"
 #include "PlateScale.h"
 #include "SweepRange.h"
+#include "ToolLanguage.h"
 
 #include <optional>
 #include <span>
@@ -42,6 +43,8 @@ struct RenderOptions {
     // The plate's real width (--plate-cm): the measures in centimetres as well as in pixels, and
     // a ruler under the fit view.
     PlateScale Units;
+    // The words drawn on pictures and plots (--lang); English by default.
+    ToolLanguage Language;
 };
 
 // The enlarged picture may be at most this many pixels in either direction.

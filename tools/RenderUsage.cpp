@@ -58,7 +58,12 @@ pixels or the brightness along the screen.
                 the picture at every value, at a zoom that depends only on --size;
                 without it the picture is the window's designed view
   --labels      name the lamp, the plate, the screen, the umbra and the penumbras on
-                the picture (in English)
+                the picture (in the language of --lang)
+  --lang LANG   the words drawn on a picture or a plot, in the window's words: de
+                (German), en (English, the default), es (Spanish) or fr (French); the
+                labels, the graph's, the ruler's, the eclipse's and the plot's titles
+                and legend. This help and the messages stay English, and so do the
+                tables' and reports' names, which programs read
   --report      write the shadow's measures as JSON instead of the picture: the case,
                 the umbra, penumbra, shadow and overlap widths and the shadow's height
                 as drawn, in whole pixels, then the four widths by the formula with two
@@ -81,7 +86,7 @@ pixels or the brightness along the screen.
                 and screen: a schematic picture (not to scale; its numbers are true) of
                 the umbra's and penumbra's cones, the antumbra beyond the umbra's apex
                 and the Earth's surface shaded by the part of the Sun each point sees,
-                named in English, as PNG or SVG (--size and --scale as for the diagram);
+                named in the language of --lang, as PNG or SVG (--size and --scale as for the diagram);
                 with --report, the Moon's shadow on the Earth by similar triangles as
                 JSON (total or annular, the umbra's length, the umbra's, antumbra's and
                 penumbra's diameters in km, the Sun's and the Moon's angular diameters
@@ -96,7 +101,7 @@ Each option may be given once, and --report, --profile, --fit, --labels, --bounc
 --eclipse and --help take no value; -- ends the options, and nothing may follow it. An
 option that would have no effect is refused: the swept input's own option beside --sweep or
 --animate, --size for a sweep's table or a report, --scale, --fit and --labels for anything
-but the diagram's picture, the classroom's options with --eclipse and the eclipse's without
+but the diagram's picture, --lang for a table or a report, the classroom's options with --eclipse and the eclipse's without
 it.
 
 A GIF frame holds at most 256 colours. A picture can have more: the diagram alone 258

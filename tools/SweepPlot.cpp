@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dimmerlin {
@@ -14,16 +15,16 @@ namespace dimmerlin {
 namespace {
 
 struct Series {
-    const char* Name;
+    std::string SweepPlotTexts::*Name;
     TColor Colour;
     int ShadowMeasures::*Field;
 };
 
 // Drawn in this order, so the umbra's line lies on top where the lines meet.
 constexpr Series PlottedSeries[] = {
-    {"shadow", 0x1E1EC8, &ShadowMeasures::ShadowWidth},            // red
-    {"penumbra (each)", 0xC85A28, &ShadowMeasures::PenumbraWidth}, // blue
-    {"umbra", clBlack, &ShadowMeasures::UmbraWidth},
+    {&SweepPlotTexts::Shadow, 0x1E1EC8, &ShadowMeasures::ShadowWidth},     // red
+    {&SweepPlotTexts::Penumbra, 0xC85A28, &ShadowMeasures::PenumbraWidth}, // blue
+    {&SweepPlotTexts::Umbra, clBlack, &ShadowMeasures::UmbraWidth},
 };
 
 constexpr TColor GridColour = GreyLevel(225);
@@ -45,27 +46,50 @@ int InputOf(const MeasuredScene& scene, SceneInput input) {
     return scene.Scene[input];
 }
 
-std::string AxisTitle(SceneInput input) {
-    switch (input) {
-    case SceneInput::Ds:
-        return "ds: distance from the plate to the screen";
-    case SceneInput::Dl:
-        return "dl: distance from the lamp to the plate";
-    case SceneInput::W2l:
-        return "w2l: half-width of the lamp";
+// The first "%1" or "%2" of `text`, say, replaced by `value`.
+std::string Replaced(std::string text, std::string_view marker, const std::string& value) {
+    if (const std::size_t at = text.find(marker); at != std::string::npos) {
+        text.replace(at, marker.size(), value);
     }
-    return {};
+    return text;
 }
 
-std::string Title(const MeasuredScene& first, SceneInput input) {
-    std::string fixed;
+std::string Title(const MeasuredScene& first, SceneInput input, const SweepPlotTexts& texts) {
+    std::string title = texts.Title;
+    const char* marker = "%1";
     for (const SceneInputInfo& info : SceneInputTable) {
         if (info.Input != input) {
-            fixed += (fixed.empty() ? "" : ", ") + std::string(info.Name) + " " +
-                     std::to_string(first.Scene[info.Input]);
+            const std::string fixed =
+                Replaced(Replaced(texts.FixedInput, "%1",
+                                  texts.InputNames[static_cast<std::size_t>(info.Input)]),
+                         "%2", std::to_string(first.Scene[info.Input]));
+            title = Replaced(title, marker, fixed);
+            marker = "%2";
         }
     }
-    return "Shadow widths in pixels (" + fixed + ")";
+    return title;
+}
+
+// The text broken at its spaces into lines at most `width` pixels wide, where it can be; a word
+// wider than that stands alone on its line.
+std::vector<std::string> Wrapped(const std::string& text, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t space = std::min(text.find(' ', start), text.size());
+        const std::string word = text.substr(start, space - start);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && Canvas::TextWidth(longer) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        start = space + 1;
+    }
+    lines.push_back(line);
+    return lines;
 }
 
 // A line two pixels wide: the one-pixel line and its neighbour across it, below a line that is
@@ -93,7 +117,8 @@ struct PlotArea {
 
 } // namespace
 
-void PaintSweepPlot(Canvas& canvas, const std::vector<MeasuredScene>& scenes, SceneInput input) {
+void PaintSweepPlot(Canvas& canvas, const std::vector<MeasuredScene>& scenes, SceneInput input,
+                    const SweepPlotTexts& texts) {
     const int width = canvas.Width();
     const int height = canvas.Height();
     const int line = Canvas::TextHeight();
@@ -118,23 +143,27 @@ void PaintSweepPlot(Canvas& canvas, const std::vector<MeasuredScene>& scenes, Sc
     const double yStep = TickStep(largest, 5);
     const double yHigh = std::ceil(largest / yStep) * yStep;
 
-    // The legend flows over as many rows under the title as the width needs.
+    // The title, in words, takes as many lines as the width needs, and the legend flows over as
+    // many rows under it.
+    const std::vector<std::string> titleLines =
+        Wrapped(Title(scenes.front(), input, texts), width - 2 * Margin);
+    const int titleRows = static_cast<int>(titleLines.size());
     std::vector<Point> legendPlaces;
     int legendX = Margin;
     int legendRows = 1;
     for (const Series& series : PlottedSeries) {
-        const int itemWidth = LegendLine + LegendGap + Canvas::TextWidth(series.Name);
+        const int itemWidth = LegendLine + LegendGap + Canvas::TextWidth(texts.*series.Name);
         if (legendX > Margin && legendX + itemWidth > width - Margin) {
             legendX = Margin;
             ++legendRows;
         }
-        legendPlaces.push_back({legendX, Margin + line * legendRows + line / 2});
+        legendPlaces.push_back({legendX, Margin + line * (titleRows - 1 + legendRows) + line / 2});
         legendX += itemWidth + LegendSpacing;
     }
 
     // The widest of the y axis's numbers is its highest; the title above says they are pixels.
     const PlotArea plot{Canvas::TextWidth(Number(yHigh)) + 2 * Margin,
-                        (1 + legendRows) * line + 2 * Margin, width - 3 * Margin,
+                        (titleRows + legendRows) * line + 2 * Margin, width - 3 * Margin,
                         height - 2 * line - 20};
     const auto toX = [&](double value) {
         return plot.Left +
@@ -171,20 +200,22 @@ void PaintSweepPlot(Canvas& canvas, const std::vector<MeasuredScene>& scenes, Sc
 
     // The x axis's title stands under the plot where it fits, and under the whole picture where
     // the plot is too narrow for it (at 320x200 it was cut off at both ends).
-    const std::string xTitle = AxisTitle(input);
+    const std::string& xTitle = texts.AxisTitles[static_cast<std::size_t>(input)];
     const int xTitleWidth = Canvas::TextWidth(xTitle);
     const bool fitsUnderPlot = xTitleWidth <= plot.Right - plot.Left;
     const int xTitleLeft =
         fitsUnderPlot ? (plot.Left + plot.Right - xTitleWidth) / 2 : (width - xTitleWidth) / 2;
     canvas.TextOut(xTitleLeft, height - line - Margin, xTitle);
-    canvas.TextOut(Margin, Margin - 2, Title(scenes.front(), input));
+    for (int row = 0; row < titleRows; ++row) {
+        canvas.TextOut(Margin, Margin - 2 + row * line, titleLines[static_cast<std::size_t>(row)]);
+    }
 
     for (std::size_t index = 0; index < std::size(PlottedSeries); ++index) {
         const Series& series = PlottedSeries[index];
         const Point place = legendPlaces[index];
         canvas.Pen.Color = series.Colour;
         ThickLine(canvas, {place.X, place.Y - 1}, {place.X + LegendLine - 1, place.Y - 1});
-        canvas.TextOut(place.X + LegendLine + LegendGap, place.Y - line / 2, series.Name);
+        canvas.TextOut(place.X + LegendLine + LegendGap, place.Y - line / 2, texts.*series.Name);
     }
 
     // The lines, with a dot on each value when there are few enough to tell apart.

@@ -105,7 +105,7 @@ int WritePlot(const RenderOptions& options) {
     return WriteOutput(options, [&](ByteSink& sink) {
         const std::vector<MeasuredScene> scenes = MeasureSweep(options);
         const auto paint = [&](Canvas& canvas) {
-            PaintSweepPlot(canvas, scenes, options.Sweep->Input);
+            PaintSweepPlot(canvas, scenes, options.Sweep->Input, options.Language.Plot);
         };
         if (options.Format == PictureFileFormat::Svg) {
             WritePaintedSvg(sink, options.Width, options.Height, paint);

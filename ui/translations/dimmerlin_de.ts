@@ -413,6 +413,44 @@
     </message>
 </context>
 <context>
+    <name>Tool</name>
+    <message>
+        <source>Shadow widths in pixels (%1, %2)</source>
+        <extracomment>The sweep plot&apos;s title; %1 and %2 are the inputs that stay fixed, e.g. &quot;Lamp to plate: 150 px&quot;.</extracomment>
+        <translation>Schattenbreiten in Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Distance from the plate to the screen in pixels</source>
+        <extracomment>The sweep plot&apos;s x axis when the plate-to-screen distance is swept.</extracomment>
+        <translation>Abstand von der Platte zum Schirm in Pixel</translation>
+    </message>
+    <message>
+        <source>Distance from the lamp to the plate in pixels</source>
+        <extracomment>The sweep plot&apos;s x axis when the lamp-to-plate distance is swept.</extracomment>
+        <translation>Abstand von der Lampe zur Platte in Pixel</translation>
+    </message>
+    <message>
+        <source>Half-width of the lamp in pixels</source>
+        <extracomment>The sweep plot&apos;s x axis when the lamp&apos;s half-width is swept.</extracomment>
+        <translation>Halbe Breite der Lampe in Pixel</translation>
+    </message>
+    <message>
+        <source>whole shadow</source>
+        <extracomment>The sweep plot&apos;s legend: the whole shadow&apos;s width.</extracomment>
+        <translation>ganzer Schatten</translation>
+    </message>
+    <message>
+        <source>penumbra (each)</source>
+        <extracomment>The sweep plot&apos;s legend: the width of one penumbra.</extracomment>
+        <translation>Halbschatten (je)</translation>
+    </message>
+    <message>
+        <source>umbra</source>
+        <extracomment>The sweep plot&apos;s legend: the umbra&apos;s width.</extracomment>
+        <translation>Kernschatten</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::BarCaption</name>
     <message>
         <source>Plate to screen</source>

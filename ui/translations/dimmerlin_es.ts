@@ -413,6 +413,44 @@
     </message>
 </context>
 <context>
+    <name>Tool</name>
+    <message>
+        <source>Shadow widths in pixels (%1, %2)</source>
+        <extracomment>The sweep plot&apos;s title; %1 and %2 are the inputs that stay fixed, e.g. &quot;Lamp to plate: 150 px&quot;.</extracomment>
+        <translation>Anchos de la sombra en píxeles (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Distance from the plate to the screen in pixels</source>
+        <extracomment>The sweep plot&apos;s x axis when the plate-to-screen distance is swept.</extracomment>
+        <translation>Distancia de la placa a la pantalla en píxeles</translation>
+    </message>
+    <message>
+        <source>Distance from the lamp to the plate in pixels</source>
+        <extracomment>The sweep plot&apos;s x axis when the lamp-to-plate distance is swept.</extracomment>
+        <translation>Distancia de la lámpara a la placa en píxeles</translation>
+    </message>
+    <message>
+        <source>Half-width of the lamp in pixels</source>
+        <extracomment>The sweep plot&apos;s x axis when the lamp&apos;s half-width is swept.</extracomment>
+        <translation>Semiancho de la lámpara en píxeles</translation>
+    </message>
+    <message>
+        <source>whole shadow</source>
+        <extracomment>The sweep plot&apos;s legend: the whole shadow&apos;s width.</extracomment>
+        <translation>ancho total</translation>
+    </message>
+    <message>
+        <source>penumbra (each)</source>
+        <extracomment>The sweep plot&apos;s legend: the width of one penumbra.</extracomment>
+        <translation>penumbra (cada una)</translation>
+    </message>
+    <message>
+        <source>umbra</source>
+        <extracomment>The sweep plot&apos;s legend: the umbra&apos;s width.</extracomment>
+        <translation>zona de sombra</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::BarCaption</name>
     <message>
         <source>Plate to screen</source>

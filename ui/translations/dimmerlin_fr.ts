@@ -413,6 +413,44 @@
     </message>
 </context>
 <context>
+    <name>Tool</name>
+    <message>
+        <source>Shadow widths in pixels (%1, %2)</source>
+        <extracomment>The sweep plot&apos;s title; %1 and %2 are the inputs that stay fixed, e.g. &quot;Lamp to plate: 150 px&quot;.</extracomment>
+        <translation>Largeurs de l’ombre en pixels (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Distance from the plate to the screen in pixels</source>
+        <extracomment>The sweep plot&apos;s x axis when the plate-to-screen distance is swept.</extracomment>
+        <translation>Distance de la plaque à l’écran en pixels</translation>
+    </message>
+    <message>
+        <source>Distance from the lamp to the plate in pixels</source>
+        <extracomment>The sweep plot&apos;s x axis when the lamp-to-plate distance is swept.</extracomment>
+        <translation>Distance de la lampe à la plaque en pixels</translation>
+    </message>
+    <message>
+        <source>Half-width of the lamp in pixels</source>
+        <extracomment>The sweep plot&apos;s x axis when the lamp&apos;s half-width is swept.</extracomment>
+        <translation>Demi-largeur de la lampe en pixels</translation>
+    </message>
+    <message>
+        <source>whole shadow</source>
+        <extracomment>The sweep plot&apos;s legend: the whole shadow&apos;s width.</extracomment>
+        <translation>largeur totale</translation>
+    </message>
+    <message>
+        <source>penumbra (each)</source>
+        <extracomment>The sweep plot&apos;s legend: the width of one penumbra.</extracomment>
+        <translation>pénombre (chacune)</translation>
+    </message>
+    <message>
+        <source>umbra</source>
+        <extracomment>The sweep plot&apos;s legend: the umbra&apos;s width.</extracomment>
+        <translation>ombre</translation>
+    </message>
+</context>
+<context>
     <name>dimmerlin::BarCaption</name>
     <message>
         <source>Plate to screen</source>
