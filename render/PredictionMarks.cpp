@@ -1,6 +1,7 @@
 #include "PredictionMarks.h"
 
 #include "DrawShadowDiagram.h"
+#include "ScaleRuler.h"
 
 #include <algorithm>
 #include <array>
@@ -26,18 +27,29 @@ std::string Signed(int value) {
     return text.append(std::to_string(value));
 }
 
+// An offset at a plate's scale, in centimetres with two decimals: "+0.30", "-8.00", "0.00".
+std::string SignedCentimetres(int pixels, const PlateScale& units, const std::string& decimalSign) {
+    const std::int64_t hundredths = units.Hundredths(pixels < 0 ? -pixels : pixels);
+    std::string text = pixels > 0 ? "+" : pixels < 0 ? "-" : "";
+    return text.append(RulerNumber(hundredths, 1, {"cm", decimalSign}));
+}
+
 } // namespace
 
 std::vector<MarkLabelBox> PlaceMarkLabels(int Width, const ShadowScene& scene,
                                           const Prediction& prediction,
-                                          const std::optional<PredictionResult>& result) {
+                                          const std::optional<PredictionResult>& result,
+                                          const PlateScale& units, const std::string& decimalSign) {
     std::vector<MarkLabelBox> boxes;
     std::vector<int> columns;
     for (int mark = 0; mark < PredictedEdgeCount; ++mark) {
         if (const std::optional<int> position = prediction.Mark(mark)) {
             std::string text = std::to_string(mark + 1);
             if (result) {
-                text.append(": ").append(Signed(result->Offsets[static_cast<std::size_t>(mark)]));
+                const int offset = result->Offsets[static_cast<std::size_t>(mark)];
+                text.append(": ").append(units.InCentimetres()
+                                             ? SignedCentimetres(offset, units, decimalSign)
+                                             : Signed(offset));
             }
             const int column = ColumnOfPosition(scene, *position);
             const int width = Canvas::TextWidth(text) + 2 * LabelPadding;
@@ -103,7 +115,8 @@ std::vector<MarkLabelBox> PlaceMarkLabels(int Width, const ShadowScene& scene,
 }
 
 void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Prediction& prediction,
-                          const std::optional<PredictionResult>& result) {
+                          const std::optional<PredictionResult>& result, const PlateScale& units,
+                          const std::string& decimalSign) {
     for (int mark = 0; mark < PredictedEdgeCount; ++mark) {
         const std::optional<int> position = prediction.Mark(mark);
         if (!position) {
@@ -124,7 +137,8 @@ void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Predic
     }
     // The boxes after every line and pointer, so that no mark's line runs through another's
     // number.
-    for (const MarkLabelBox& box : PlaceMarkLabels(canvas.Width(), scene, prediction, result)) {
+    for (const MarkLabelBox& box :
+         PlaceMarkLabels(canvas.Width(), scene, prediction, result, units, decimalSign)) {
         const bool selected = box.Mark == prediction.Selected();
         canvas.Pen.Color = selected ? SelectedMarkColor : MarkColor;
         canvas.Brush = {clWhite, TBrushStyle::bsSolid};
@@ -135,7 +149,7 @@ void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Predic
 }
 
 void PaintPredictionPicture(Canvas& canvas, const SceneInputs& inputs, const Prediction& prediction,
-                            bool checked) {
+                            bool checked, const PlateScale& units, const std::string& decimalSign) {
     checked = checked && prediction.Complete();
     PaintShadowDiagram(canvas, inputs, checked ? ShadowShown::Shown : ShadowShown::Hidden);
     const ShadowScene scene = ComputeShadowScene(canvas.Width(), inputs);
@@ -143,7 +157,7 @@ void PaintPredictionPicture(Canvas& canvas, const SceneInputs& inputs, const Pre
     if (checked) {
         result = CheckPrediction(prediction, TargetsOf(scene));
     }
-    PaintPredictionMarks(canvas, scene, prediction, result);
+    PaintPredictionMarks(canvas, scene, prediction, result, units, decimalSign);
 }
 
 } // namespace dimmerlin

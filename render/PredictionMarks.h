@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "PlateScale.h"
 #include "Prediction.h"
 #include "SceneInputs.h"
 #include "ShadowScene.h"
@@ -34,21 +35,27 @@ struct MarkLabelBox {
     std::string Text;
     int Left, Top, Right, Bottom;
 };
+// At a plate's scale the offsets are in centimetres with two decimals in the language's decimal
+// sign ("2: -8.00"), as predict mode's line says them.
 std::vector<MarkLabelBox> PlaceMarkLabels(int Width, const ShadowScene& scene,
                                           const Prediction& prediction,
-                                          const std::optional<PredictionResult>& result);
+                                          const std::optional<PredictionResult>& result,
+                                          const PlateScale& units = {},
+                                          const std::string& decimalSign = ".");
 
 // Paints the student's marks over the picture: each a line across the band's height at the
 // column of its position in `scene`, a pointer under the screen's base line and its number (1 to
 // 4, left to right in the order of the edges) in its box under the pointer (PlaceMarkLabels); the
 // selected one in its own colour.
 void PaintPredictionMarks(Canvas& canvas, const ShadowScene& scene, const Prediction& prediction,
-                          const std::optional<PredictionResult>& result);
+                          const std::optional<PredictionResult>& result,
+                          const PlateScale& units = {}, const std::string& decimalSign = ".");
 
 // The picture of predict mode over the whole canvas: the designed view with the shadow hidden
 // until `checked`, and the marks over it, each with its error once checked. A check needs all
 // four marks; before that `checked` is taken as not yet.
 void PaintPredictionPicture(Canvas& canvas, const SceneInputs& inputs, const Prediction& prediction,
-                            bool checked);
+                            bool checked, const PlateScale& units = {},
+                            const std::string& decimalSign = ".");
 
 } // namespace dimmerlin

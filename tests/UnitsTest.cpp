@@ -1,12 +1,14 @@
 #include "DesignedArea.h"
 #include "Explanation.h"
 #include "PlateScale.h"
+#include "PredictionMarks.h"
 #include "PredictionWords.h"
 #include "ShadowScene.h"
 #include "ShownPicture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -208,6 +210,32 @@ TEST(UnitsTest, PredictModeSaysItsLengthsInCentimetres) {
     shown.SetUnits({500});
     shown.SetPredicting(true);
     EXPECT_TRUE(PredictionSaid(shown, Prediction()).empty());
+}
+
+// After a check each mark's box gives its offset in centimetres at a plate's scale, with the
+// language's decimal sign, and in pixels as before.
+TEST(UnitsTest, MarksBoxesGiveTheirOffsetsInCentimetres) {
+    const SceneInputs inputs; // edges at -100, 0, 0 and 100 pixels
+    const ShadowScene scene = ComputeShadowScene(DesignedWidth, inputs);
+    Prediction prediction;
+    for (const int position : {-100, -80, 3, 140}) {
+        prediction.PlaceNext(position);
+    }
+    const PredictionResult result = CheckPrediction(prediction, TargetsOf(scene));
+    const auto texts = [&](const PlateScale& units, const std::string& sign) {
+        std::vector<std::string> said;
+        for (const MarkLabelBox& box :
+             PlaceMarkLabels(DesignedWidth, scene, prediction, result, units, sign)) {
+            said.push_back(box.Text);
+        }
+        std::sort(said.begin(), said.end());
+        return said;
+    };
+    EXPECT_EQ(texts({}, ","), (std::vector<std::string>{"1: 0", "2: -80", "3: +3", "4: +40"}));
+    EXPECT_EQ(texts({500}, ","),
+              (std::vector<std::string>{"1: 0,00", "2: -8,00", "3: +0,30", "4: +4,00"}));
+    EXPECT_EQ(texts({250}, "."),
+              (std::vector<std::string>{"1: 0.00", "2: -4.00", "3: +0.15", "4: +2.00"}));
 }
 
 } // namespace

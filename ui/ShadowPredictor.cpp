@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -125,7 +126,8 @@ QString ShadowPredictor::Status() const {
 }
 
 void ShadowPredictor::Paint(Canvas& canvas) const {
-    PaintPredictionPicture(canvas, readShown().Scene(), prediction, Checked());
+    PaintPredictionPicture(canvas, readShown().Scene(), prediction, Checked(), readShown().Units(),
+                           QLocale().decimalPoint().toStdString());
 }
 
 void ShadowPredictor::Update() {

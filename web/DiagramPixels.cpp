@@ -69,7 +69,8 @@ EMSCRIPTEN_KEEPALIVE int DrawPicture() {
         } else {
             TCanvas canvas(bitmap);
             PaintPredictionPicture(canvas, InputsOf(scene), PagePrediction(),
-                                   predict == PredictMode::Checked);
+                                   predict == PredictMode::Checked, UnitsOf(scene),
+                                   PageStyle(scene).Ruler.DecimalSign);
         }
     });
 }

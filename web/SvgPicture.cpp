@@ -54,7 +54,8 @@ EMSCRIPTEN_KEEPALIVE const char* WriteSvg() {
         }
         WritePaintedSvg(svg, scene.Width, scene.Height, [&](Canvas& canvas) {
             PaintPredictionPicture(canvas, InputsOf(scene), PagePrediction(),
-                                   predict == PredictMode::Checked);
+                                   predict == PredictMode::Checked, UnitsOf(scene),
+                                   PageStyle(scene).Ruler.DecimalSign);
         });
     });
 }
