@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EclipseInputs.h"
+#include "SunSeen.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,9 @@ struct EclipseSentence {
 
     friend constexpr bool operator==(const EclipseSentence&, const EclipseSentence&) = default;
 };
+
+// The sentence for a point that sees `seen`.
+EclipseSentence EclipseSentenceFor(const SunSight& seen);
 
 // The sentence for the point of the Earth's surface under pixel (x, y) of the eclipse picture at
 // Width x Height (EclipseSeenAt); nothing away from the surface.

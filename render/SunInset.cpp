@@ -12,7 +12,7 @@ namespace dimmerlin {
 
 namespace {
 
-constexpr TColor Ground = 0x383838; // the lamp inset's
+constexpr TColor Ground = SunInsetGround;
 constexpr TColor SunColor = 0x40D6FF;
 constexpr TColor SunRimColor = 0x008CE6;
 

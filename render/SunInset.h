@@ -7,6 +7,8 @@
 namespace dimmerlin {
 
 inline constexpr int SunInsetSide = 96;
+// The dark ground around the Sun, the lamp inset's.
+inline constexpr TColor SunInsetGround = 0x383838;
 
 // The Sun as a point of the Earth sees it, looking back up the line of sight: the Sun's yellow
 // disc on the lamp inset's dark ground and the Moon's disc over it in the plate's blue, both

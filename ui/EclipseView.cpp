@@ -89,6 +89,16 @@ QString EclipseView::ToolTip(QPoint point, int Width, int Height) const {
     return sentence ? ShadowExplanation::Say(*sentence) : QString();
 }
 
+std::optional<EclipseView::SunLook> EclipseView::LookBackAt(QPoint point, int Width,
+                                                            int Height) const {
+    const EclipseInputs inputs = Inputs();
+    const std::optional<SunSight> seen = EclipseSeenAt(Width, Height, inputs, point.x(), point.y());
+    if (!seen) {
+        return std::nullopt;
+    }
+    return SunLook{*seen, point.y() - LayoutEclipse(Width, Height, inputs).AxisY};
+}
+
 QString EclipseView::Description() const {
     QStringList lines;
     for (const std::string& sentence : EclipseSentences(Inputs(), PictureEclipseTexts())) {

@@ -3,9 +3,12 @@
 #include "Canvas.h"
 #include "EclipseInputs.h"
 #include "SceneInputs.h"
+#include "SunSeen.h"
 
 #include <QPoint>
 #include <QString>
+
+#include <optional>
 
 namespace dimmerlin {
 
@@ -35,6 +38,14 @@ public:
     // What the point of the Earth's surface under pixel `point` of a picture Width x Height
     // sees; empty away from the surface.
     QString ToolTip(QPoint point, int Width, int Height) const;
+    // What the same point sees, for the look back at the Sun (PaintSunInset), with its offset
+    // from the line of centres in the picture's rows (negative above it); none away from the
+    // surface.
+    struct SunLook {
+        SunSight Seen;
+        double Offset;
+    };
+    std::optional<SunLook> LookBackAt(QPoint point, int Width, int Height) const;
     // The numbers of the eclipse in km and arcminutes, one sentence a line, for screen readers.
     QString Description() const;
 

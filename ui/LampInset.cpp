@@ -3,6 +3,8 @@
 #include "BitmapImage.h"
 #include "DrawLampInset.h"
 #include "ShadowExplanation.h"
+#include "SunInset.h"
+#include "TCanvas.h"
 
 #include <QPainter>
 
@@ -30,6 +32,20 @@ void LampInset::ShowView(const LampView& view, QPoint topLeft) {
 void LampInset::ShowView(const LightView& view, QPoint topLeft) {
     picture = DrawLampInset(view, {tr("Lamp").toStdString(), tr("Plate").toStdString()});
     caption = ShadowExplanation::LightCaption(view);
+    Show(topLeft);
+}
+
+void LampInset::ShowSun(const SunSight& sight, double offset, QPoint topLeft) {
+    // The Sun's square in the middle of the inset's usual place, on the same dark ground.
+    picture = TBitmap::Uninitialized(LampInsetWidth, LampInsetHeight);
+    TCanvas canvas(picture);
+    canvas.Pen.Color = SunInsetGround;
+    canvas.Brush.Color = SunInsetGround;
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.Rectangle(0, 0, LampInsetWidth, LampInsetHeight);
+    PaintSunInset(canvas, (LampInsetWidth - LampInsetHeight) / 2, 0, LampInsetHeight, sight,
+                  offset);
+    caption = ShadowExplanation::SunCaption(EclipseSentenceFor(sight));
     Show(topLeft);
 }
 

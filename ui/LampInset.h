@@ -2,6 +2,7 @@
 
 #include "LampView.h"
 #include "LightView.h"
+#include "SunSeen.h"
 #include "TBitmap.h"
 
 #include <QWidget>
@@ -22,6 +23,10 @@ public:
     // The same for the light of point lamps, of the red, green and blue lamps, or of the round
     // lamp.
     void ShowView(const LightView& view, QPoint topLeft);
+
+    // The Sun as the point of the Earth under the pointer sees it, in the eclipse view, with the
+    // part of it covered under it.
+    void ShowSun(const SunSight& sight, double offset, QPoint topLeft);
 
     const TBitmap& Picture() const { return picture; }
     const QString& Caption() const { return caption; }

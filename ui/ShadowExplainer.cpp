@@ -67,7 +67,8 @@ ShadowExplainer::ShadowExplainer(TPaintBox* diagram, ShownReader readShown, QObj
     // A dialog that opens while the button is held takes its release, and so does any window
     // that takes the focus; the inset must not outlive the button.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (pointerAt && now != nullptr && now->window() != this->diagram->window()) {
+        if ((pointerAt || sunLookAt) && now != nullptr &&
+            now->window() != this->diagram->window()) {
             ReleasePointer();
         }
     });
@@ -150,7 +151,41 @@ void ShadowExplainer::UpdateDescription() {
     emit DescriptionChanged(description);
 }
 
+void ShadowExplainer::ShowSunLook() {
+    const ShownPicture& shown = readShown();
+    const std::optional<EclipseView::SunLook> look =
+        sunLookAt
+            ? eclipse->LookBackAt(diagram->DiagramPoint(*sunLookAt), shown.Width(), shown.Height())
+            : std::nullopt;
+    marker->hide();
+    if (!look) {
+        inset->hide();
+        return;
+    }
+    // Beside the pointer, never over it: right of it and below where there is room.
+    QWidget* area = diagram->parentWidget();
+    const QPoint pointer = diagram->mapTo(area, sunLookAt->toPoint());
+    QPoint topLeft = pointer + InsetOffset;
+    if (topLeft.x() + inset->width() > area->width()) {
+        topLeft.setX(pointer.x() - InsetOffset.x() - inset->width());
+    }
+    if (topLeft.y() + inset->height() > area->height()) {
+        topLeft.setY(pointer.y() - InsetOffset.y() - inset->height());
+    }
+    topLeft.setY(std::max(0, topLeft.y()));
+    try {
+        inset->ShowSun(look->Seen, look->Offset, topLeft);
+    } catch (const std::exception&) {
+        inset->hide();
+    }
+}
+
 void ShadowExplainer::ShowLookBack() {
+    if (ShowsEclipse()) {
+        ShowSunLook();
+        return;
+    }
+    sunLookAt.reset();
     const ShownPicture& shown = readShown();
     const std::optional<LookBack> lookBack = shown.LookingBack();
     if (!lookBack) {
@@ -210,6 +245,7 @@ void ShadowExplainer::ShowLookBack() {
 void ShadowExplainer::ReleasePointer() {
     readShown().ReleasePointer();
     pointerAt.reset();
+    sunLookAt.reset();
     ShowLookBack();
 }
 
@@ -274,7 +310,7 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
     case QEvent::ToolTip: {
-        if (readShown().LookingBack()) {
+        if (readShown().LookingBack() || sunLookAt) {
             return true; // the inset already explains the point
         }
         const auto* help = static_cast<QHelpEvent*>(event);
@@ -301,7 +337,14 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && !ShowsEclipse()) {
+        if (mouse->button() == Qt::LeftButton && ShowsEclipse()) {
+            QToolTip::hideText();
+            toolTipAt.reset();
+            sunLookAt = mouse->position();
+            ShowSunLook();
+            return true;
+        }
+        if (mouse->button() == Qt::LeftButton) {
             QToolTip::hideText();
             toolTipAt.reset();
             ShownPicture& shown = readShown();
@@ -317,6 +360,11 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (sunLookAt && (mouse->buttons() & Qt::LeftButton)) {
+            sunLookAt = mouse->position();
+            ShowSunLook();
+            return true;
+        }
         if (pointerAt && (mouse->buttons() & Qt::LeftButton)) {
             pointerAt = mouse->position();
             readShown().PointAt(diagram->DiagramPoint(mouse->position()).x());
@@ -324,14 +372,14 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         // The release went elsewhere, to a dialog say: the button is up, so the inset goes.
-        if (pointerAt) {
+        if (pointerAt || sunLookAt) {
             ReleasePointer();
         }
         break;
     }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && pointerAt) {
+        if (mouse->button() == Qt::LeftButton && (pointerAt || sunLookAt)) {
             ReleasePointer();
             return true;
         }

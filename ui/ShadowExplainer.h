@@ -52,7 +52,7 @@ public:
     void ShownChanged();
     // While `view` is on, the drawing area shows the eclipse: the tooltip says what the point
     // of the Earth under the pointer sees, the description gives the eclipse's numbers, and
-    // there is no look back at a lamp.
+    // the held button looks back at the Sun from the point of the Earth under it.
     void ExplainEclipse(const EclipseView* view) { eclipse = view; }
 
     const LampInset* Inset() const { return inset; }
@@ -91,8 +91,12 @@ private:
     std::optional<QPoint> toolTipAt;  // where the shown tooltip was asked for, likewise
     bool hinted = false;
     const EclipseView* eclipse = nullptr;
+    std::optional<QPointF> sunLookAt; // the held pointer in the eclipse view, likewise
 
     bool ShowsEclipse() const;
+    // Shows the inset with the Sun as the point of the Earth under the held pointer sees it,
+    // beside the pointer, or hides it away from the Earth's surface.
+    void ShowSunLook();
 };
 
 } // namespace dimmerlin

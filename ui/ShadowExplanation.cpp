@@ -209,6 +209,23 @@ QString ShadowExplanation::Say(const EclipseSentence& sentence) {
     return tr("No eclipse here: the whole Sun is seen");
 }
 
+QString ShadowExplanation::SunCaption(const EclipseSentence& sentence) {
+    switch (sentence.Id) {
+    case EclipseSentenceId::Total:
+        //: The line under the look back at the Sun from the Earth, in the umbra.
+        return tr("The whole Sun covered");
+    case EclipseSentenceId::None:
+        //: The line under the look back at the Sun from the Earth, outside the Moon's shadow.
+        return tr("None of the Sun covered");
+    case EclipseSentenceId::Annular:
+    case EclipseSentenceId::Partial:
+        break;
+    }
+    //: The line under the look back at the Sun from the Earth: the part the Moon covers.
+    return tr("%1 % of the Sun covered")
+        .arg(QLocale().toString(static_cast<double>(sentence.CoveredTenths) / 10, 'f', 1));
+}
+
 QString ShadowExplanation::Lines(const std::vector<Sentence>& sentences) {
     QStringList lines;
     for (const Sentence& sentence : sentences) {

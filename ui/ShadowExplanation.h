@@ -26,6 +26,8 @@ public:
     // What a point of the Earth sees of the Sun: "Partial eclipse here: the Moon covers 37.5 % of
     // the Sun", the part with one decimal in the language's notation.
     static QString Say(const EclipseSentence& sentence);
+    // The line under the look back at the Sun: "97.7 % of the Sun covered".
+    static QString SunCaption(const EclipseSentence& sentence);
     // Sentences, one a line.
     static QString Lines(const std::vector<Sentence>& sentences);
 

@@ -1,6 +1,7 @@
 #include "BitmapImage.h"
 #include "EclipsePicture.h"
 #include "FormMainFixture.h"
+#include "LampInset.h"
 #include "PictureTexts.h"
 
 #include <QAccessible>
@@ -206,6 +207,60 @@ TEST_F(EclipseViewTest, TheToolTipSaysWhatIsSeenOnTheEarth) {
     SetDistances(total.MoonKm(), total.SunKm());
     EXPECT_EQ(ToolTipAt(surfaceAt(total, axis)),
               "Total eclipse here: the Moon hides the whole Sun");
+}
+
+// Holding the button over the Earth looks back at the Sun from the point under it: the ring of
+// the annular eclipse, no yellow in totality; off the surface, and once released, nothing.
+TEST_F(EclipseViewTest, TheHeldButtonLooksBackAtTheSun) {
+    Show();
+    form->SetEclipse(true);
+    const QSize size = form->PaintBox1->DiagramSize();
+    const auto inset = [&] { return form->findChild<LampInset*>(); };
+    ASSERT_NE(inset(), nullptr);
+    const auto onSurface = [&](const EclipseInputs& inputs) {
+        const EclipseLayout layout = LayoutEclipse(size.width(), size.height(), inputs);
+        return QPoint(static_cast<int>(std::lround(layout.EarthX)) + 3,
+                      static_cast<int>(std::lround(layout.AxisY)));
+    };
+    const auto yellowPixels = [&] {
+        int count = 0;
+        const TBitmap& picture = inset()->Picture();
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                const Pixel pixel = picture.PixelAt(x, y);
+                // Red and green well above blue: the Sun's yellow or its orange rim.
+                // The window's bitmaps hold Qt's RGB32 pixels (ImageView).
+                count += qRed(pixel) > 150 && qGreen(pixel) > 100 && qBlue(pixel) < 100;
+            }
+        }
+        return count;
+    };
+
+    const QPoint annular = onSurface(EclipseInputs());
+    QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, annular);
+    ASSERT_TRUE(inset()->isVisible());
+    EXPECT_EQ(inset()->Caption().toStdString(), "97.7 % of the Sun covered");
+    EXPECT_GT(yellowPixels(), 0);
+    // Off the surface the inset goes; back on it, it comes back.
+    QTest::mouseMove(form->PaintBox1, QPoint(20, annular.y()));
+    EXPECT_FALSE(inset()->isVisible());
+    QTest::mouseMove(form->PaintBox1, annular);
+    EXPECT_TRUE(inset()->isVisible());
+    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, annular);
+    EXPECT_FALSE(inset()->isVisible());
+
+    const EclipseInputs total(356'700, 152'100'000);
+    SetDistances(total.MoonKm(), total.SunKm());
+    QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, onSurface(total));
+    ASSERT_TRUE(inset()->isVisible());
+    EXPECT_EQ(inset()->Caption().toStdString(), "The whole Sun covered");
+    EXPECT_EQ(yellowPixels(), 0);
+    // Leaving the view ends the look back, and the classroom's picture has none.
+    form->SetEclipse(false);
+    EXPECT_FALSE(inset()->isVisible());
+    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, onSurface(total));
+    EXPECT_FALSE(inset()->isVisible());
+    EXPECT_FALSE(form->Picture().LookingBack());
 }
 
 } // namespace dimmerlin

@@ -411,6 +411,21 @@
         <source>Mark %1 is on the axis.</source>
         <translation>Marke %1 steht auf der Achse.</translation>
     </message>
+    <message>
+        <source>The whole Sun covered</source>
+        <extracomment>The line under the look back at the Sun from the Earth, in the umbra.</extracomment>
+        <translation>Die ganze Sonne verdeckt</translation>
+    </message>
+    <message>
+        <source>None of the Sun covered</source>
+        <extracomment>The line under the look back at the Sun from the Earth, outside the Moon&apos;s shadow.</extracomment>
+        <translation>Sonne nicht verdeckt</translation>
+    </message>
+    <message>
+        <source>%1 % of the Sun covered</source>
+        <extracomment>The line under the look back at the Sun from the Earth: the part the Moon covers.</extracomment>
+        <translation>%1&#xa0;% der Sonne verdeckt</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>
