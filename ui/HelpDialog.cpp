@@ -69,6 +69,9 @@ std::vector<HelpKey> HelpDialog::Keys() {
         {QStringLiteral("K"), tr("The next kind of lamp: straight, point lamps, red, green and "
                                  "blue, round")},
         {QStringLiteral("R"), tr("Returns every value and the view to the start")},
+        {QStringLiteral("E"), tr("Shows an eclipse: the Sun, the Moon and the Earth, with the "
+                                 "Earth-Moon and Earth-Sun distances on the left and right bars; "
+                                 "again, the lamp, the plate and the screen as they were")},
         {QStringLiteral("C"), tr("Switches the classroom layout: the view's commands on a toolbar, "
                                  "and the bars' names and values on screen")},
         //: The Enter key.

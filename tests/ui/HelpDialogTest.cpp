@@ -79,9 +79,9 @@ TEST_F(HelpDialogTest, NamesEveryKeyTheWindowAnswersTo) {
     const QString text = help->Text->toPlainText();
     // Each of the window's own keys, and the ones its bars, predict mode and look back take.
     QStringList keys;
-    for (QAction* action :
-         {form->FitAction, form->LabelsAction, form->ProfileAction, form->PredictAction,
-          form->NextLampAction, form->CopyAction, form->SaveAction, form->HelpAction}) {
+    for (QAction* action : {form->FitAction, form->LabelsAction, form->ProfileAction,
+                            form->PredictAction, form->NextLampAction, form->CopyAction,
+                            form->SaveAction, form->HelpAction, form->EclipseAction}) {
         for (const QKeySequence& key : action->shortcuts()) {
             keys << key.toString(QKeySequence::NativeText);
         }

@@ -646,6 +646,10 @@
         <source>Switches the classroom layout: the view&apos;s commands on a toolbar, and the bars&apos; names and values on screen</source>
         <translation>Schaltet die Unterrichtsansicht um: die Befehle der Ansicht in einer Werkzeugleiste, und die Namen und Werte der Schieber im Fenster</translation>
     </message>
+    <message>
+        <source>Shows an eclipse: the Sun, the Moon and the Earth, with the Earth-Moon and Earth-Sun distances on the left and right bars; again, the lamp, the plate and the screen as they were</source>
+        <translation>Zeigt eine Sonnenfinsternis: Sonne, Mond und Erde, mit den Abständen Erde–Mond und Erde–Sonne am linken und rechten Balken; noch einmal: Lampe, Platte und Schirm wie zuvor</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::LampInset</name>

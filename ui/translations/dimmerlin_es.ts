@@ -646,6 +646,10 @@
         <source>Switches the classroom layout: the view&apos;s commands on a toolbar, and the bars&apos; names and values on screen</source>
         <translation>Activa o desactiva la disposición de clase: las órdenes de la vista en una barra de herramientas, y los nombres y valores de las barras en pantalla</translation>
     </message>
+    <message>
+        <source>Shows an eclipse: the Sun, the Moon and the Earth, with the Earth-Moon and Earth-Sun distances on the left and right bars; again, the lamp, the plate and the screen as they were</source>
+        <translation>Muestra un eclipse: el Sol, la Luna y la Tierra, con las distancias Tierra-Luna y Tierra-Sol en las barras izquierda y derecha; otra vez, la lámpara, la placa y la pantalla como estaban</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::LampInset</name>

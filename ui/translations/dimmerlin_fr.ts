@@ -646,6 +646,10 @@
         <source>Switches the classroom layout: the view&apos;s commands on a toolbar, and the bars&apos; names and values on screen</source>
         <translation>Active ou désactive la disposition en classe&#xa0;: les commandes de la vue dans une barre d’outils, et les noms et valeurs des barres à l’écran</translation>
     </message>
+    <message>
+        <source>Shows an eclipse: the Sun, the Moon and the Earth, with the Earth-Moon and Earth-Sun distances on the left and right bars; again, the lamp, the plate and the screen as they were</source>
+        <translation>Montre une éclipse&#xa0;: le Soleil, la Lune et la Terre, avec les distances Terre-Lune et Terre-Soleil sur les barres de gauche et de droite&#xa0;; à nouveau, la lampe, la plaque et l’écran comme avant</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::LampInset</name>
