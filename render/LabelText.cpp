@@ -65,6 +65,20 @@ Pixel Blend(Pixel pixel, Pixel ink, unsigned coverage) {
 
 } // namespace
 
+std::optional<std::uint32_t> FirstUndrawnCharacter(std::string_view text) {
+    for (std::size_t index = 0; index < text.size();) {
+        const std::size_t start = index;
+        const std::uint32_t codePoint = NextCodePoint(text, index);
+        // U+FFFD stands for a malformed byte unless the text spelled it out.
+        const bool malformed =
+            codePoint == 0xFFFD && text.substr(start, index - start) != "\xEF\xBF\xBD";
+        if (malformed || GlyphOf(codePoint).CodePoint != codePoint) {
+            return malformed ? 0xFFFD : codePoint;
+        }
+    }
+    return std::nullopt;
+}
+
 int LabelLineHeight() {
     return LabelFontAscent + LabelFontDescent;
 }

@@ -1,5 +1,7 @@
 #include "Animation.h"
 
+#include "PictureTitle.h"
+
 #include <algorithm>
 
 namespace dimmerlin {
@@ -24,7 +26,10 @@ std::vector<int> AnimationValues(const SweepRange& sweep, bool bounce) {
 }
 
 void AddPaintedFrame(AnimationEncoder& encoder, const AnimationScene& scene) {
-    const TBitmap painted = DrawDiagramPicture(scene.Width, scene.Height, scene.Scene, scene.Style);
+    const TBitmap painted =
+        DrawTitledPicture(scene.Width, scene.Height, scene.Title, [&](TBitmap& picture) {
+            DrawDiagramPictureInto(picture, scene.Scene, scene.Style);
+        });
     encoder.AddFrame(painted, scene.Scale);
 }
 

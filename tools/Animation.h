@@ -5,6 +5,7 @@
 #include "SweepRange.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace dimmerlin {
@@ -28,6 +29,8 @@ struct AnimationScene {
     SceneInputs Scene;
     int Scale = 1; // every pixel enlarged to Scale by Scale pixels
     PictureStyle Style;
+    // The title in a strip above each frame (PictureTitle.h); none when empty.
+    std::string Title;
 };
 
 // Paints the frames one by one, the scene with the swept input set to each value in turn, and
@@ -37,7 +40,8 @@ struct AnimationScene {
 void WriteAnimation(AnimationEncoder& encoder, const AnimationScene& scene, const SweepRange& sweep,
                     bool bounce, const std::function<void(int done, int total)>& progress);
 
-// Paints the diagram and hands it to the encoder, which enlarges it row by row.
+// Paints the diagram, under its title if it has one, and hands it to the encoder, which
+// enlarges it row by row.
 void AddPaintedFrame(AnimationEncoder& encoder, const AnimationScene& scene);
 
 } // namespace dimmerlin

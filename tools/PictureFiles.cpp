@@ -4,8 +4,10 @@
 #include "ApngEncoder.h"
 #include "EclipsePicture.h"
 #include "GifEncoder.h"
+#include "PictureTitle.h"
 #include "PngWriter.h"
 #include "SvgDiagram.h"
+#include "TCanvas.h"
 
 #include <unistd.h>
 
@@ -70,32 +72,39 @@ PictureStyle PictureStyleOf(const RenderOptions& options) {
 void WriteEclipsePictureFile(const RenderOptions& options, ByteSink& sink) {
     const EclipseInputs& inputs = *options.Eclipse;
     if (options.Format == PictureFileFormat::Svg) {
-        WritePaintedSvg(sink, options.Width, options.Height, [&](Canvas& canvas) {
+        WriteTitledSvg(sink, options.Width, options.Height, options.Title, [&](Canvas& canvas) {
             PaintEclipse(canvas, inputs, options.Language.Eclipse);
         });
         return;
     }
-    WritePng(DrawEclipse(options.Width, options.Height, inputs, options.Language.Eclipse), sink,
-             options.Scale);
+    const TBitmap picture =
+        DrawTitledPicture(options.Width, options.Height, options.Title, [&](TBitmap& bitmap) {
+            TCanvas canvas(bitmap);
+            PaintEclipse(canvas, inputs, options.Language.Eclipse);
+        });
+    WritePng(picture, sink, options.Scale);
 }
 
 void WritePictureFile(const RenderOptions& options, ByteSink& sink) {
-    const AnimationScene scene{options.Width, options.Height, options.Scene, options.Scale,
-                               PictureStyleOf(options)};
+    const AnimationScene scene{options.Width, options.Height,          options.Scene,
+                               options.Scale, PictureStyleOf(options), options.Title};
+    // The frames' height, the title's strip included.
+    const int height = options.Height + (options.Title.empty() ? 0 : TitleStripHeight());
     if (options.Format == PictureFileFormat::Svg) {
-        WriteDiagramPictureSvg(sink, options.Width, options.Height, options.Scene, scene.Style);
+        WriteTitledSvg(sink, options.Width, options.Height, options.Title, [&](Canvas& canvas) {
+            PaintDiagramPicture(canvas, options.Scene, scene.Style);
+        });
     } else if (options.Animation) {
         const int frames = AnimationFrameCount(*options.Animation, options.Bounce);
-        const auto encoder =
-            MakeEncoder(options.Format, sink, options.Width * options.Scale,
-                        options.Height * options.Scale, frames, options.FramesPerSecond);
+        const auto encoder = MakeEncoder(options.Format, sink, options.Width * options.Scale,
+                                         height * options.Scale, frames, options.FramesPerSecond);
         ProgressLine progress(options.Output == "-" ? 0 : frames);
         WriteAnimation(*encoder, scene, *options.Animation, options.Bounce,
                        [&](int done, int total) { progress.Show(done, total); });
     } else {
         // A still picture in an animation format: one frame.
         const auto encoder = MakeEncoder(options.Format, sink, options.Width * options.Scale,
-                                         options.Height * options.Scale, 1, 10);
+                                         height * options.Scale, 1, 10);
         AddPaintedFrame(*encoder, scene);
         encoder->Finish();
     }

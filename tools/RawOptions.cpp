@@ -26,6 +26,7 @@ constexpr OptionEntry OptionTable[] = {
     {"--preset", &RawOptions::Preset, nullptr},
     {"--plate-cm", &RawOptions::PlateCm, nullptr},
     {"--lang", &RawOptions::Lang, nullptr},
+    {"--title", &RawOptions::Title, nullptr},
     {"--size", &RawOptions::Size, nullptr},
     {"--scale", &RawOptions::Scale, nullptr},
     {"-o,--output", &RawOptions::Output, nullptr},

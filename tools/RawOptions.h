@@ -12,7 +12,7 @@ namespace dimmerlin {
 // message names the option, its range and the value given.
 struct RawOptions {
     std::optional<std::string> Ds, Dl, W2l, Lamp, Size, Scale, Output, Sweep, Animate, Fps, Moon,
-        Sun, Preset, PlateCm, Lang;
+        Sun, Preset, PlateCm, Lang, Title;
     bool Report = false;
     bool Profile = false;
     bool Help = false;

@@ -2,11 +2,15 @@
 
 #include "Animation.h"
 #include "FileKind.h"
+#include "LabelText.h"
+#include "PictureTitle.h"
 #include "RawOptions.h"
 #include "ScenePresets.h"
 #include "ShadowScene.h"
 #include "WholeNumber.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <utility>
 
 namespace dimmerlin {
@@ -165,6 +169,47 @@ std::optional<std::string> CheckEclipseOptions(const RawOptions& raw,
         eclipse = eclipse.With(info.Input, *value);
     }
     options.Eclipse = eclipse;
+    return std::nullopt;
+}
+
+// "U+00E9", as a message names a character.
+std::string CodePointName(std::uint32_t codePoint) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(codePoint));
+    return text;
+}
+
+// A title must be drawn as given, on one line inside the picture's width: a character the
+// labels' font lacks is refused rather than drawn as "?", since a worksheet with a wrong letter
+// would go out unnoticed.
+std::optional<std::string> CheckTitle(const std::string& title, const RenderOptions& options) {
+    if (options.Product != RenderProduct::Picture && options.Product != RenderProduct::SweepPlot) {
+        return std::string("--title prints a title on a picture or a plot; leave it out of a "
+                           "table or a report");
+    }
+    if (title.empty()) {
+        return std::string("--title needs a text; leave it out for a picture without a title");
+    }
+    if (const std::optional<std::uint32_t> undrawn = FirstUndrawnCharacter(title)) {
+        const std::uint32_t c = *undrawn;
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+            return "--title holds the control character " + CodePointName(c) +
+                   "; a title is one line of text";
+        }
+        if (c == 0xFFFD) {
+            return std::string("--title is not UTF-8 text");
+        }
+        return "--title holds " + CodePointName(c) +
+               ", which the labels' font does not have; it has the Latin letters with their "
+               "accents (U+0020 to U+00FF), the en dash, the right quotation mark, the "
+               "ellipsis and the narrow no-break space";
+    }
+    const int width = TitleStripWidth(title);
+    if (width > options.Width) {
+        return "--title is " + std::to_string(width) + " pixels wide with its margins and the " +
+               "picture " + std::to_string(options.Width) +
+               "; give a shorter title or a wider --size";
+    }
     return std::nullopt;
 }
 
@@ -354,13 +399,19 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
                 "of " +
                     product};
     }
+    if (raw.Title) {
+        if (std::optional<std::string> error = CheckTitle(*raw.Title, options)) {
+            return {std::nullopt, *error};
+        }
+        options.Title = *raw.Title;
+    }
+    const int height = options.Height + (options.Title.empty() ? 0 : TitleStripHeight());
     if (static_cast<long long>(options.Width) * options.Scale > MaxPictureSide ||
-        static_cast<long long>(options.Height) * options.Scale > MaxPictureSide) {
-        return {std::nullopt, "the enlarged picture would be " +
-                                  std::to_string(options.Width * options.Scale) + "x" +
-                                  std::to_string(options.Height * options.Scale) +
-                                  " pixels; it may be at most " + std::to_string(MaxPictureSide) +
-                                  " pixels a side"};
+        static_cast<long long>(height) * options.Scale > MaxPictureSide) {
+        return {std::nullopt,
+                "the enlarged picture would be " + std::to_string(options.Width * options.Scale) +
+                    "x" + std::to_string(height * options.Scale) + " pixels; it may be at most " +
+                    std::to_string(MaxPictureSide) + " pixels a side"};
     }
     return {options, {}};
 }

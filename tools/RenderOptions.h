@@ -45,6 +45,9 @@ struct RenderOptions {
     PlateScale Units;
     // The words drawn on pictures and plots (--lang); English by default.
     ToolLanguage Language;
+    // A title in a strip above a picture or a plot (--title), which makes it that much taller;
+    // empty for none. Every character of it is in the labels' font.
+    std::string Title;
 };
 
 // The enlarged picture may be at most this many pixels in either direction.

@@ -8,6 +8,7 @@
 #include "OneLine.h"
 #include "OutputFile.h"
 #include "PictureFiles.h"
+#include "PictureTitle.h"
 #include "PngWriter.h"
 #include "ProfileTable.h"
 #include "RenderOptions.h"
@@ -95,8 +96,11 @@ void WritePicture(const RenderOptions& options, ByteSink& sink) {
         WritePictureFile(options, sink);
         return;
     }
+    const PictureStyle style = PictureStyleOf(options);
     const TBitmap bitmap =
-        DrawDiagramPicture(options.Width, options.Height, options.Scene, PictureStyleOf(options));
+        DrawTitledPicture(options.Width, options.Height, options.Title, [&](TBitmap& picture) {
+            DrawDiagramPictureInto(picture, options.Scene, style);
+        });
     WritePng(bitmap, sink, options.Scale);
 }
 
@@ -108,12 +112,14 @@ int WritePlot(const RenderOptions& options) {
             PaintSweepPlot(canvas, scenes, options.Sweep->Input, options.Language.Plot);
         };
         if (options.Format == PictureFileFormat::Svg) {
-            WritePaintedSvg(sink, options.Width, options.Height, paint);
+            WriteTitledSvg(sink, options.Width, options.Height, options.Title, paint);
             return;
         }
-        TBitmap plot(options.Width, options.Height);
-        TCanvas canvas(plot);
-        paint(canvas);
+        const TBitmap plot =
+            DrawTitledPicture(options.Width, options.Height, options.Title, [&](TBitmap& bitmap) {
+                TCanvas canvas(bitmap);
+                paint(canvas);
+            });
         WritePng(plot, sink);
     });
 }
