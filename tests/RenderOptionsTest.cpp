@@ -3,6 +3,7 @@
 // need a real run (a target that cannot be written, a refusal that must leave no file).
 
 #include "RenderOptions.h"
+#include "PictureTitle.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,30 @@ TEST(RenderOptionsTest, RefusesWithOneLineThatNamesTheProblem) {
          "--ds sets the classroom's scene; the eclipse's distances are --moon and --sun"},
         {{"--preset", "annular-eclipse", "--fit", "-o", "x.png"},
          "--fit has no meaning for --eclipse; leave it out"},
+        // A title drawn as given on one line inside the picture, or refused.
+        {{"--title", "Zeile 1\nZeile 2", "-o", "x.png"},
+         "--title holds the control character U+000A; a title is one line of text"},
+        {{"--title", "tab\there", "-o", "x.png"},
+         "--title holds the control character U+0009; a title is one line of text"},
+        {{"--title", "\xC2\x85", "-o", "x.png"},
+         "--title holds the control character U+0085; a title is one line of text"},
+        {{"--title", "Schatten \xE2\x80\x94 Aufgabe", "-o", "x.png"},
+         "--title holds U+2014, which the labels' font does not have; it has the Latin letters "
+         "with their accents (U+0020 to U+00FF), the en dash, the right quotation mark, the "
+         "ellipsis and the narrow no-break space"},
+        {{"--title", "Schatten \xC3", "-o", "x.png"}, "--title is not UTF-8 text"},
+        {{"--title", "", "-o", "x.png"},
+         "--title needs a text; leave it out for a picture without a title"},
+        {{"--title", "Eine Aufgabe", "--size", "70x100", "-o", "x.png"},
+         "--title is 90 pixels wide with its margins and the picture 70; give a shorter title or "
+         "a wider --size"},
+        {{"--title", "x", "--report"},
+         "--title prints a title on a picture or a plot; leave it out of a table or a report"},
+        {{"--title", "x", "--profile", "-o", "x.csv"},
+         "--title prints a title on a picture or a plot; leave it out of a table or a report"},
+        // The strip counts towards the largest picture.
+        {{"--title", "x", "--size", "100x8180", "--scale", "2", "-o", "x.png"},
+         "the enlarged picture would be 200x16410 pixels; it may be at most 16384 pixels a side"},
         // A language without a catalogue, and words where nothing is drawn.
         {{"--lang", "it", "-o", "x.png"},
          "--lang takes de, en, es or fr, the languages of the window's catalogues, not 'it'"},
@@ -391,6 +416,22 @@ TEST(RenderOptionsTest, EveryKindOfLampWithEveryProduct) {
             EXPECT_EQ(parsed.Options->Scene.Lamp(), LampKind::Named(name));
         }
     }
+}
+
+// A title just as wide as the picture fits; a pixel narrower picture refuses it. The strip makes
+// every picture and plot that much taller, and nothing else.
+TEST(RenderOptionsTest, ATitleFitsToThePixel) {
+    const std::string title = "Ombre d\xE2\x80\x99une lampe \xC3\xA0 5\xE2\x80\xAF"
+                              "cm";
+    const std::string fits = std::to_string(TitleStripWidth(title)) + "x100";
+    const std::string narrower = std::to_string(TitleStripWidth(title) - 1) + "x100";
+    const ParsedRenderOptions accepted =
+        ParseRenderOptions({{"--title", title, "--size", fits, "-o", "x.png"}});
+    ASSERT_TRUE(accepted.Options) << accepted.Error;
+    EXPECT_EQ(accepted.Options->Title, title);
+    EXPECT_EQ(accepted.Options->Height, 100);
+    EXPECT_FALSE(
+        ParseRenderOptions({{"--title", title, "--size", narrower, "-o", "x.png"}}).Options);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "InputRangeText.h"
 
+#include "PictureTitle.h"
+
 #include "EclipseInputs.h"
 #include "SceneInputs.h"
 #include "ScenePresets.h"
@@ -70,7 +72,9 @@ std::string FillInputRanges(std::string_view text) {
             at = close + 1;
             continue;
         }
-        const std::optional<int> number = NumberNamed(name);
+        // The title's strip, which makes a titled picture taller.
+        const std::optional<int> number =
+            name == "title.strip" ? std::optional<int>(TitleStripHeight()) : NumberNamed(name);
         if (!number) {
             throw std::invalid_argument("no input's number is called '" + std::string(name) + "'");
         }

@@ -64,6 +64,12 @@ pixels or the brightness along the screen.
                 labels, the graph's, the ruler's, the eclipse's and the plot's titles
                 and legend. This help and the messages stay English, and so do the
                 tables' and reports' names, which programs read
+  --title TEXT  print TEXT as a title in a white strip above a picture, each frame of an
+                animation or a plot, in the labels' font; the strip makes the picture
+                @title.strip@ pixels taller (before --scale) and covers nothing of it. TEXT is
+                one line of UTF-8 that fits the picture's width: control characters and
+                characters the font lacks (it has U+0020 to U+00FF, the en dash, the
+                right quotation mark, the ellipsis and U+202F) are refused
   --report      write the shadow's measures as JSON instead of the picture: the case,
                 the umbra, penumbra, shadow and overlap widths and the shadow's height
                 as drawn, in whole pixels, then the four widths by the formula with two

@@ -2,6 +2,7 @@
 
 #include "DecodedPicture.h"
 #include "DrawShadowDiagram.h"
+#include "PictureTitle.h"
 #include "RenderToolRun.h"
 #include "SvgDiagram.h"
 
@@ -166,6 +167,61 @@ TEST_F(RenderToolPictureTest, StillGifAndSvgPictures) {
         WriteDiagramPictureSvg(expected, 725, 618, SceneInputs(30, 60, 50), run.Style);
         EXPECT_EQ(svg.readAll().toStdString(), expected.Bytes);
     }
+}
+
+// Every picture the tool writes takes the title in a strip above it, each frame of an animation
+// and an enlarged picture alike, and holds under it exactly the picture written without one.
+TEST_F(RenderToolPictureTest, TitlesEveryKindOfPicture) {
+    struct TitledProduct {
+        const char* File;
+        QStringList Arguments;
+        int Width, Height, Scale;
+    };
+    const TitledProduct products[] = {
+        {"still.png", {"--labels", "--size", "300x200"}, 300, 200, 1},
+        {"scaled.png", {"--size", "200x150", "--scale", "2"}, 200, 150, 2},
+        {"still.gif", {"--fit", "--size", "300x200"}, 300, 200, 1},
+        {"moving.png", {"--animate", "w2l=0:100:50", "--size", "300x200"}, 300, 200, 1},
+        {"moving.gif", {"--animate", "ds=0:300:150", "--size", "300x200"}, 300, 200, 1},
+        {"plot.png", {"--sweep", "ds=0:300:30", "--size", "400x300"}, 400, 300, 1},
+        {"eclipse.png", {"--eclipse", "--size", "500x400"}, 500, 400, 1},
+    };
+    const int strip = TitleStripHeight();
+    for (const TitledProduct& product : products) {
+        SCOPED_TRACE(product.File);
+        const QString titled = Target(product.File);
+        const QString alone = Target("alone") + QLatin1String(product.File);
+        ASSERT_EQ(RenderTool(QStringList(product.Arguments)
+                             << "--title" << QStringLiteral("Aufgabe 1") << "-o" << titled)
+                      .ExitCode,
+                  0);
+        ASSERT_EQ(RenderTool(QStringList(product.Arguments) << "-o" << alone).ExitCode, 0);
+        const DecodedPicture withTitle = DecodePicture(titled.toStdString());
+        const DecodedPicture without = DecodePicture(alone.toStdString());
+        EXPECT_EQ(withTitle.Width, product.Width * product.Scale);
+        EXPECT_EQ(withTitle.Height, (product.Height + strip) * product.Scale);
+        ASSERT_EQ(withTitle.Frames.size(), without.Frames.size());
+        for (std::size_t index = 0; index < without.Frames.size(); ++index) {
+            const TBitmap& frame = withTitle.Frames[index];
+            const TBitmap& picture = without.Frames[index];
+            bool same = true;
+            for (int y = 0; y < picture.Height() && same; ++y) {
+                for (int x = 0; x < picture.Width() && same; ++x) {
+                    same = frame.PixelAt(x, y + strip * product.Scale) == picture.PixelAt(x, y);
+                }
+            }
+            EXPECT_TRUE(same) << "frame " << index;
+        }
+    }
+    // The SVG's document is as much taller, and names the title.
+    ASSERT_EQ(
+        RenderTool({"--title", "Aufgabe 1", "--size", "300x200", "-o", Target("t.svg")}).ExitCode,
+        0);
+    QFile svg(Target("t.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray document = svg.readAll();
+    EXPECT_TRUE(document.contains(QByteArray("height=\"") + QByteArray::number(200 + strip)));
+    EXPECT_TRUE(document.contains(">Aufgabe 1<"));
 }
 
 } // namespace
