@@ -4,11 +4,18 @@
 #include "DrawShadowDiagram.h"
 #include "TCanvas.h"
 
+#include <vector>
+
 namespace dimmerlin {
 
 void PaintDiagramPicture(Canvas& canvas, const SceneInputs& scene, const PictureStyle& style) {
     if (style.View == DiagramView::Fit) {
-        PaintFitDiagram(canvas, scene, style.Units, style.Ruler);
+        // The ruler's numbers keep clear of the labels painted over the view.
+        std::vector<PlacedLabel> labels;
+        if (style.Units.InCentimetres() && style.Labels) {
+            labels = PlaceLabels(style.View, canvas.Width(), canvas.Height(), scene, style.Texts);
+        }
+        PaintFitDiagram(canvas, scene, style.Units, style.Ruler, labels);
     } else {
         PaintShadowDiagram(canvas, scene);
     }

@@ -162,7 +162,7 @@ void PaintLeavingMarks(Canvas& canvas, const FitFrame& frame, const FitFigures& 
 } // namespace
 
 void PaintFitDiagram(Canvas& canvas, const SceneInputs& scene, const PlateScale& units,
-                     const RulerTexts& rulerTexts) {
+                     const RulerTexts& rulerTexts, std::span<const PlacedLabel> labels) {
     const int width = canvas.Width();
     const int height = canvas.Height();
     canvas.Pen.Color = clWhite;
@@ -174,7 +174,7 @@ void PaintFitDiagram(Canvas& canvas, const SceneInputs& scene, const PlateScale&
     const FitFrame frame = ComputeFitFrame(width, height);
     PaintBand(canvas, frame, scene);
     PaintBaseLine(canvas, frame);
-    PaintScaleRuler(canvas, frame, units, rulerTexts);
+    PaintScaleRuler(canvas, frame, units, rulerTexts, labels);
     const FitFigures figures = ComputeFitFigures(frame, scene);
     PaintApparatus(canvas, figures.Rays, figures.Plate, figures.Lamp, figures.LampCentre, scene);
     PaintLeavingMarks(canvas, frame, figures);

@@ -13,9 +13,9 @@ namespace dimmerlin {
 // band takes the grey of the part of the lamp seen from the screen's point under its centre
 // (black where none is seen); lines stay one pixel wide at any zoom, and the lamp's strip or
 // marker keeps its pixel size. With a plate's scale in centimetres, a ruler along the base line
-// under the rays, the plate and the lamp (ScaleRuler.h).
+// under the rays, the plate and the lamp (ScaleRuler.h), its numbers clear of `labels`.
 void PaintFitDiagram(Canvas& canvas, const SceneInputs& scene, const PlateScale& units = {},
-                     const RulerTexts& rulerTexts = {});
+                     const RulerTexts& rulerTexts = {}, std::span<const PlacedLabel> labels = {});
 
 // The same painted over every pixel of `bitmap`.
 void DrawFitDiagramInto(TBitmap& bitmap, const SceneInputs& scene);

@@ -1,5 +1,6 @@
 #include "ScaleRuler.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -80,8 +81,55 @@ std::string RulerNumber(std::int64_t hundredths, std::int64_t step, const RulerT
     return text;
 }
 
+std::vector<RulerNumberBox> PlaceRulerNumbers(const FitFrame& frame, const PlateScale& units,
+                                              const RulerTexts& texts,
+                                              std::span<const PlacedLabel> clear) {
+    std::vector<RulerNumberBox> numbers;
+    if (!units.InCentimetres()) {
+        return numbers;
+    }
+    const std::int64_t step = RulerStep(frame, units);
+    const auto box = [](int left, int top, std::string text) {
+        const int right = left + Canvas::TextWidth(text);
+        return RulerNumberBox{std::move(text), left, top, right, top + Canvas::TextHeight()};
+    };
+    const auto fits = [&](const RulerNumberBox& number) {
+        if (number.Left < 0 || number.Top < 0 || number.Right > frame.Width ||
+            number.Bottom > frame.Height) {
+            return false;
+        }
+        return std::none_of(clear.begin(), clear.end(), [&](const PlacedLabel& label) {
+            return number.Left <= label.X2 && label.X1 <= number.Right && number.Top <= label.Y2 &&
+                   label.Y1 <= number.Bottom;
+        });
+    };
+    for (const RulerMark& mark : RulerMarks(frame, units)) {
+        if (!mark.Numbered) {
+            continue;
+        }
+        std::string text = RulerNumber(mark.Hundredths, step, texts);
+        const int left = mark.Column - Canvas::TextWidth(text) / 2;
+        RulerNumberBox number = box(left, mark.Row + NumberedTick + 1, std::move(text));
+        if (fits(number)) {
+            numbers.push_back(std::move(number));
+        }
+    }
+    // The unit after the last number that has room for it; the numbers after it are left out,
+    // so that it stands once and after a number.
+    for (std::size_t k = numbers.size(); k-- > 0;) {
+        RulerNumberBox withUnit =
+            box(numbers[k].Left, numbers[k].Top, numbers[k].Text + " " + texts.Unit);
+        if ((k + 1 == numbers.size() || withUnit.Right < numbers[k + 1].Left) && fits(withUnit)) {
+            numbers[k] = std::move(withUnit);
+            numbers.resize(k + 1);
+            break;
+        }
+    }
+    return numbers;
+}
+
 void PaintScaleRuler(Canvas& canvas, const FitFrame& frame, const PlateScale& units,
-                     const RulerTexts& texts) {
+                     const RulerTexts& texts, std::span<const PlacedLabel> clear) {
     if (!units.InCentimetres() || canvas.Width() == 0) {
         return;
     }
@@ -90,34 +138,12 @@ void PaintScaleRuler(Canvas& canvas, const FitFrame& frame, const PlateScale& un
     canvas.Font.Color = RulerColor;
     canvas.MoveTo(0, FitBaseRow(frame, 0) + RulerDrop);
     canvas.LineTo(width, FitBaseRow(frame, width) + RulerDrop);
-    const std::vector<RulerMark> marks = RulerMarks(frame, units);
-    const std::int64_t step = RulerStep(frame, units);
-    // The last number wholly inside the picture takes the unit after it.
-    int unitAt = -1;
-    for (std::size_t k = 0; k < marks.size(); ++k) {
-        const RulerMark& mark = marks[k];
-        if (mark.Numbered) {
-            const std::string text = RulerNumber(mark.Hundredths, step, texts) + " " + texts.Unit;
-            const int half = Canvas::TextWidth(RulerNumber(mark.Hundredths, step, texts)) / 2;
-            if (mark.Column - half >= 0 && mark.Column - half + Canvas::TextWidth(text) <= width) {
-                unitAt = static_cast<int>(k);
-            }
-        }
-    }
-    for (std::size_t k = 0; k < marks.size(); ++k) {
-        const RulerMark& mark = marks[k];
+    for (const RulerMark& mark : RulerMarks(frame, units)) {
         canvas.MoveTo(mark.Column, mark.Row);
         canvas.LineTo(mark.Column, mark.Row + (mark.Numbered ? NumberedTick : HalfTick) + 1);
-        // A number cut by the picture's edge would read as another; past the unit none stands.
-        const int half = Canvas::TextWidth(RulerNumber(mark.Hundredths, step, texts)) / 2;
-        const int top = mark.Row + NumberedTick + 1;
-        if (!mark.Numbered || static_cast<int>(k) > unitAt || mark.Column - half < 0 || top < 0 ||
-            top + Canvas::TextHeight() > canvas.Height()) {
-            continue;
-        }
-        const std::string number = RulerNumber(mark.Hundredths, step, texts);
-        const std::string text = static_cast<int>(k) == unitAt ? number + " " + texts.Unit : number;
-        canvas.TextOut(mark.Column - half, top, text);
+    }
+    for (const RulerNumberBox& number : PlaceRulerNumbers(frame, units, texts, clear)) {
+        canvas.TextOut(number.Left, number.Top, number.Text);
     }
 }
 

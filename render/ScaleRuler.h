@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Canvas.h"
+#include "DiagramLabels.h"
 #include "FitView.h"
 #include "PlateScale.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,10 +45,23 @@ std::vector<RulerMark> RulerMarks(const FitFrame& frame, const PlateScale& units
 // "-1.5": a mark's number with the decimals its step needs and the language's decimal sign.
 std::string RulerNumber(std::int64_t hundredths, std::int64_t step, const RulerTexts& texts);
 
+// A number of the ruler and the box its text covers, Left..Right-1 by Top..Bottom-1.
+struct RulerNumberBox {
+    std::string Text;
+    int Left, Top, Right, Bottom;
+};
+
+// The numbers of the whole steps under their marks, each wholly inside the frame's area and
+// clear of every label in `clear` by a pixel (a number cut by an edge, or written into a name,
+// would read as another); the unit after the last number that has room for it, and no number
+// after that one.
+std::vector<RulerNumberBox> PlaceRulerNumbers(const FitFrame& frame, const PlateScale& units,
+                                              const RulerTexts& texts,
+                                              std::span<const PlacedLabel> clear = {});
+
 // The ruler along the screen's base line of the fit view: a line RulerDrop pixels under it,
-// its marks, and the numbers of the whole steps under them, the unit after the last number.
-// Nothing unless units.InCentimetres().
+// its marks, and their numbers (PlaceRulerNumbers). Nothing unless units.InCentimetres().
 void PaintScaleRuler(Canvas& canvas, const FitFrame& frame, const PlateScale& units,
-                     const RulerTexts& texts);
+                     const RulerTexts& texts, std::span<const PlacedLabel> clear = {});
 
 } // namespace dimmerlin

@@ -1,4 +1,5 @@
 #include "ScaleRuler.h"
+#include "DiagramLabels.h"
 #include "DiagramPicture.h"
 #include "FitView.h"
 #include "TCanvas.h"
@@ -117,6 +118,52 @@ TEST(ScaleRulerTest, ThePictureShowsTheTicksUnderTheBaseLine) {
             EXPECT_GE(ticks, 2) << Where(size, plate);
         }
     }
+}
+
+// The numbers stand inside the picture, apart from each other and clear of the parts' labels of
+// the same fit view, with the unit once, after the last; the long German labels too.
+TEST(ScaleRulerTest, NumbersKeepClearOfTheLabelsAndOfEachOther) {
+    const LabelTexts german{"Lampe", "Platte", "Schirm", "Kernschatten", "Halbschatten"};
+    const SceneInputs scenes[] = {{150, 150, 50}, {300, 5, 100}, {0, 150, 50}, {250, 100, 60}};
+    int standing = 0;
+    for (const Size& size : Sizes) {
+        const FitFrame frame = ComputeFitFrame(size.Width, size.Height);
+        for (const std::int64_t plate : Plates) {
+            for (const SceneInputs& scene : scenes) {
+                for (const LabelTexts& texts : {LabelTexts{}, german}) {
+                    const std::vector<PlacedLabel> labels =
+                        PlaceLabels(DiagramView::Fit, size.Width, size.Height, scene, texts);
+                    const std::vector<RulerNumberBox> numbers =
+                        PlaceRulerNumbers(frame, {plate}, RulerTexts{}, labels);
+                    const std::string where =
+                        Where(size, plate) + " Ds " + std::to_string(scene.Ds());
+                    int units = 0;
+                    for (std::size_t k = 0; k < numbers.size(); ++k) {
+                        const RulerNumberBox& n = numbers[k];
+                        EXPECT_GE(n.Left, 0) << where;
+                        EXPECT_GE(n.Top, 0) << where;
+                        EXPECT_LE(n.Right, size.Width) << where;
+                        EXPECT_LE(n.Bottom, size.Height) << where;
+                        for (const PlacedLabel& label : labels) {
+                            EXPECT_TRUE(n.Right < label.X1 || label.X2 < n.Left ||
+                                        n.Bottom < label.Y1 || label.Y2 < n.Top)
+                                << where << ": " << n.Text << " on " << label.Text;
+                        }
+                        if (k > 0) {
+                            EXPECT_LT(numbers[k - 1].Right, n.Left) << where;
+                        }
+                        if (n.Text.ends_with(" cm")) {
+                            ++units;
+                            EXPECT_EQ(k + 1, numbers.size()) << where;
+                        }
+                    }
+                    EXPECT_EQ(units, numbers.empty() ? 0 : 1) << where;
+                    standing += static_cast<int>(numbers.size());
+                }
+            }
+        }
+    }
+    EXPECT_GT(standing, 400);
 }
 
 } // namespace
