@@ -103,5 +103,13 @@ TEST(ToolWordsTest, ThePlotsTitleNamesTheFixedInputsInWords) {
     EXPECT_TRUE(Draws(svg, ToolLanguageNamed("de")->Plot.AxisTitles[1]));
 }
 
+// At the smallest plot the title in words takes two lines, and a number keeps its unit.
+TEST(ToolWordsTest, ANarrowPlotsTitleTakesTwoLines) {
+    const std::string svg =
+        Svg(Parsed({"--sweep", "ds=0:300:10", "--lang", "de", "--size", "320x200", "-o", "x.svg"}));
+    EXPECT_TRUE(Draws(svg, "Schattenbreiten in Pixel (Lampe bis Platte:"));
+    EXPECT_TRUE(Draws(svg, "150 px, Halbe Lampenbreite: 50 px)"));
+}
+
 } // namespace
 } // namespace dimmerlin

@@ -70,15 +70,27 @@ std::string Title(const MeasuredScene& first, SceneInput input, const SweepPlotT
     return title;
 }
 
-// The text broken at its spaces into lines at most `width` pixels wide, where it can be; a word
-// wider than that stands alone on its line.
+// The text broken at its spaces into lines at most `width` pixels wide, where it can be; a number
+// stays on the line of the word after it, its unit ("150 px"), and a word wider than the width
+// stands alone on its line.
 std::vector<std::string> Wrapped(const std::string& text, int width) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t start = 0;
-    while (start <= text.size()) {
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start <= text.size();) {
         const std::size_t space = std::min(text.find(' ', start), text.size());
         const std::string word = text.substr(start, space - start);
+        const bool afterNumber = !words.empty() && !words.back().empty() &&
+                                 std::all_of(words.back().begin(), words.back().end(),
+                                             [](char c) { return c >= '0' && c <= '9'; });
+        if (afterNumber) {
+            words.back() += " " + word;
+        } else {
+            words.push_back(word);
+        }
+        start = space + 1;
+    }
+    std::vector<std::string> lines;
+    std::string line;
+    for (const std::string& word : words) {
         const std::string longer = line.empty() ? word : line + " " + word;
         if (!line.empty() && Canvas::TextWidth(longer) > width) {
             lines.push_back(line);
@@ -86,7 +98,6 @@ std::vector<std::string> Wrapped(const std::string& text, int width) {
         } else {
             line = longer;
         }
-        start = space + 1;
     }
     lines.push_back(line);
     return lines;
