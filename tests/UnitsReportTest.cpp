@@ -64,8 +64,11 @@ TEST(UnitsReportTest, TheReportAddsEveryWidthInCentimetres) {
             return Cm(std::llround(value));
         };
         std::string expected = pixels.substr(0, pixels.size() - 3) + ",\n";
-        const std::array<std::pair<const char*, std::string>, 10> fields{{
+        const std::array<std::pair<const char*, std::string>, 13> fields{{
             {"plate_cm", TwoDecimals(row.Plate)},
+            {"ds_cm", scaled(row.Scene.Ds(), 1)},
+            {"dl_cm", scaled(row.Scene.Dl(), 1)},
+            {"w2l_cm", scaled(row.Scene.W2l(), 1)},
             {"umbra_width_cm", scaled(m.UmbraWidth, 1)},
             {"penumbra_width_cm", scaled(m.PenumbraWidth, 1)},
             {"shadow_width_cm", scaled(m.ShadowWidth, 1)},
@@ -97,9 +100,11 @@ TEST(UnitsReportTest, SweepAndProfileTablesAddCentimetreColumns) {
     std::string plainLine, cmLine;
     std::getline(plain, plainLine);
     std::getline(inCm, cmLine);
-    EXPECT_EQ(cmLine, plainLine + ",umbra width cm,penumbra width cm,shadow width cm,overlap "
-                                  "width cm,shadow height cm,umbra width exact cm,penumbra "
-                                  "width exact cm,shadow width exact cm,overlap width exact cm");
+    EXPECT_EQ(cmLine,
+              plainLine +
+                  ",ds cm,dl cm,w2l cm,umbra width cm,penumbra width cm,shadow width cm,overlap "
+                  "width cm,shadow height cm,umbra width exact cm,penumbra "
+                  "width exact cm,shadow width exact cm,overlap width exact cm");
     // Ds 300: overlap 50 px, penumbras 200, shadow 350, height 75; 0.1 cm a pixel.
     std::getline(plain, plainLine);
     std::getline(inCm, cmLine);
@@ -107,7 +112,8 @@ TEST(UnitsReportTest, SweepAndProfileTablesAddCentimetreColumns) {
     std::getline(inCm, cmLine);
     std::getline(plain, plainLine);
     std::getline(inCm, cmLine);
-    EXPECT_EQ(cmLine, plainLine + ",0.00,20.00,35.00,5.00,7.50,0.00,20.00,35.00,5.00");
+    EXPECT_EQ(cmLine,
+              plainLine + ",30.00,15.00,5.00,0.00,20.00,35.00,5.00,7.50,0.00,20.00,35.00,5.00");
 
     const std::vector<ProfileColumn> profile = ShadowProfile(725, SceneInputs());
     std::istringstream table(ProfileCsv(profile, LampKind::Strip(), {250}));

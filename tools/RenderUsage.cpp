@@ -28,7 +28,7 @@ pixels or the brightness along the screen.
                 (for rgb, also its colour in words)
   --plate-cm CM the plate's real width in centimetres, 0.1..1000, at most two decimals
                 (the plate is 50 pixels wide, so a pixel is CM/50): --report, --sweep's
-                table and --profile's table add every width (and x) in centimetres, the
+                table and --profile's table add the inputs, every width (and x) in cm, the
                 fit view gets a ruler along the screen line, and the graph's widths are
                 written in cm; without it everything is in pixels
   --preset NAME start from a set-up of the teachers' guide, one of

@@ -70,6 +70,11 @@ std::string ReportJson(const MeasuredScene& scene, const PlateScale& units) {
     field("overlap_width_exact", TwoDecimals(exact.Overlap.Hundredths()), !units.InCentimetres());
     if (units.InCentimetres()) {
         field("plate_cm", TwoDecimals(units.PlateHundredths), false);
+        // The inputs are lengths too: the bars' distances and the lamp's half-width.
+        for (const SceneInputInfo& input : SceneInputTable) {
+            field(std::string(input.Name).append("_cm"),
+                  TwoDecimals(units.Hundredths(scene.Scene[input.Input])), false);
+        }
         field("umbra_width_cm", TwoDecimals(units.Hundredths(m.UmbraWidth)), false);
         field("penumbra_width_cm", TwoDecimals(units.Hundredths(m.PenumbraWidth)), false);
         field("shadow_width_cm", TwoDecimals(units.Hundredths(m.ShadowWidth)), false);
@@ -91,6 +96,9 @@ std::string SweepCsv(const std::vector<MeasuredScene>& scenes, const PlateScale&
     table += "case,umbra width,penumbra width,shadow width,overlap width,shadow height,"
              "umbra width exact,penumbra width exact,shadow width exact,overlap width exact";
     if (units.InCentimetres()) {
+        for (const SceneInputInfo& input : SceneInputTable) {
+            table.append(1, ',').append(input.Name).append(" cm");
+        }
         table += ",umbra width cm,penumbra width cm,shadow width cm,overlap width cm,"
                  "shadow height cm,umbra width exact cm,penumbra width exact cm,"
                  "shadow width exact cm,overlap width exact cm";
@@ -111,6 +119,10 @@ std::string SweepCsv(const std::vector<MeasuredScene>& scenes, const PlateScale&
             table.append(1, ',').append(TwoDecimals(width.Hundredths()));
         }
         if (units.InCentimetres()) {
+            for (const SceneInputInfo& input : SceneInputTable) {
+                table.append(1, ',').append(
+                    TwoDecimals(units.Hundredths(scene.Scene[input.Input])));
+            }
             for (const int value :
                  {m.UmbraWidth, m.PenumbraWidth, m.ShadowWidth, m.OverlapWidth, m.ShadowHeight}) {
                 table.append(1, ',').append(TwoDecimals(units.Hundredths(value)));

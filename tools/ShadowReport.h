@@ -28,11 +28,12 @@ std::vector<MeasuredScene> MeasureSweep(const RenderOptions& options);
 
 // A JSON object with the inputs (and the kind of lamp, unless it is the straight one), the case,
 // the measures in whole pixels as drawn and the widths by the formula with two decimals; at a
-// plate's scale then the plate's width and every width again in centimetres, two decimals.
+// plate's scale then the plate's width, the inputs and every width again in centimetres, two
+// decimals.
 std::string ReportJson(const MeasuredScene& scene, const PlateScale& units = {});
 
 // A header row and one row per scene, comma-separated, each line ended by a line feed; at a
-// plate's scale every width again in centimetres in further columns.
+// plate's scale the inputs and every width again in centimetres in further columns.
 std::string SweepCsv(const std::vector<MeasuredScene>& scenes, const PlateScale& units = {});
 
 } // namespace dimmerlin
