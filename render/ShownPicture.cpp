@@ -28,6 +28,9 @@ DiagramView ShownPicture::View() const {
 }
 
 void ShownPicture::SetFit(bool on) {
+    if (on && AnswerHeldBack()) {
+        return;
+    }
     fitChosen = on;
     if (on) {
         profile = false;
@@ -36,6 +39,9 @@ void ShownPicture::SetFit(bool on) {
 }
 
 void ShownPicture::SetProfile(bool on) {
+    if (on && AnswerHeldBack()) {
+        return;
+    }
     profile = on;
     if (on) {
         predict = PredictMode::Off;
@@ -120,6 +126,18 @@ int ShownPicture::InArea(int column) const {
 
 bool OpensInFitView(int Width, int Height) {
     return Width < DesignedWidth || Height < DesignedHeight;
+}
+
+const char* SavedNameEnding(const ShownPicture& shown) {
+    switch (shown.Predict()) {
+    case PredictMode::Marking:
+        return "-task";
+    case PredictMode::Checked:
+        return "-solution";
+    case PredictMode::Off:
+        break;
+    }
+    return "";
 }
 
 } // namespace dimmerlin

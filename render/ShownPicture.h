@@ -35,6 +35,9 @@ struct LookBack {
 //   - the labels follow the shown view (on in the fit view) until the user chooses them, and
 //     keep that choice from then on;
 //   - predict mode holds back every look back, which would give the edges away;
+//   - while the marks are made, nothing but the check shows the shadow by accident: the fit
+//     view, the graph and Reset are held back (AnswerHeldBack) and do nothing until the check;
+//     P, which leaves predict mode, is the one way out before it;
 //   - the keyboard's look back lies within the area, 0 <= Column < Width (a held pointer may
 //     be dragged beyond it, and looks back from where it is).
 // A default ShownPicture is the designed view of the start values in an area of no pixels.
@@ -53,7 +56,11 @@ public:
     // Reset: the start scene in the designed view, with no labels chosen, no graph, predict mode
     // off and no look back, as at the program's start; the area and the units stay, as the
     // plate on the bench does.
+    // Held back while the marks are made.
     void Reset() {
+        if (AnswerHeldBack()) {
+            return;
+        }
         const PlateScale kept = units;
         *this = ShownPicture(width, height, SceneInputs());
         units = kept;
@@ -73,7 +80,11 @@ public:
     bool Predicting() const { return predict != PredictMode::Off; }
     // While the marks are made the shadow, its measures and what a point sees are held back.
     bool ShadowHidden() const { return predict == PredictMode::Marking; }
+    // While the marks are made, the commands that would show the shadow are held back: the fit
+    // view and the graph turned on, and Reset. A front end shows them unavailable.
+    bool AnswerHeldBack() const { return predict == PredictMode::Marking; }
 
+    // Turning either on is held back while the marks are made.
     void SetFit(bool on);
     void SetLabels(bool on) { labelsChoice = on; }
     void SetProfile(bool on);
@@ -122,5 +133,10 @@ private:
 // the shadow outside. The window and the page follow it at their start; at the designed size and
 // above they open in the designed view.
 bool OpensInFitView(int Width, int Height);
+
+// The end of a saved picture's name before its extension: "-task" while a prediction's marks
+// are made over the hidden shadow, "-solution" once they are checked, nothing otherwise; so that
+// a worksheet's task and its solution never take each other's name.
+const char* SavedNameEnding(const ShownPicture& shown);
 
 } // namespace dimmerlin

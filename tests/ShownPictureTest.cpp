@@ -27,7 +27,8 @@ enum class Act {
     PredictOn,
     PredictOff,
     Check,
-    Again
+    Again,
+    Reset
 };
 
 void Do(ShownPicture& shown, Act act) {
@@ -61,6 +62,9 @@ void Do(ShownPicture& shown, Act act) {
         break;
     case Act::Again:
         shown.Again();
+        break;
+    case Act::Reset:
+        shown.Reset();
         break;
     }
 }
@@ -119,13 +123,38 @@ TEST(ShownPictureTest, RulesOfTheSwitches) {
          PredictOff,
          {true, true, false, Off}},
         {"the fit view ends the graph", {GraphOn}, FitOn, {true, true, false, Off}},
-        {"the fit view ends predict mode", {PredictOn}, FitOn, {true, true, false, Off}},
+        {"the fit view ends predict mode after the check",
+         {PredictOn, Check},
+         FitOn,
+         {true, true, false, Off}},
+        {"the fit view waits for the check", {PredictOn}, FitOn, {false, false, false, Marking}},
         {"the fit view chosen over a graph that ended it",
          {FitOn, GraphOn},
          FitOn,
          {true, true, false, Off}},
         {"predict mode ends the graph", {GraphOn}, PredictOn, {false, false, false, Marking}},
-        {"the graph ends predict mode", {PredictOn}, GraphOn, {false, false, true, Off}},
+        {"the graph ends predict mode after the check",
+         {PredictOn, Check},
+         GraphOn,
+         {false, false, true, Off}},
+        {"the graph waits for the check", {PredictOn}, GraphOn, {false, false, false, Marking}},
+        {"Reset waits for the check", {PredictOn}, Reset, {false, false, false, Marking}},
+        {"Reset after the check ends predict mode",
+         {PredictOn, Check},
+         Reset,
+         {false, false, false, Off}},
+        {"a new try holds the fit view back again",
+         {PredictOn, Check, Again},
+         FitOn,
+         {false, false, false, Marking}},
+        {"P leaves predict mode before the check",
+         {PredictOn},
+         PredictOff,
+         {false, false, false, Off}},
+        {"labels wait for nothing: predict mode paints none",
+         {PredictOn},
+         LabelsOn,
+         {false, true, false, Marking}},
         {"the fit view comes back through graph and predict mode",
          {FitOn, GraphOn, PredictOn},
          PredictOff,

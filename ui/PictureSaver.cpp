@@ -169,7 +169,7 @@ void PictureSaver::Save() {
     PictureSaveDialog dialog(window, tr("Save Picture"), tr("PNG picture (*.png)"),
                              tr("SVG vector picture (*.svg)"));
     dialog.setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
-    dialog.selectFile(tr("shadow") + QStringLiteral(".png"));
+    dialog.selectFile(tr("shadow") + QLatin1String(diagram.NameEnding) + QStringLiteral(".png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }

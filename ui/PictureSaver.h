@@ -16,11 +16,13 @@ namespace dimmerlin {
 class FailureReporter;
 
 // What the drawing area shows: its size, and the picture painted over a canvas of that size,
-// from which SVG is written.
+// from which SVG is written; and the end of the name the save dialog offers for it
+// (SavedNameEnding).
 struct ShownDiagram {
     int Width;
     int Height;
     std::function<void(Canvas&)> Paint;
+    const char* NameEnding = "";
 };
 
 // Writes the picture to `fileName`: PNG from `paint`, pixel for pixel, or SVG from `shown`

@@ -115,6 +115,11 @@ QString ShadowPredictor::Status() const {
                   "move it, Enter to check. Marks placed: %1 of 4.")
                    .arg(prediction.PlacedCount());
     }
+    // Said, so that a key that does nothing now is no surprise (the shown picture's rule).
+    if (readShown().AnswerHeldBack()) {
+        text += QLatin1Char(' ') + tr("Until the check, the whole apparatus (F), the graph (G) "
+                                      "and Reset (R) are held back.");
+    }
     if (said.size() == 1) {
         text += QLatin1Char(' ') + ShadowExplanation::Say(said[0]);
     } else if (const std::optional<int> position = prediction.Mark(prediction.Selected())) {

@@ -138,9 +138,10 @@ TFormMain::TFormMain(DiagramPainter diagramPainter)
                                         PaintEclipse(canvas, inputs, PictureEclipseTexts());
                                     }};
             }
-            return ShownDiagram{now.Width(), now.Height(), [this, now](Canvas& canvas) {
-                                    PaintWindowPicture(canvas, now, *predictor);
-                                }};
+            return ShownDiagram{
+                now.Width(), now.Height(),
+                [this, now](Canvas& canvas) { PaintWindowPicture(canvas, now, *predictor); },
+                SavedNameEnding(now)};
         },
         [this] { return PaintDiagram(); }, failures);
     SaveAction = new QAction(tr("Save the picture…"), this);
@@ -403,6 +404,11 @@ void TFormMain::ApplyPreset(const ScenePreset& preset) {
 }
 
 void TFormMain::Reset() {
+    // Held back while the marks are made, as the shown picture holds it: it would show the
+    // start scene's shadow, which may be the task's.
+    if (Shown().AnswerHeldBack()) {
+        return;
+    }
     SetEclipse(false);
     SetPredicting(false);
     shown.Reset();
@@ -444,6 +450,10 @@ ShownPicture& TFormMain::Shown() const {
 }
 
 void TFormMain::SetFitView(bool fit) {
+    if (fit && Shown().AnswerHeldBack()) {
+        ShownChanged();
+        return;
+    }
     // Predict mode ends through its predictor, which takes down its line and marks.
     if (fit) {
         predictor->SetActive(false);
@@ -458,6 +468,10 @@ void TFormMain::SetLabels(bool labels) {
 }
 
 void TFormMain::SetProfile(bool on) {
+    if (on && Shown().AnswerHeldBack()) {
+        ShownChanged();
+        return;
+    }
     if (on) {
         predictor->SetActive(false);
     }
@@ -485,6 +499,10 @@ void TFormMain::ShownChanged() {
         // Following the shown picture is no new choice of the user's.
         const QSignalBlocker quiet(action);
         action->setChecked(on);
+    }
+    // What would show the shadow before the check is unavailable until then, its key too.
+    for (QAction* action : {FitAction, ProfileAction, ResetAction}) {
+        action->setEnabled(!now.AnswerHeldBack());
     }
     const bool checked = now.Predict() == PredictMode::Checked;
     CheckAction->setEnabled(!Eclipse() && (checked || (now.Predict() == PredictMode::Marking &&

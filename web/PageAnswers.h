@@ -129,6 +129,7 @@ struct PageShown {
     std::int32_t Predict;    // PredictMode
     std::int32_t LookBack;   // the column looked back from, or none
     std::int32_t LookBackBy; // LookBackBy
+    std::int32_t HeldBack;   // the fit view, the graph and Reset wait for the check
 };
 
 inline constexpr BlockField PageShownFields[] = {
@@ -140,6 +141,7 @@ inline constexpr BlockField PageShownFields[] = {
     {"predict", offsetof(PageShown, Predict), 1, FieldKind::Enumeration, "PredictMode"},
     {"lookBack", offsetof(PageShown, LookBack), 1, FieldKind::Column},
     {"lookBackBy", offsetof(PageShown, LookBackBy), 1, FieldKind::Enumeration, "LookBackBy"},
+    {"heldBack", offsetof(PageShown, HeldBack), 1, FieldKind::Flag},
 };
 static_assert(CoversBlock<PageShown>(PageShownFields));
 

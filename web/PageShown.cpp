@@ -106,6 +106,7 @@ EMSCRIPTEN_KEEPALIVE const PageShown* ChangeShown(int Action, int Value) {
         .Predict = static_cast<std::int32_t>(shown.Predict()),
         .LookBack = lookBack ? lookBack->Column : INT32_MIN,
         .LookBackBy = static_cast<std::int32_t>(lookBack ? lookBack->By : LookBackBy::Pointer),
+        .HeldBack = shown.AnswerHeldBack() ? 1 : 0,
     };
     return &shownAnswer;
 }

@@ -7,7 +7,7 @@ import { changeShown } from './SceneModel.mjs';
 
 const nothingShown = {
     fit: false, fitChosen: false, labels: false, labelsChosen: false, profile: false,
-    predict: 'off', lookBack: null, lookBackBy: 'pointer',
+    predict: 'off', lookBack: null, lookBackBy: 'pointer', heldBack: false,
 };
 
 export class PageShown {
@@ -50,6 +50,12 @@ export class PageShown {
 
     get predicting() {
         return this.#state.predict !== 'off';
+    }
+
+    // While the marks are made, the fit view, the graph and Reset wait for the check: they would
+    // show the shadow.
+    get heldBack() {
+        return this.#state.heldBack;
     }
 
     // The column looked back from, or null, and who holds it: 'pointer' or 'keyboard'.

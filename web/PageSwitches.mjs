@@ -8,10 +8,12 @@ const byId = (id) => document.getElementById(id);
 
 // Each switch: its key in the address, its key on the keyboard, its button and the shown
 // picture's change.
+// Those that would show the shadow are unavailable while the shown picture holds them back.
 const switches = [
-    { key: 'fit', letter: 'f', button: 'FitButton', action: 'setFit' },
+    { key: 'fit', letter: 'f', button: 'FitButton', action: 'setFit', showsShadow: true },
     { key: 'labels', letter: 'l', button: 'LabelsButton', action: 'setLabels' },
-    { key: 'profile', letter: 'g', button: 'ProfileButton', action: 'setProfile' },
+    { key: 'profile', letter: 'g', button: 'ProfileButton', action: 'setProfile',
+        showsShadow: true },
     { key: 'predict', letter: 'p', button: 'PredictButton', action: 'setPredicting' },
 ];
 
@@ -79,11 +81,12 @@ export class PageSwitches {
         this.#chosen = {};
     }
 
-    // The buttons say what the picture shows.
+    // The buttons say what the picture shows, and which wait for the check.
     showPressed() {
         const shown = { ...this.style(), fit: this.#shown.fit };
-        for (const { key, button } of switches) {
+        for (const { key, button, showsShadow } of switches) {
             byId(button).setAttribute('aria-pressed', String(shown[key]));
+            byId(button).disabled = Boolean(showsShadow) && this.#shown.heldBack;
         }
     }
 
@@ -100,6 +103,10 @@ export class PageSwitches {
         const before = this.style();
         this.#set(key, !{ ...before, fit: this.#shown.fit }[key]);
         const after = this.style();
+        // Held back until the check: nothing changed, and the address keeps no choice.
+        if (Object.keys(after).every((name) => after[name] === before[name])) {
+            return;
+        }
         for (const name of Object.keys(after)) {
             if (name === key || (name !== 'labels' && after[name] !== before[name])) {
                 this.#chosen[name] = after[name];

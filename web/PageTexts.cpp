@@ -235,6 +235,9 @@ struct PageText {
      QT_TRANSLATE_NOOP("Page", "All four edges are marked. Drag a mark to move it, or tap the "
                                "button to check.")},
     {"predictMarkAt", WindowText("dimmerlin::ShadowPredictor", "Mark %1 is at column %2.")},
+    {"predictHeldBack",
+     WindowText("dimmerlin::ShadowPredictor", "Until the check, the whole apparatus (F), the "
+                                              "graph (G) and Reset (R) are held back.")},
     {"predictResult",
      WindowText("dimmerlin::ShadowPredictor",
                 "Off by, in pixels (+ is to the right): outer left %1; inner left %2; inner right "

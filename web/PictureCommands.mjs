@@ -56,7 +56,7 @@ export class PictureCommands {
     #save(format) {
         const texts = this.#texts;
         const { module, values, scene } = this.#picture();
-        const name = pictureName(values, format);
+        const name = pictureName(values, format, scene.predict);
         if (!this.#pictureShown()) {
             this.#notice.show(texts.text('saveFailed', name, texts.text('saveNoPicture')));
             return;

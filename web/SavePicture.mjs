@@ -1,9 +1,15 @@
 // Saving the picture as shown, named with its values: PNG with exactly the canvas's pixels, or
 // SVG written by the module with the tools' own code.
 
-// "dimmerlin-ds150-dl150-w2l50.png": the name says which scene the picture shows.
-export function pictureName(values, extension) {
-    return `dimmerlin-ds${values.ds}-dl${values.dl}-w2l${values.w2l}.${extension}`;
+// The end of the name in predict mode, as the window's SavedNameEnding gives it: the task, with
+// the shadow hidden, and its solution never take each other's name.
+const predictEndings = { off: '', marking: '-task', checked: '-solution' };
+
+// "dimmerlin-ds150-dl150-w2l50.png": the name says which scene the picture shows, and in predict
+// mode ('marking' or 'checked') whether it is the task or its solution.
+export function pictureName(values, extension, predict = 'off') {
+    return `dimmerlin-ds${values.ds}-dl${values.dl}-w2l${values.w2l}` +
+        `${predictEndings[predict]}.${extension}`;
 }
 
 // Offers `blob` to the browser as a download called `name`.

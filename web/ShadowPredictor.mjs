@@ -73,7 +73,8 @@ export class ShadowPredictor {
         this.#line.setAttribute('aria-label', texts.text('predictionName'));
         // The longest forms of the line and the button, with numbers of the widest kind.
         const wide = '+9999';
-        const markAt = ' ' + texts.text('predictMarkAt', 4, 9999);
+        const markAt = ' ' + texts.text('predictMarkAt', 4, 9999) + ' ' +
+            texts.text('predictHeldBack');
         addSizers(parts.words, [texts.text('predictStart', 4) + markAt,
             texts.text('predictComplete') + markAt,
             texts.text('predictStartTouch', 4) + markAt,
@@ -160,6 +161,10 @@ export class ShadowPredictor {
         const touch = onTouchScreen() ? 'Touch' : '';
         let text = placed === marks.length ? texts.text('predictComplete' + touch)
             : texts.text('predictStart' + touch, placed);
+        // Said, so that a key or button that does nothing now is no surprise.
+        if (this.#shown.heldBack) {
+            text += ' ' + texts.text('predictHeldBack');
+        }
         if (said.length === 1) {
             text += ' ' + sentenceText(said[0], texts);
         } else if (marks[selected] !== null) {

@@ -254,7 +254,8 @@ export class TFormMain {
     // R and the Reset button: the page as it opens without an address, at the area's size now,
     // and an address without values.
     #reset() {
-        if (!this.#module) {
+        // Held back while the marks are made: it would show the start scene's shadow.
+        if (!this.#module || this.#shown.heldBack) {
             return;
         }
         const wasPredicting = this.#shown.predicting;
@@ -311,6 +312,8 @@ export class TFormMain {
     // away, and its description is the prediction's line, which takes the readout's place.
     #holdBack() {
         this.explainer.shownChanged();
+        this.#switches.showPressed();
+        byId('ResetButton').disabled = this.#shown.heldBack;
         this.paintBox1.canvas.setAttribute('aria-describedby', this.predictor.active
             ? 'PredictionText' : 'ReadoutText DiagramKeys');
     }

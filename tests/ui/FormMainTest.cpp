@@ -395,10 +395,14 @@ TEST_F(FormMainTest, PresetsBySubmenuAndResetByKey) {
              form->SetLabels(true);
              form->SetProfile(true);
          }},
-        {"predict mode, two lamps",
+        {"a checked prediction, two lamps",
          [&] {
              form->SetLamp(LampKind::Points(2));
              form->SetPredicting(true);
+             for (int mark = 0; mark < 4; ++mark) {
+                 QTest::keyClick(form->PaintBox1, Qt::Key_Space);
+             }
+             QTest::keyClick(form->PaintBox1, Qt::Key_Return);
          }},
     };
     for (const auto& [why, change] : changes) {

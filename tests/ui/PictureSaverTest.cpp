@@ -25,6 +25,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,6 +71,7 @@ protected:
             QTest::qWait(100);
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
+            offeredName = name->text();
             name->setText(fileName);
             QMetaObject::invokeMethod(dialog, "accept");
         });
@@ -145,6 +147,7 @@ protected:
     QFileDialog::AcceptMode offeredMode = QFileDialog::AcceptOpen;
     QStringList offeredTypes;
     QString offeredType;
+    QString offeredName;
     int boxes = 0;
     QString boxText;
     QTimer* closer = nullptr;
@@ -249,6 +252,39 @@ TEST_F(PictureSaverTest, APredictionIsSavedWithoutTheShadow) {
     EXPECT_TRUE(svg.contains("<polygon ")); // the plate and the lamp
     EXPECT_FALSE(svg.contains("#ff0000"));  // the rays' red
     EXPECT_EQ(svg.count("<rect "), 1);      // the background alone
+}
+
+// A prediction's task and its solution are offered different names, so that saving the one
+// after the other keeps both.
+TEST_F(PictureSaverTest, TheTaskAndItsSolutionAreOfferedTheirOwnNames) {
+    const std::vector<Qt::Key> marksAndCheck{Qt::Key_Space, Qt::Key_Space, Qt::Key_Space,
+                                             Qt::Key_Space, Qt::Key_Return};
+    struct Step {
+        const char* Shown;
+        std::vector<Qt::Key> Keys; // pressed before Ctrl+S, P at a bar, the others in the area
+        const char* Offered;
+    } steps[] = {
+        {"the diagram", {}, "shadow.png"},
+        {"the task", {Qt::Key_P}, "shadow-task.png"},
+        {"the solution", marksAndCheck, "shadow-solution.png"},
+        {"a new try after the check", {Qt::Key_Return}, "shadow-task.png"},
+    };
+    int saved = 0;
+    for (const Step& step : steps) {
+        // P is a shortcut, which needs the window active again after the dialog.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        for (const Qt::Key key : step.Keys) {
+            QTest::keyClick(
+                key == Qt::Key_P ? static_cast<QWidget*>(form->ScrollBarDl) : form->PaintBox1, key);
+        }
+        // Each under a name of its own, which the folder does not hold yet.
+        const QString target = InFolder(QStringLiteral("saved%1.png").arg(++saved));
+        AnswerSaveDialog(target);
+        PressCtrlS();
+        EXPECT_EQ(offeredName, QString::fromLatin1(step.Offered)) << step.Shown;
+        EXPECT_TRUE(QFileInfo::exists(target)) << step.Shown;
+    }
 }
 
 // Saving to a FIFO that no program reads once held the window for ever in open().

@@ -370,15 +370,71 @@ TEST_F(PredictModeTest, WhereThePenumbrasOverlapTheMiddleMarksAreTheOverlapsEdge
               "overlap right 0; outer right 0. Press Enter for a new try.");
 }
 
+// While the marks are made, F, G and R once dropped the marks and showed the answer; they wait
+// for the check now, unavailable in the menu and the toolbar, and say so.
+TEST_F(PredictModeTest, TheFitViewTheGraphAndResetWaitForTheCheck) {
+    SetScene(100, 50, 10);
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_P);
+    for (int mark = 0; mark < 3; ++mark) {
+        Key(Qt::Key_Space);
+    }
+    const QImage task = DrawingArea();
+    EXPECT_TRUE(Line().contains("Until the check, the whole apparatus (F), the graph (G) and "
+                                "Reset (R) are held back."))
+        << Line().toStdString();
+    for (const Qt::Key key : {Qt::Key_F, Qt::Key_G, Qt::Key_R}) {
+        QTest::keyClick(form->ScrollBarDs, key);
+        QApplication::processEvents();
+        EXPECT_TRUE(form->Predicting()) << key;
+        EXPECT_EQ(form->Predictor()->Marks().PlacedCount(), 3) << key;
+        EXPECT_EQ(DrawingArea(), task) << key;
+        EXPECT_EQ(form->ScrollBarDs->value(), 100) << key;
+    }
+    // Asked directly, as the classroom toolbar's buttons would, they wait too.
+    form->SetFitView(true);
+    form->SetProfile(true);
+    form->Reset();
+    EXPECT_TRUE(form->Predicting());
+    EXPECT_EQ(DrawingArea(), task);
+    for (QAction* action : {form->FitAction, form->ProfileAction, form->ResetAction}) {
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    }
+    // The labels show nothing of the shadow in predict mode, and P leaves it: both stay.
+    EXPECT_TRUE(form->LabelsAction->isEnabled());
+    EXPECT_TRUE(form->PredictAction->isEnabled());
+
+    // After the check the answer is shown anyway: each works again.
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(form->Predictor()->Checked());
+    EXPECT_FALSE(Line().contains("held back")) << Line().toStdString();
+    for (QAction* action : {form->FitAction, form->ProfileAction, form->ResetAction}) {
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    }
+    QTest::keyClick(form->ScrollBarDs, Qt::Key_G);
+    EXPECT_FALSE(form->Predicting());
+    EXPECT_TRUE(form->Profile());
+}
+
 TEST_F(PredictModeTest, TheOtherViewsEndIt) {
     form->PredictAction->trigger();
     ASSERT_TRUE(form->Predicting());
+    // Before the check they wait (above); after it they end predict mode.
+    for (int mark = 0; mark < 4; ++mark) {
+        Key(Qt::Key_Space);
+    }
+    form->CheckAction->trigger();
+    ASSERT_TRUE(form->Predictor()->Checked());
     form->ProfileAction->trigger();
     EXPECT_FALSE(form->Predicting());
     EXPECT_TRUE(form->Profile());
     form->PredictAction->trigger();
     EXPECT_TRUE(form->Predicting());
     EXPECT_FALSE(form->Profile());
+    for (int mark = 0; mark < 4; ++mark) {
+        Key(Qt::Key_Space);
+    }
+    form->CheckAction->trigger();
     form->FitAction->trigger();
     EXPECT_FALSE(form->Predicting());
     const QList<QAction*> menu = form->PaintBox1->actions();

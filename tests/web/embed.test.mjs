@@ -56,7 +56,7 @@ test('a prediction handed out in a frame waits for a click, which gives the pict
         const frame = page.frames().find((candidate) => candidate.url().startsWith(pageUrl));
         await frame.waitForSelector('#Diagram:not([aria-busy])');
         await frame.waitForFunction(() =>
-            /Marks placed: 0 of 4\.$/.test(document.getElementById('PredictionText').textContent));
+            /Marks placed: 0 of 4\. /.test(document.getElementById('PredictionText').textContent));
         assert.equal(await frame.evaluate(() => document.activeElement.tagName), 'BODY');
         // A click places the first mark and gives the picture the keys: Space places the next
         // 20 columns right of it, and Enter, once all four are there, checks.

@@ -258,11 +258,16 @@ test('the module\'s shown picture switches the views and the labels by the windo
                 [true, true, false, 'off']],
             ['setPredicting', true, 'predict mode ends the fit view',
                 [false, false, false, 'marking']],
-            ['setProfile', true, 'the graph ends predict mode', [false, false, true, 'off']],
-            ['setPredicting', true, 'predict mode ends the graph',
+            ['setProfile', true, 'the graph waits for the check',
                 [false, false, false, 'marking']],
+            ['setFit', true, 'so does the fit view', [false, false, false, 'marking']],
+            ['reset', 0, 'and Reset', [false, false, false, 'marking']],
             ['setPredicting', false, 'predict mode off brings back the fit view',
                 [true, true, false, 'off']],
+            ['setProfile', true, 'the graph ends the fit view again', [false, false, true, 'off']],
+            ['setPredicting', true, 'predict mode ends the graph',
+                [false, false, false, 'marking']],
+            ['setPredicting', false, 'and brings back the fit view', [true, true, false, 'off']],
             ['setLabels', false, 'labels chosen off', [true, false, false, 'off']],
             ['setFit', false, 'stay off in the designed view', [false, false, false, 'off']],
             ['setFit', true, 'and in the fit view', [true, false, false, 'off']],
@@ -273,6 +278,7 @@ test('the module\'s shown picture switches the views and the labels by the windo
             const shown = changeShown(module, scene, action, value);
             assert.deepEqual({ fit: shown.fit, labels: shown.labels, profile: shown.profile,
                 predict: shown.predict }, { fit, labels, profile, predict }, why);
+            assert.equal(shown.heldBack, predict === 'marking', why);
         }
         assert.throws(() => changeShown(module, scene, 'setView', 1), RangeError);
         assert.throws(() => changeShown(module, { ...scene, dl: 4 }, 'none'), RangeError);
@@ -327,6 +333,15 @@ test('predict mode holds back the look back, starts each try without marks, and 
         prediction.placeNext(module, scene, 300);
         assert.equal(predict('setPredicting', false), 'off');
         assert.deepEqual(prediction.state(module, scene).marks, [null, null, null, null]);
+        // After a check the graph may show the answer: it ends predict mode.
+        assert.equal(predict('setPredicting', true), 'marking');
+        for (const column of [377, 417, 527, 567]) {
+            prediction.placeNext(module, scene, column);
+        }
+        assert.equal(predict('setProfile', true), 'marking', 'held back before the check');
+        assert.equal(predict('check'), 'checked');
+        assert.equal(changeShown(module, scene, 'setProfile', true).heldBack, false);
+        assert.equal(predict('setProfile', false), 'off');
     });
 
 // What a point sees of every kind of lamp, as the window says it: the module chooses the

@@ -272,8 +272,14 @@ test('presets from the address and the list, and R and the Reset button reset', 
     await page.keyboard.press('r');
     await page.keyboard.press('f');
     await expectPicture(page, [150, 150, 50], 'F after R', { Fit: true, Labels: true });
-    // The Reset button from predict mode; the drawing area gives the keys back.
+    // The Reset button from predict mode, which waits for the check; the drawing area gives the
+    // keys back.
     await page.keyboard.press('p');
+    assert.equal(await page.$eval('#ResetButton', (button) => button.disabled), true);
+    for (const key of ['Space', 'Space', 'Space', 'Space', 'Enter']) {
+        await page.keyboard.press(key);
+    }
+    await page.waitForSelector('#ResetButton:not([disabled])');
     await page.click('#ResetButton');
     await expectPicture(page, [150, 150, 50], 'after the button');
     assert.equal(await page.$eval('#PredictButton', (button) =>

@@ -64,7 +64,7 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
         assert.equal(await page.$eval('#Prediction', (line) => line.hidden), false);
         // The band and the rays are gone; the lamp, the plate and the screen line stay.
         await expectPicture(page, scene, 'at start', { Predict: 'marking' });
-        await expectAnnounced(page, /^Predict the shadow: .* Marks placed: 0 of 4\.$/);
+        await expectAnnounced(page, /^Predict the shadow: .* Marks placed: 0 of 4\. Until the check, .* are held back\.$/);
         assert.equal(await text(page, 'ReadoutText'), '');
         assert.equal(await page.$eval('#CheckButton', (button) => button.disabled), true);
         assert.equal(await page.$eval('#Diagram', (canvas) =>
@@ -104,7 +104,7 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
         // Again hides the shadow for a new try.
         await page.click('#CheckButton');
         await expectPicture(page, scene, 'again', { Predict: 'marking' });
-        await expectAnnounced(page, /Marks placed: 0 of 4\.$/);
+        await expectAnnounced(page, /Marks placed: 0 of 4\. /);
         assert.equal(await buttonName(page), 'Check the prediction');
         await closePage(page);
     });
@@ -186,14 +186,36 @@ test('the fit view, the graph and predict mode end each other, and labels wait',
     const page = await openPage(address + '&labels=1&predict=1');
     const pressed = () => page.evaluate(() => ['FitButton', 'LabelsButton', 'ProfileButton',
         'PredictButton'].map((id) => document.getElementById(id).getAttribute('aria-pressed')));
+    const unavailable = () => page.evaluate(() => ['FitButton', 'ProfileButton', 'ResetButton']
+        .filter((id) => document.getElementById(id).disabled));
     assert.deepEqual(await pressed(), ['false', 'true', 'false', 'true']);
     // The labels would name the umbra: predict mode paints none.
     await expectPicture(page, scene, 'with labels chosen', { Predict: 'marking' });
+    // Until the check, F, G and R would show the answer: they wait, and the line says so.
+    await clickColumns(page, [300, 400]);
+    for (const key of ['f', 'g', 'r']) {
+        await page.keyboard.press(key);
+        await expectPicture(page, scene, `after ${key} before the check`,
+            { Predict: 'marking', Marks: [300, 400], Selected: 1 });
+    }
+    assert.deepEqual(await unavailable(), ['FitButton', 'ProfileButton', 'ResetButton']);
+    assert.deepEqual(await pressed(), ['false', 'true', 'false', 'true']);
+    await expectAnnounced(page, /Until the check, the whole apparatus \(F\), the graph \(G\) and Reset \(R\) are held back\. Mark 2 is at column 400\.$/);
+    assert.equal(await page.evaluate(() => window.location.hash),
+        '#ds=100&dl=50&w2l=10&labels=1&predict=1');
+    // After the check they are back, and end predict mode.
+    await clickColumns(page, [500, 600]);
+    await page.keyboard.press('Enter');
+    await expectPicture(page, scene, 'checked',
+        { Predict: 'checked', Marks: [300, 400, 500, 600], Selected: 3 });
+    assert.deepEqual(await unavailable(), []);
     await page.keyboard.press('g');
     await expectPicture(page, scene, 'the graph', { Labels: true, Profile: true });
     assert.deepEqual(await pressed(), ['false', 'true', 'true', 'false']);
     await page.click('#PredictButton');
     assert.deepEqual(await pressed(), ['false', 'true', 'false', 'true']);
+    // P is the way out before a check.
+    await page.click('#PredictButton');
     await page.click('#FitButton');
     await expectPicture(page, scene, 'the fit view', { Fit: true, Labels: true });
     assert.deepEqual(await pressed(), ['true', 'true', 'false', 'false']);

@@ -152,10 +152,39 @@ test('Ctrl+Shift+S and the SVG button save the tools\' SVG of the picture', asyn
     saved.removeFile(name);
     await page.keyboard.press('p');
     await page.click('#SaveSvg');
-    const task = (await saved.file(name)).toString();
+    const task = (await saved.file('dimmerlin-ds200-dl40-w2l70-task.svg')).toString();
     assert.ok(task.includes('<polygon '), 'the plate and the lamp are there');
     assert.ok(!task.includes('#ff0000'), 'no ray');
     assert.equal(task.split('<rect ').length - 1, 1, 'the background alone');
+    saved.remove();
+    await closePage(page);
+});
+
+test('a prediction\'s task and its solution are saved under their own names', async () => {
+    const page = await openPage('#ds=100&dl=50&w2l=10');
+    const saved = await downloads(page);
+    const saveBoth = async (ending) => {
+        for (const [button, extension] of [['#SavePng', 'png'], ['#SaveSvg', 'svg']]) {
+            const name = `dimmerlin-ds100-dl50-w2l10${ending}.${extension}`;
+            await page.click(button);
+            await saved.file(name);
+            saved.removeFile(name);
+        }
+    };
+    await saveBoth('');
+    await page.keyboard.press('p');
+    await saveBoth('-task');
+    await page.focus('#Diagram');
+    for (let mark = 0; mark < 4; ++mark) {
+        await page.keyboard.press('Space');
+    }
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() =>
+        document.getElementById('CheckButton').textContent.startsWith('Again'));
+    await saveBoth('-solution');
+    // A new try is a task again.
+    await page.click('#CheckButton');
+    await saveBoth('-task');
     saved.remove();
     await closePage(page);
 });

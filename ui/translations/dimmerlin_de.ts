@@ -770,6 +770,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Mark %1 is at column %2.</source>
         <translation>Marke %1 steht in Spalte %2.</translation>
     </message>
+    <message>
+        <source>Until the check, the whole apparatus (F), the graph (G) and Reset (R) are held back.</source>
+        <translation>Bis zur Prüfung warten die ganze Anordnung (F), der Graph (G) und Zurücksetzen (R).</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TFormMain</name>

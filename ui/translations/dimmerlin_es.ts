@@ -770,6 +770,10 @@ Do you want to replace it?</source>
         <source>Mark %1 is at column %2.</source>
         <translation>La marca %1 está en la columna %2.</translation>
     </message>
+    <message>
+        <source>Until the check, the whole apparatus (F), the graph (G) and Reset (R) are held back.</source>
+        <translation>Hasta la comprobación, todo el montaje (F), la gráfica (G) y Restablecer (R) quedan en espera.</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TFormMain</name>

@@ -770,6 +770,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Mark %1 is at column %2.</source>
         <translation>Le repère %1 est à la colonne %2.</translation>
     </message>
+    <message>
+        <source>Until the check, the whole apparatus (F), the graph (G) and Reset (R) are held back.</source>
+        <translation>Jusqu’à la vérification, tout le dispositif (F), le graphique (G) et Réinitialiser (R) sont bloqués.</translation>
+    </message>
 </context>
 <context>
     <name>dimmerlin::TFormMain</name>
