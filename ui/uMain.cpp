@@ -422,7 +422,8 @@ void TFormMain::Reset() {
 }
 
 void TFormMain::SetEclipse(bool on) {
-    if (on == Eclipse()) {
+    if (on == Eclipse() || (on && Shown().AnswerHeldBack())) {
+        ShownChanged();
         return;
     }
     if (on) {
@@ -500,9 +501,14 @@ void TFormMain::ShownChanged() {
         const QSignalBlocker quiet(action);
         action->setChecked(on);
     }
-    // What would show the shadow before the check is unavailable until then, its key too.
-    for (QAction* action : {FitAction, ProfileAction, ResetAction}) {
-        action->setEnabled(!now.AnswerHeldBack());
+    // What would show the shadow before the check is unavailable until then, its key too:
+    // leaving the eclipse view, which ends predict mode, would show it as well.
+    const bool held = now.AnswerHeldBack();
+    FitAction->setEnabled(!held && !Eclipse());
+    ProfileAction->setEnabled(!held && !Eclipse());
+    ResetAction->setEnabled(!held);
+    if (EclipseAction) {
+        EclipseAction->setEnabled(!held);
     }
     const bool checked = now.Predict() == PredictMode::Checked;
     CheckAction->setEnabled(!Eclipse() && (checked || (now.Predict() == PredictMode::Marking &&

@@ -382,7 +382,8 @@ TEST_F(PredictModeTest, TheFitViewTheGraphAndResetWaitForTheCheck) {
     EXPECT_TRUE(Line().contains("Until the check, the whole apparatus (F), the graph (G) and "
                                 "Reset (R) are held back."))
         << Line().toStdString();
-    for (const Qt::Key key : {Qt::Key_F, Qt::Key_G, Qt::Key_R}) {
+    // E too: leaving the eclipse view would show the shadow.
+    for (const Qt::Key key : {Qt::Key_F, Qt::Key_G, Qt::Key_R, Qt::Key_E}) {
         QTest::keyClick(form->ScrollBarDs, key);
         QApplication::processEvents();
         EXPECT_TRUE(form->Predicting()) << key;
@@ -396,7 +397,8 @@ TEST_F(PredictModeTest, TheFitViewTheGraphAndResetWaitForTheCheck) {
     form->Reset();
     EXPECT_TRUE(form->Predicting());
     EXPECT_EQ(DrawingArea(), task);
-    for (QAction* action : {form->FitAction, form->ProfileAction, form->ResetAction}) {
+    for (QAction* action :
+         {form->FitAction, form->ProfileAction, form->ResetAction, form->EclipseAction}) {
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
     }
     // The labels show nothing of the shadow in predict mode, and P leaves it: both stay.
@@ -408,7 +410,8 @@ TEST_F(PredictModeTest, TheFitViewTheGraphAndResetWaitForTheCheck) {
     Key(Qt::Key_Return);
     ASSERT_TRUE(form->Predictor()->Checked());
     EXPECT_FALSE(Line().contains("held back")) << Line().toStdString();
-    for (QAction* action : {form->FitAction, form->ProfileAction, form->ResetAction}) {
+    for (QAction* action :
+         {form->FitAction, form->ProfileAction, form->ResetAction, form->EclipseAction}) {
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     }
     QTest::keyClick(form->ScrollBarDs, Qt::Key_G);

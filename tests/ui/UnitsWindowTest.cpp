@@ -70,7 +70,8 @@ TEST_F(FormMainTest, PredictModeSaysItsLengthsInCentimetres) {
     form->Units->SetPlateCentimetres(5);
     // Space places the first mark 100 pixels left of the axis, the next ones 20 further right.
     EXPECT_TRUE(form->Predictor()->Status().endsWith(
-        QStringLiteral("Marks placed: 1 of 4. Mark 1 is 10.00 cm left of the axis.")))
+        QStringLiteral("Marks placed: 1 of 4. Until the check, the whole apparatus (F), the graph "
+                       "(G) and Reset (R) are held back. Mark 1 is 10.00 cm left of the axis.")))
         << form->Predictor()->Status().toStdString();
     for (int mark = 2; mark <= 4; ++mark) {
         QTest::keyClick(form->PaintBox1, Qt::Key_Space);
