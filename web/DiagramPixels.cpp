@@ -2,7 +2,9 @@
 // of its pixels in canvas order (red, green, blue, alpha bytes), which JavaScript wraps in an
 // ImageData without copying.
 
+#include "ClearPlace.h"
 #include "DiagramPicture.h"
+#include "PageAnswers.h"
 #include "PagePrediction.h"
 #include "PageScene.h"
 #include "PageStyle.h"
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,8 @@ using namespace dimmerlin;
 // JavaScript can read its pixels in between. A redraw at the same size paints over it whole
 // instead of allocating a new one; its address then stays the same too.
 TBitmap diagram;
+
+PageBoxPlace boxPlaceAnswer;
 
 // The build stores pixels in canvas order (DIMMERLIN_PIXEL_CANVAS_ORDER), so JavaScript can hand
 // the bitmap's bytes to the canvas as they are.
@@ -79,6 +84,31 @@ EMSCRIPTEN_KEEPALIVE int DrawPicture() {
 // readout keeps above it; 0 for an empty picture.
 EMSCRIPTEN_KEEPALIVE int ProfileGraphTop(int Height) {
     return Height < 1 ? 0 : LayoutProfileGraph(Height).Top;
+}
+
+// Where a box of Width by Height pixels lies over the last redraw nearest to (Left, Top), inside
+// the drawing area's rectangle in the picture's pixels (AreaLeft...; it may reach past the
+// picture), off everything drawn with a rim of Margin pixels, and never over the two rectangles
+// given after it (left, top, width, height; one of no width is none), by ClearPlace; null
+// without a picture.
+EMSCRIPTEN_KEEPALIVE const PageBoxPlace*
+PlaceBox(int Left, int Top, int Width, int Height, int Margin, int AreaLeft, int AreaTop,
+         int AreaWidth, int AreaHeight, int KeepLeft, int KeepTop, int KeepWidth, int KeepHeight,
+         int OtherLeft, int OtherTop, int OtherWidth, int OtherHeight) {
+    if (diagram.Width() == 0 || diagram.Height() == 0) {
+        return nullptr;
+    }
+    std::vector<PixelBox> keepOut;
+    for (const PixelBox& box : {PixelBox{KeepLeft, KeepTop, KeepWidth, KeepHeight},
+                                PixelBox{OtherLeft, OtherTop, OtherWidth, OtherHeight}}) {
+        if (box.Width > 0 && box.Height > 0) {
+            keepOut.push_back(box);
+        }
+    }
+    const ClearPlace place = PlaceClear(diagram, {Left, Top, Width, Height}, Margin, keepOut,
+                                        PixelBox{AreaLeft, AreaTop, AreaWidth, AreaHeight});
+    boxPlaceAnswer = {place.Left, place.Top, place.Clear ? 1 : 0};
+    return &boxPlaceAnswer;
 }
 
 // The address of the last redraw's Width * Height * 4 bytes, valid until the next DrawPicture

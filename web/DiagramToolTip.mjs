@@ -11,7 +11,7 @@ const offsetY = 20;
 
 export class DiagramToolTip {
     #element;
-    #area;
+    #placement;
     #timer = 0;
     #at = null;
     #textAt;
@@ -19,11 +19,12 @@ export class DiagramToolTip {
     // While the first tooltip says the same of its point: that text, which the hint follows.
     #hinted = null;
 
-    // `element` (role tooltip) floats in `area`; `textAt(x, y)` says what to show for a point;
-    // `hint` is added to the first tooltip.
-    constructor(element, area, textAt, hint = '') {
+    // `element` (role tooltip) floats in the drawing area, where `placement` (ClearPlacement)
+    // places it off the picture's figures; `textAt(x, y)` says what to show for a point; `hint`
+    // is added to the first tooltip.
+    constructor(element, placement, textAt, hint = '') {
         this.#element = element;
-        this.#area = area;
+        this.#placement = placement;
         this.#textAt = textAt;
         this.#hint = hint;
     }
@@ -68,7 +69,7 @@ export class DiagramToolTip {
         if (!this.#at) {
             return;
         }
-        let text = this.#textAt(this.#at.x, this.#at.y);
+        const text = this.#textAt(this.#at.x, this.#at.y);
         if (!text) {
             this.hide();
             return;
@@ -78,28 +79,29 @@ export class DiagramToolTip {
             this.#hinted = { text, hint: this.#hint };
             this.#hint = '';
         }
-        if (this.#hinted?.text === text) {
-            text += '\n' + this.#hinted.hint;
-        } else {
+        if (this.#hinted?.text !== text) {
             this.#hinted = null;
         }
+        element.hidden = false;
+        if (!this.#place(this.#hinted ? text + '\n' + this.#hinted.hint : text) &&
+            this.#hinted) {
+            // The hint has no room here off the figures: it waits for a tooltip that has.
+            this.#hint = this.#hinted.hint;
+            this.#hinted = null;
+            this.#place(text);
+        }
+    }
+
+    // Shows `text` below and to the right of the pointer, or at the nearest place from there
+    // that covers none of the picture's figures and not the point it explains: true when it
+    // found one.
+    #place(text) {
+        const element = this.#element;
         if (element.textContent !== text) {
             element.textContent = text;
         }
-        element.hidden = false;
-        // Below and to the right of the pointer, or on the other side where it would leave the
-        // drawing area.
-        const width = element.offsetWidth;
-        const height = element.offsetHeight;
-        let left = this.#at.x + offsetX;
-        let top = this.#at.y + offsetY;
-        if (left + width > this.#area.clientWidth) {
-            left = Math.max(0, this.#area.clientWidth - width);
-        }
-        if (top + height > this.#area.clientHeight) {
-            top = Math.max(0, this.#at.y - offsetY - height);
-        }
-        element.style.left = left + 'px';
-        element.style.top = top + 'px';
+        const { x, y } = this.#at;
+        return this.#placement.placeText(element, () => ({ left: x + offsetX, top: y + offsetY }),
+            { left: x - offsetX, top: y - offsetX, width: 2 * offsetX + 1, height: 2 * offsetX + 1 });
     }
 }

@@ -1,6 +1,7 @@
 // A small picture of the lamp as seen from a point of the screen, painted by the module's
 // DrawLampInset, with a line under it saying how much of the lamp is seen. It floats over the
-// drawing area, so the diagram's pixels stay the diagram's, and lets every pointer event through.
+// drawing area, so the diagram's pixels stay the diagram's, and lets every pointer event through;
+// it lies beside the point it shows, over none of the picture's figures where it can.
 import { constants } from './ModuleLayout.mjs';
 
 // The size of DrawLampInset's picture, in pixels.
@@ -11,14 +12,15 @@ const offset = 18;
 
 export class LampInset {
     #element;
-    #area;
+    #placement;
     #context;
     #caption;
 
-    // `element` holds a canvas and a caption line and floats in `area`.
-    constructor(element, area) {
+    // `element` holds a canvas and a caption line and floats in the drawing area, where
+    // `placement` (ClearPlacement) places it.
+    constructor(element, placement) {
         this.#element = element;
-        this.#area = area;
+        this.#placement = placement;
         const canvas = element.querySelector('canvas');
         canvas.width = insetWidth;
         canvas.height = insetHeight;
@@ -34,8 +36,9 @@ export class LampInset {
         return this.#caption.textContent;
     }
 
-    // Shows `picture` (an ImageData) and `caption` beside the point (x, y) of the area, on
-    // whichever side keeps the inset inside it.
+    // Shows `picture` (an ImageData) and `caption` near the point (x, y) of the area: below and
+    // right of it, or the nearest place from there off the picture's figures, never over the
+    // point itself.
     show(picture, caption, x, y) {
         this.#context.putImageData(picture, 0, 0);
         if (this.#caption.textContent !== caption) {
@@ -43,18 +46,12 @@ export class LampInset {
         }
         const element = this.#element;
         element.hidden = false;
-        const width = element.offsetWidth;
-        const height = element.offsetHeight;
-        let left = x + offset;
-        let top = y + offset;
-        if (left + width > this.#area.clientWidth) {
-            left = x - offset - width;
+        const point = { left: x - offset, top: y - offset, width: 2 * offset + 1,
+            height: 2 * offset + 1 };
+        // Over the readout only where the picture leaves no other place off its figures.
+        if (!this.#placement.place(element, x + offset, y + offset, point)) {
+            this.#placement.place(element, x + offset, y + offset, point, true);
         }
-        if (top + height > this.#area.clientHeight) {
-            top = y - offset - height;
-        }
-        element.style.left = Math.max(0, left) + 'px';
-        element.style.top = Math.max(0, top) + 'px';
     }
 
     hide() {

@@ -272,6 +272,7 @@ std::string LayoutText() {
            BlockLayout<PageCheck>("check", PageCheckFields) + "," +
            BlockLayout<PageArea>("area", PageAreaFields) + "," +
            BlockLayout<PagePlacement>("placement", PagePlacementFields) + "," +
+           BlockLayout<PageBoxPlace>("boxPlace", PageBoxPlaceFields) + "," +
            BlockLayout<PageShown>("shown", PageShownFields) + "," +
            BlockLayout<PageSentences>("sentences", PageSentencesFields) + "},\"enumerations\":{" +
            EnumerationNames<ShadowCase>("ShadowCase") + "," +

@@ -118,6 +118,21 @@ inline constexpr BlockField PagePlacementFields[] = {
 };
 static_assert(CoversBlock<PagePlacement>(PagePlacementFields));
 
+// Where a box that explains the last picture lies over it, in its pixels, and whether it covers
+// nothing drawn there (ClearPlace).
+struct PageBoxPlace {
+    std::int32_t Left;
+    std::int32_t Top;
+    std::int32_t Clear;
+};
+
+inline constexpr BlockField PageBoxPlaceFields[] = {
+    {"left", offsetof(PageBoxPlace, Left)},
+    {"top", offsetof(PageBoxPlace, Top)},
+    {"clear", offsetof(PageBoxPlace, Clear), 1, FieldKind::Flag},
+};
+static_assert(CoversBlock<PageBoxPlace>(PageBoxPlaceFields));
+
 // What the page's drawing area shows, by ShownPicture's rules: the view, the labels, the graph,
 // predict mode, and the look back at the lamp.
 struct PageShown {

@@ -1,7 +1,8 @@
 // Where the picture and the readout lie in the drawing area: in predict mode the picture keeps
 // the least size that shows the whole scene of the try, below the prediction's line; under the
-// profile graph it keeps the width that shows the shadow whole; and the readout keeps above the
-// graph.
+// profile graph it keeps the width that shows the shadow whole; and the readout keeps off the
+// picture's figures and off the graph, in the lower right corner where it can.
+import { ClearPlacement } from './ClearPlacement.mjs';
 import { profileGraphTop, wholeSceneArea } from './SceneModel.mjs';
 
 // The smallest drawing area whose designed view shows the whole scene at the start values. In
@@ -20,15 +21,18 @@ export class PicturePlacement {
     #paintBox;
     #line;
     #readout;
+    #clear;
     // The area that shows the whole scene of predict mode's try, fixed once a mark is placed so
     // that the marks keep their columns.
     #predictionArea = startSceneArea;
 
-    // `paintBox` shows the picture, `line` is the prediction's line and `readout` the readout.
-    constructor(paintBox, line, readout) {
+    // `paintBox` shows the picture, `line` is the prediction's line and `readout` the readout,
+    // which `clear` (ClearPlacement) places.
+    constructor(paintBox, line, readout, clear) {
         this.#paintBox = paintBox;
         this.#line = line;
         this.#readout = readout;
+        this.#clear = clear;
     }
 
     // The picture keeps its least size in predict mode, below the line (which keeps one height
@@ -46,17 +50,34 @@ export class PicturePlacement {
         }
     }
 
-    // The readout keeps above the profile graph, which takes the bottom of a picture `height`
-    // rows high, or over a shrunk one, which lies at the bottom of the area, at the top (the
-    // rules are page.css's).
+    // The readout goes to the lower right corner, above the profile graph of a picture
+    // `height` rows high (to the upper one over a shrunk picture), or to the nearest place from there that covers none of the picture's
+    // figures and none of the graph, or, where there is none, out of sight.
     placeReadout(module, height, profile) {
-        const shrunk = this.#paintBox.shrunk;
         const readout = this.#readout;
-        readout.classList.toggle('over-graph', profile && !shrunk);
-        readout.classList.toggle('over-shrunk-graph', profile && shrunk);
-        if (profile && !shrunk) {
-            readout.style.setProperty('--graph-height',
-                height - profileGraphTop(module, height) + 'px');
+        if (readout.offsetWidth === 0) {
+            return;
         }
+        const area = this.#paintBox.canvas.parentElement;
+        const canvas = this.#paintBox.canvas;
+        let bottom = area.clientHeight;
+        let graph = null;
+        if (module && profile && canvas.height > 0) {
+            const box = canvas.getBoundingClientRect();
+            const areaBox = area.getBoundingClientRect();
+            const scale = box.height / canvas.height;
+            const top = box.top - areaBox.top + profileGraphTop(module, height) * scale;
+            graph = { left: box.left - areaBox.left, top, width: box.width,
+                height: box.bottom - areaBox.top - top };
+            bottom = Math.min(bottom, top);
+        }
+        // Where no shape of it has room off the figures, it stays unseen: the tooltip away from
+        // the band says the measures then, and screen readers hear them as before.
+        // Over a shrunk picture, which lies at the bottom of the area, it starts at the top.
+        const atTop = profile && this.#paintBox.shrunk;
+        const clear = this.#clear.placeText(readout, (width, boxHeight) =>
+            ClearPlacement.nearCorner(area.clientWidth, atTop ? 12 + boxHeight : bottom, width,
+                boxHeight), graph);
+        readout.classList.toggle('no-room', !clear);
     }
 }

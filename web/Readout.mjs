@@ -12,12 +12,21 @@ export class Readout {
     #pending = '';
     #frame = 0;
     #text = '';
+    #placed;
 
     // `shown` is the visible text (hidden from screen readers, who hear it from `status`, and as
-    // the drawing area's description), `status` the live region.
-    constructor(shown, status) {
+    // the drawing area's description), `status` the live region; `placed()` places the readout
+    // once its text is shown, as its size may have changed with it and the picture under it.
+    constructor(shown, status, placed = () => {}) {
         this.#shown = shown;
         this.#status = status;
+        this.#placed = placed;
+    }
+
+    // Whether its text is in sight: not where the picture leaves it no room.
+    get seen() {
+        return this.#shown.textContent !== '' &&
+            getComputedStyle(this.#shown).visibility === 'visible';
     }
 
     // Shows `text` in the next frame, where a drag's many steps show as one; says it, or `spoken`
@@ -30,6 +39,7 @@ export class Readout {
                 if (this.#shown.textContent !== this.#text) {
                     this.#shown.textContent = this.#text;
                 }
+                this.#placed();
             });
         }
         this.say(spoken);

@@ -220,6 +220,19 @@ export function wholeSceneArea(module, scene, least) {
 }
 
 // The first row of the profile graph in a picture `height` rows high.
+// Where a box `width` by `height` pixels lies over the last picture drawn, nearest to its corner
+// (`left`, `top`), inside `area` ({ left, top, width, height } in the picture's pixels, which may
+// reach past the picture), off everything drawn there with a rim of `margin` pixels and never over the
+// rectangles of `keepOut` (up to two, { left, top, width, height } each): { left, top, clear },
+// or null without a picture.
+export function placeBox(module, { left, top, width, height }, margin, area, keepOut = []) {
+    const none = { left: 0, top: 0, width: 0, height: 0 };
+    const [first, second] = [keepOut[0] ?? none, keepOut[1] ?? none];
+    return readAnswer(module, 'boxPlace', module._PlaceBox(left, top, width, height, margin,
+        area.left, area.top, area.width, area.height, first.left, first.top, first.width, first.height,
+        second.left, second.top, second.width, second.height));
+}
+
 export function profileGraphTop(module, height) {
     return module._ProfileGraphTop(height);
 }

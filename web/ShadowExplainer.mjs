@@ -1,7 +1,8 @@
 // Explains the shadow on the drawing area without changing a pixel of it, as the window does:
 //   - where the mouse rests, or where a finger taps, a tooltip says what the point of the screen
-//     under it sees, or, away from the band and its base line, the scene's measures; the first
-//     one adds how to look back at the lamp and where the help is;
+//     under it sees, or, away from the band and its base line, the scene's measures where the
+//     readout, which says them, has no room; the first one adds how to look back at the lamp and
+//     where the help is;
 //   - while a mouse button or a pen is held on the area, or a finger after a long press, an inset
 //     beside the pointer shows the lamp as seen from the point of the screen under it; it follows
 //     the pointer and goes on release;
@@ -44,17 +45,19 @@ export class ShadowExplainer {
     #longPress = null;
 
     // `parts` holds the drawing area's elements: area, canvas, toolTip, inset, marker,
-    // readoutText and readoutStatus. `shown` is the page's shown picture (PageShown.mjs).
+    // readoutText and readoutStatus, with `placement`, which places the boxes off the picture's
+    // figures (ClearPlacement.mjs), and `readoutShown()`, which places the readout once its
+    // text is shown. `shown` is the page's shown picture (PageShown.mjs).
     constructor(parts, texts, shown) {
         this.#canvas = parts.canvas;
         this.#area = parts.area;
         this.#marker = parts.marker;
         this.#texts = texts;
         this.#shown = shown;
-        this.#toolTip = new DiagramToolTip(parts.toolTip, parts.area,
+        this.#toolTip = new DiagramToolTip(parts.toolTip, parts.placement,
             (x, y) => this.#toolTipText(x, y), texts.text('pointHint'));
-        this.#inset = new LampInset(parts.inset, parts.area);
-        this.#readout = new Readout(parts.readoutText, parts.readoutStatus);
+        this.#inset = new LampInset(parts.inset, parts.placement);
+        this.#readout = new Readout(parts.readoutText, parts.readoutStatus, parts.readoutShown);
         this.#wirePointer();
         this.#wireKeys();
     }
@@ -107,8 +110,16 @@ export class ShadowExplainer {
             return '';
         }
         const { x, y } = this.#toPicture(areaX, areaY);
-        return sentencesText(toolTipSentences(this.#module, this.#shown.scene(), x, y),
-            this.#texts);
+        const scene = this.#shown.scene();
+        const sentences = toolTipSentences(this.#module, scene, x, y);
+        // Away from the band the tooltip would say the scene's measures, which the readout
+        // already shows where it has room: a second box saying the same only covers more of
+        // the picture.
+        const inReadout = new Set(readoutSentences(this.#module, scene).map(({ id }) => id));
+        if (this.#readout.seen && sentences.every(({ id }) => inReadout.has(id))) {
+            return '';
+        }
+        return sentencesText(sentences, this.#texts);
     }
 
     // The inset for the shown picture's look back, beside the pointer or the keyboard's point,

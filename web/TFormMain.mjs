@@ -16,6 +16,7 @@ import { plateFromAddress, plateInAddress } from './PageUnits.mjs';
 import { PageShown } from './PageShown.mjs';
 import { PageSwitches } from './PageSwitches.mjs';
 import { PictureCommands } from './PictureCommands.mjs';
+import { ClearPlacement } from './ClearPlacement.mjs';
 import { PicturePlacement } from './PicturePlacement.mjs';
 import { drawPicture, setLabelTexts, setProfileTexts, setUnitTexts } from './SceneModel.mjs';
 import { ShadowExplainer } from './ShadowExplainer.mjs';
@@ -44,6 +45,8 @@ export class TFormMain {
     #plate = 0;
     #switches;
     #placement;
+    // Where the boxes over the picture go, off its figures.
+    #clearPlacement;
     // Whether the page opens in the fit view, which suits an area below the designed one.
     #opensInFit;
 
@@ -75,10 +78,14 @@ export class TFormMain {
         this.#shown = new PageShown(() => ({ width: this.paintBox1.width,
             height: this.paintBox1.height, ...this.#values(), lamp: this.#lamp.kind,
             plate: this.#plate }));
+        this.#clearPlacement = new ClearPlacement(this.paintBox1.canvas, byId('PaintBox1'),
+            byId('Readout'));
         this.explainer = new ShadowExplainer({
             area: byId('PaintBox1'), canvas: this.paintBox1.canvas, toolTip: byId('ToolTip'),
             inset: byId('LampInset'), marker: byId('PointMark'), readoutText: byId('ReadoutText'),
-            readoutStatus: byId('ReadoutStatus'),
+            readoutStatus: byId('ReadoutStatus'), placement: this.#clearPlacement,
+            readoutShown: () => this.#placement.placeReadout(this.#module,
+                this.#shown.scene().height, this.#shown.profile),
         }, texts, this.#shown);
         this.predictor = new ShadowPredictor({
             canvas: this.paintBox1.canvas, line: byId('Prediction'),
@@ -86,7 +93,7 @@ export class TFormMain {
             status: byId('PredictionStatus'), button: byId('CheckButton'),
         }, texts, this.#shown, () => this.#predictionChanged());
         this.#placement = new PicturePlacement(this.paintBox1, byId('Prediction'),
-            byId('Readout'));
+            byId('Readout'), this.#clearPlacement);
         this.#switches = new PageSwitches(this.#shown, (before, after) =>
             this.#switched(before, after));
         new PagePresets(texts, (preset) => {
@@ -141,6 +148,7 @@ export class TFormMain {
     attachModule(module) {
         this.#module = module;
         this.paintBox1.attachModule(module);
+        this.#clearPlacement.attachModule(module);
         const texts = this.#texts;
         setLabelTexts(module, { lamp: texts.text('labelLamp'), plate: texts.text('labelPlate'),
             screen: texts.text('labelScreen'), umbra: texts.text('labelUmbra'),

@@ -118,19 +118,22 @@ test('the first tooltip, or the first tap, says how to look back at the lamp', a
     const page = await openPage();
     const area = await page.$eval('#Diagram', (canvas) => canvas.getBoundingClientRect().toJSON());
     const tip = () => page.$eval('#ToolTip', (element) => element.textContent);
-    await page.mouse.move(area.x + 400, area.y + 300);
+    // Over the left penumbra (columns 362 to 462 at the start), as a tooltip away from the band
+    // would repeat the readout and does not show.
+    const band = { x: area.x + 400, y: area.y + 147 };
+    await page.mouse.move(band.x, band.y);
     await page.waitForSelector('#ToolTip:not([hidden])');
     assert.ok((await tip()).endsWith('\n' + english.pointHint));
     assert.match(english.pointHint, /press and hold a finger/);
     await page.mouse.move(5, 300);
     await page.waitForSelector('#ToolTip[hidden]');
-    await page.mouse.move(area.x + 400, area.y + 300);
+    await page.mouse.move(band.x, band.y);
     await page.waitForSelector('#ToolTip:not([hidden])');
     assert.ok(!(await tip()).includes(english.pointHint), 'the hint comes back');
     await closePage(page);
 
     const touched = await openPage('', { ...designedViewport, hasTouch: true, isMobile: true });
-    await touched.touchscreen.tap(area.x + 400, area.y + 300);
+    await touched.touchscreen.tap(band.x, band.y);
     await touched.waitForSelector('#ToolTip:not([hidden])');
     assert.ok((await touched.$eval('#ToolTip', (element) => element.textContent))
         .endsWith('\n' + english.pointHint));
