@@ -1,5 +1,6 @@
 #include "ShadowExplainer.h"
 
+#include "ClearPlace.h"
 #include "EclipseView.h"
 #include "Explanation.h"
 #include "LampInset.h"
@@ -43,6 +44,21 @@ QAccessibleInterface* DiagramAccessible(const QString&, QObject* object) {
 
 // The inset's distance from the pointer, so that it never hides the point it describes.
 constexpr QPoint InsetOffset{18, 18};
+
+// The tooltip's reach around the point it explains, which it keeps clear, and the white it keeps
+// between itself and the nearest figure, in logical pixels.
+constexpr int ToolTipPointReach = 8;
+constexpr int ToolTipMargin = 4;
+
+// The label that QToolTip shows, a top-level widget of its own.
+QWidget* ShownToolTip() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -99,8 +115,38 @@ void ShadowExplainer::ShownChanged() {
     ShowLookBack();
     UpdateDescription();
     if (toolTipAt && QToolTip::isVisible()) {
-        QToolTip::showText(diagram->mapToGlobal(*toolTipAt), ToolTipAt(*toolTipAt), diagram);
+        ShowToolTip(*toolTipAt, ToolTipAt(*toolTipAt));
     }
+}
+
+bool ShadowExplainer::ShowToolTip(QPoint position, const QString& text) {
+    QToolTip::showText(diagram->mapToGlobal(position), text, diagram);
+    QWidget* tip = ShownToolTip();
+    if (tip == nullptr || ShowsEclipse()) {
+        return false;
+    }
+    // The picture as shown, in device pixels, whose white is where nothing is drawn.
+    QImage picture = diagram->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = picture.devicePixelRatio();
+    const auto device = [ratio](int logical) {
+        return static_cast<int>(std::ceil(logical * ratio));
+    };
+    const QPoint wanted = diagram->mapFromGlobal(tip->pos());
+    const PixelBox box{device(wanted.x()), device(wanted.y()), device(tip->width()),
+                       device(tip->height())};
+    if (picture.isNull() || box.Width > picture.width() || box.Height > picture.height()) {
+        return false;
+    }
+    const TBitmap bitmap =
+        TBitmap::Borrowed(reinterpret_cast<Pixel*>(picture.bits()), picture.width(),
+                          picture.height(), picture.bytesPerLine() / sizeof(Pixel));
+    const int reach = device(ToolTipPointReach);
+    const PixelBox point{device(position.x()) - reach, device(position.y()) - reach, 2 * reach + 1,
+                         2 * reach + 1};
+    const ClearPlace place = PlaceClear(bitmap, box, device(ToolTipMargin), {&point, 1});
+    tip->move(diagram->mapToGlobal(QPoint(static_cast<int>(std::floor(place.Left / ratio)),
+                                          static_cast<int>(std::floor(place.Top / ratio)))));
+    return place.Clear;
 }
 
 bool ShadowExplainer::ShowsEclipse() const {
@@ -327,12 +373,13 @@ bool ShadowExplainer::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         // The first time the pointer rests on the picture, a hint says what it can do there;
-        // after that the picture only answers.
-        if (!hinted) {
+        // after that the picture only answers. Where the hint leaves the tooltip no place off
+        // the figures, it waits for one that has.
+        if (!hinted && ShowToolTip(help->pos(), text + QLatin1Char('\n') + InLines(Hint()))) {
             hinted = true;
-            text += QLatin1Char('\n') + InLines(Hint());
+            return true;
         }
-        QToolTip::showText(help->globalPos(), text, diagram);
+        ShowToolTip(help->pos(), text);
         return true;
     }
     case QEvent::MouseButtonPress: {

@@ -82,6 +82,10 @@ private:
     QString ToolTipAt(QPoint position) const;
     // A tooltip's text in lines of readable length that fit the screen.
     QString InLines(const QString& text) const;
+    // Shows `text` in a tooltip for the drawing area's point `position` (in its logical pixels)
+    // and moves it from where Qt puts it to the nearest place that covers none of the picture's
+    // figures (PlaceClear), never over the point itself. False when no place is clear.
+    bool ShowToolTip(QPoint position, const QString& text);
 
     TPaintBox* diagram;
     ShownReader readShown;

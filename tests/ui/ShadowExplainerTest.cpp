@@ -656,6 +656,61 @@ TEST_F(ShadowExplainerTest, TheFirstToolTipHints) {
     QToolTip::hideText();
 }
 
+// The tooltip, the first with its hint, lies off what it explains: at the designed size every
+// pixel of the picture under it is white, wherever it points at the band, for shadows with an
+// umbra, with penumbras that just meet and that overlap.
+TEST_F(ShadowExplainerTest, ToolTipsLieOffTheFigures) {
+    form->SetFitView(false);
+    struct Case {
+        int Ds, Dl, W2l;
+    };
+    bool first = true;
+    for (const Case& test : {Case{150, 150, 50}, Case{100, 200, 30}, Case{250, 100, 60}}) {
+        form->ScrollBarDs->setValue(test.Ds);
+        form->ScrollBarDl->setValue(test.Dl);
+        form->ScrollBarW2l->setValue(test.W2l);
+        QApplication::processEvents();
+        const QSize diagram = form->PaintBox1->DiagramSize();
+        const ShadowScene scene = ComputeShadowScene(diagram.width(), test.Ds, test.Dl, test.W2l);
+        const QImage shown = DrawingArea();
+        for (const int column :
+             {scene.OuterLeftX + 5, (scene.OuterLeftX + scene.AxisX) / 2, scene.AxisX,
+              (scene.AxisX + scene.OuterRightX) / 2, scene.OuterRightX - 5}) {
+            SCOPED_TRACE(::testing::Message()
+                         << test.Ds << " " << test.Dl << " " << test.W2l << ", column " << column);
+            const QPointF pointed =
+                form->PaintBox1->LogicalPoint({column, BaseY(column) - scene.ShadowHeight / 2});
+            const QPoint position = pointed.toPoint();
+            QHelpEvent help(QEvent::ToolTip, position, form->PaintBox1->mapToGlobal(position));
+            QApplication::sendEvent(form->PaintBox1, &help);
+            QWidget* tip = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("QTipLabel") && widget->isVisible()) {
+                    tip = widget;
+                }
+            }
+            ASSERT_NE(tip, nullptr);
+            if (first) {
+                EXPECT_TRUE(QToolTip::text().contains(ShadowExplainer::Hint().left(20)));
+                first = false;
+            }
+            const qreal ratio = shown.devicePixelRatio();
+            const QRect over(form->PaintBox1->mapFromGlobal(tip->pos()) * ratio,
+                             tip->size() * ratio);
+            int drawn = 0;
+            for (int y = std::max(over.top(), 0); y <= std::min(over.bottom(), shown.height() - 1);
+                 ++y) {
+                for (int x = std::max(over.left(), 0);
+                     x <= std::min(over.right(), shown.width() - 1); ++x) {
+                    drawn += shown.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(drawn, 0) << QToolTip::text().toStdString();
+            QToolTip::hideText();
+        }
+    }
+}
+
 TEST_F(ShadowExplainerTest, OtherButtonsShowNoInset) {
     QTest::mousePress(form->PaintBox1, Qt::RightButton, {}, QPoint(412, 140));
     EXPECT_FALSE(Inset()->isVisible());
