@@ -95,6 +95,15 @@ void Prediction::Clear() {
     selected = 0;
 }
 
+int PredictionTolerance(const PredictionTargets& targets) {
+    const long long width =
+        static_cast<long long>(targets.Positions[PredictedEdgeCount - 1]) - targets.Positions[0];
+    // The largest whole number of pixels within 2 %: an offset is an integer, so |offset| <= 2 %
+    // of the width exactly when it is within this.
+    return static_cast<int>(
+        std::clamp<long long>(width * 2 / 100, 3, std::numeric_limits<int>::max()));
+}
+
 PredictionResult CheckPrediction(const Prediction& prediction, const PredictionTargets& targets) {
     PredictionResult result{{}, targets.Overlap};
     for (int mark = 0; mark < PredictedEdgeCount; ++mark) {

@@ -87,4 +87,12 @@ struct PredictionResult {
 // Precondition: prediction.Complete().
 PredictionResult CheckPrediction(const Prediction& prediction, const PredictionTargets& targets);
 
+// How far a mark may lie from its edge and still be right on, in whole pixels: 3, or 2 % of the
+// shadow's width (from outer edge to outer edge) where that is more, so that a wide shadow's
+// edges, which the eye places less sharply, are judged by the same share of it.
+int PredictionTolerance(const PredictionTargets& targets);
+inline bool RightOn(int offset, int tolerance) {
+    return offset >= -tolerance && offset <= tolerance;
+}
+
 } // namespace dimmerlin

@@ -71,16 +71,22 @@ enum class SentenceId {
     FormulaUmbraCm,
     // The scale itself: the plate's width in hundredths of a centimetre.
     PlateScaleCm,
-    // Predict mode in centimetres (PredictionWords.h). The result: its frame, where the umbra's
-    // or the overlap's edges are the middle marks, and then for each mark, left to right, how
-    // far it lay from its edge and to which side, in hundredths of a centimetre, or that it lay
-    // on it. Where the selected mark lies: the mark's number (1 to 4) and its distance from the
-    // axis to either side, or on the axis.
-    PredictionResultCm,
-    PredictionResultOverlapCm,
-    MarkLeftOfEdgeCm,
-    MarkRightOfEdgeCm,
-    MarkOnItsEdge,
+    // Predict mode's result (PredictionWords.h), in pixels or in centimetres: its frame, where
+    // the umbra's or the overlap's edges are the middle marks, with the number of marks right
+    // on; then the tolerance (pixels, or hundredths of a centimetre); then for each mark, left
+    // to right, that it was right on, or how far too far to which side (pixels, or hundredths of
+    // a centimetre). Each front end puts the phrases into the frame after its number.
+    PredictionResult,
+    PredictionResultOverlap,
+    ToleranceInPixels,
+    ToleranceCm,
+    MarkRightOn,
+    MarkTooFarLeft,
+    MarkTooFarRight,
+    MarkTooFarLeftCm,
+    MarkTooFarRightCm,
+    // Predict mode in centimetres, before the check: where the selected mark lies, the mark's
+    // number (1 to 4) and its distance from the axis to either side, or on the axis.
     MarkLeftOfAxisCm,
     MarkRightOfAxisCm,
     MarkOnTheAxis,

@@ -1,5 +1,7 @@
 #include "PredictionWords.h"
 
+#include <algorithm>
+
 namespace dimmerlin {
 
 namespace {
@@ -22,19 +24,37 @@ Sentence Sided(std::int64_t pixels, const PlateScale& scale, SentenceId left, Se
 
 std::vector<Sentence> PredictionSaid(const ShownPicture& shown, const Prediction& prediction) {
     const PlateScale& scale = shown.Units();
-    if (!scale.InCentimetres() || !shown.Predicting()) {
+    if (!shown.Predicting()) {
         return {};
     }
     const ShadowScene scene = ComputeShadowScene(shown.Width(), shown.Scene());
     if (shown.Predict() == PredictMode::Checked && prediction.Complete()) {
-        const PredictionResult result = CheckPrediction(prediction, TargetsOf(scene));
-        std::vector<Sentence> said{{result.Overlap ? SentenceId::PredictionResultOverlapCm
-                                                   : SentenceId::PredictionResultCm}};
+        const PredictionTargets targets = TargetsOf(scene);
+        const PredictionResult result = CheckPrediction(prediction, targets);
+        const int tolerance = PredictionTolerance(targets);
+        const bool centimetres = scale.InCentimetres();
+        std::vector<Sentence> said{
+            {result.Overlap ? SentenceId::PredictionResultOverlap : SentenceId::PredictionResult,
+             {std::count_if(result.Offsets.begin(), result.Offsets.end(),
+                            [tolerance](int offset) { return RightOn(offset, tolerance); })}},
+            centimetres ? Sentence{SentenceId::ToleranceCm, {scale.Hundredths(tolerance)}}
+                        : Sentence{SentenceId::ToleranceInPixels, {tolerance}}};
         for (const int offset : result.Offsets) {
-            said.push_back(Sided(offset, scale, SentenceId::MarkLeftOfEdgeCm,
-                                 SentenceId::MarkRightOfEdgeCm, SentenceId::MarkOnItsEdge));
+            if (RightOn(offset, tolerance)) {
+                said.push_back({SentenceId::MarkRightOn});
+            } else if (centimetres) {
+                said.push_back(Sided(offset, scale, SentenceId::MarkTooFarLeftCm,
+                                     SentenceId::MarkTooFarRightCm, SentenceId::MarkRightOn));
+            } else {
+                said.push_back(
+                    {offset < 0 ? SentenceId::MarkTooFarLeft : SentenceId::MarkTooFarRight,
+                     {offset < 0 ? -static_cast<std::int64_t>(offset) : offset}});
+            }
         }
         return said;
+    }
+    if (!scale.InCentimetres()) {
+        return {};
     }
     const std::optional<int> position = prediction.Mark(prediction.Selected());
     if (!position) {

@@ -51,6 +51,25 @@ TEST(PredictionTest, TheSameMarksGiveTheSameErrorsAtEveryWidth) {
 
 // A position handed in from outside (the page's module) may be anything: the conversions stop at
 // the ends of int rather than overflow.
+// Right on within 3 pixels, or 2 % of the shadow's width where that is more: the edge of the
+// tolerance for shadows where 2 % is less, just 3, between whole pixels, and far more.
+TEST(PredictionTest, RightOnWithinThreePixelsOrTwoPercentOfTheShadow) {
+    const struct {
+        int Width;
+        int Tolerance;
+    } rows[] = {{0, 3}, {100, 3}, {199, 3}, {200, 4}, {249, 4}, {250, 5}, {474, 9}, {15051, 301}};
+    for (const auto& row : rows) {
+        const PredictionTargets targets{{-row.Width / 2, -1, 1, row.Width - row.Width / 2}, false};
+        EXPECT_EQ(PredictionTolerance(targets), row.Tolerance) << row.Width;
+        for (const int side : {-1, 1}) {
+            EXPECT_TRUE(RightOn(side * row.Tolerance, row.Tolerance)) << row.Width;
+            EXPECT_FALSE(RightOn(side * (row.Tolerance + 1), row.Tolerance)) << row.Width;
+        }
+    }
+    // The drawn shadow of the start values: 200 pixels from outer edge to outer edge.
+    EXPECT_EQ(PredictionTolerance(TargetsOf(ComputeShadowScene(725, SceneInputs()))), 4);
+}
+
 TEST(PredictionTest, PositionsAndColumnsSaturate) {
     const ShadowScene scene = ComputeShadowScene(725, SceneInputs());
     EXPECT_EQ(ColumnOfPosition(scene, INT_MAX), INT_MAX);

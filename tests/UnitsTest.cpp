@@ -150,9 +150,11 @@ TEST(UnitsTest, TheShownPictureSaysItsUnits) {
     EXPECT_EQ(Description(shown).front().Id, MeasuresPenumbrasMeet);
 }
 
-// Predict mode's words in centimetres: the side in words and the length at the plate's scale,
-// for marks on, left and right of their edges and of the axis, where the umbra's edges or the
-// overlap's are the middle ones; nothing in pixels or outside predict mode.
+// Predict mode's words in pixels and in centimetres: how many marks were right on, within the
+// tolerance (3 pixels, or 2 % of the shadow's width where that is more), and for each mark
+// right on or the side in words and the length, for marks on, within, just beyond and far from
+// their edges, where the umbra's edges or the overlap's are the middle ones; where a mark lies
+// from the axis in centimetres only; nothing outside predict mode.
 TEST(UnitsTest, PredictModeSaysItsLengthsInCentimetres) {
     using enum SentenceId;
     struct Row {
@@ -161,11 +163,12 @@ TEST(UnitsTest, PredictModeSaysItsLengthsInCentimetres) {
         std::int64_t Plate;
         bool Overlap;
     };
+    // Shadows 200, 190, 474 and 100 pixels wide: tolerances 4, 3, 9 and 3.
     const Row rows[] = {
-        {{150, 150, 50}, {0, -80, 60, 3}, 500, false},
-        {{100, 50, 10}, {-1, 1, 0, -25}, 250, false},
-        {{250, 100, 60}, {12, -12, 0, 100}, 1205, true},
-        {{150, 150, 0}, {-7, 7, 7, -7}, 100000, false},
+        {{150, 150, 50}, {0, -80, 60, 4}, 500, false},
+        {{100, 50, 10}, {-1, 3, 0, -4}, 250, false},
+        {{250, 100, 60}, {9, -10, -9, 100}, 1205, true},
+        {{150, 150, 0}, {-7, 7, 3, -3}, 100000, false},
     };
     for (const Row& row : rows) {
         ShownPicture shown(DesignedWidth, DesignedHeight, row.Scene);
@@ -177,15 +180,33 @@ TEST(UnitsTest, PredictModeSaysItsLengthsInCentimetres) {
         }
         shown.SetPredicting(true);
         shown.Check();
-        EXPECT_TRUE(PredictionSaid(shown, prediction).empty()) << "in pixels";
+        // Right on: within 3 pixels, or within 2 % of the whole shadow.
+        const int width = targets.Positions[3] - targets.Positions[0];
+        const auto rightOn = [width](int off) {
+            const int distance = off < 0 ? -off : off;
+            return distance <= 3 || 50 * distance <= width;
+        };
+        int tolerance = 3;
+        while (rightOn(tolerance + 1)) {
+            ++tolerance;
+        }
+        const auto count = std::count_if(row.Off.begin(), row.Off.end(), rightOn);
+        const SentenceId frame = row.Overlap ? PredictionResultOverlap : PredictionResult;
+        std::vector<Sentence> pixels{{frame, {count}}, {ToleranceInPixels, {tolerance}}};
+        for (const int off : row.Off) {
+            pixels.push_back(rightOn(off) ? Sentence{MarkRightOn}
+                             : off < 0    ? Sentence{MarkTooFarLeft, {-off}}
+                                          : Sentence{MarkTooFarRight, {off}});
+        }
+        EXPECT_EQ(PredictionSaid(shown, prediction), pixels) << "in pixels, " << row.Plate;
         shown.SetUnits({row.Plate});
-        std::vector<Sentence> expected{
-            {row.Overlap ? PredictionResultOverlapCm : PredictionResultCm}};
+        std::vector<Sentence> expected{{frame, {count}},
+                                       {ToleranceCm, {Expected(tolerance, row.Plate)}}};
         for (const int off : row.Off) {
             const std::int64_t hundredths = Expected(off < 0 ? -off : off, row.Plate);
-            expected.push_back(off == 0  ? Sentence{MarkOnItsEdge}
-                               : off < 0 ? Sentence{MarkLeftOfEdgeCm, {hundredths}}
-                                         : Sentence{MarkRightOfEdgeCm, {hundredths}});
+            expected.push_back(rightOn(off) ? Sentence{MarkRightOn}
+                               : off < 0    ? Sentence{MarkTooFarLeftCm, {hundredths}}
+                                            : Sentence{MarkTooFarRightCm, {hundredths}});
         }
         EXPECT_EQ(PredictionSaid(shown, prediction), expected) << row.Plate;
         // Before the check: where the selected mark lies from the axis.

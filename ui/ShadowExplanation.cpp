@@ -156,22 +156,34 @@ QString ShadowExplanation::Say(const Sentence& sentence) {
             .arg(InLocale(n[0]), InLocale(n[1]), InLocale(n[2]));
     case SentenceId::PlateScaleCm:
         return tr("Scale: the plate is %1 cm wide, 50 pixels").arg(InLocale(n[0]));
-    case SentenceId::PredictionResultCm:
-        //: Predict mode's result in centimetres; each %1 to %4 is one of "0.30 cm to the left",
-        //: "0.30 cm to the right" or "on its edge".
-        return tr("How far each mark lay from its edge: outer left %1; inner left %2; inner right "
-                  "%3; outer right %4. Press Enter for a new try.");
-    case SentenceId::PredictionResultOverlapCm:
+    case SentenceId::PredictionResult:
+        //: Predict mode's result: %1 is how many marks were right on, %2 the tolerance ("3 px",
+        //: "0.30 cm"), each %3 to %6 one of "right on", "12 px too far left", "12 px too far
+        //: right" and the same in cm.
+        return tr("%1 of 4 marks right on, within %2. Outer left: %3; inner left: %4; inner "
+                  "right: %5; outer right: %6. Press Enter for a new try.")
+            .arg(n[0]);
+    case SentenceId::PredictionResultOverlap:
         return tr("No umbra: the penumbras overlap, and the middle marks are the edges of the "
-                  "overlap. How far each mark lay from its edge: outer left %1; overlap left %2; "
-                  "overlap right %3; outer right %4. Press Enter for a new try.");
-    case SentenceId::MarkLeftOfEdgeCm:
-        //: How far a mark lay from its edge, in predict mode's result.
-        return tr("%1 cm to the left").arg(InLocale(n[0]));
-    case SentenceId::MarkRightOfEdgeCm:
-        return tr("%1 cm to the right").arg(InLocale(n[0]));
-    case SentenceId::MarkOnItsEdge:
-        return tr("on its edge");
+                  "overlap. %1 of 4 marks right on, within %2. Outer left: %3; overlap left: %4; "
+                  "overlap right: %5; outer right: %6. Press Enter for a new try.")
+            .arg(n[0]);
+    case SentenceId::ToleranceInPixels:
+        //: How far a mark may lie from its edge and still be right on, in predict mode's result.
+        return tr("%1 px").arg(n[0]);
+    case SentenceId::ToleranceCm:
+        return tr("%1 cm").arg(InLocale(n[0]));
+    case SentenceId::MarkRightOn:
+        //: A mark within the tolerance of its edge, in predict mode's result.
+        return tr("right on");
+    case SentenceId::MarkTooFarLeft:
+        return tr("%1 px too far left").arg(n[0]);
+    case SentenceId::MarkTooFarRight:
+        return tr("%1 px too far right").arg(n[0]);
+    case SentenceId::MarkTooFarLeftCm:
+        return tr("%1 cm too far left").arg(InLocale(n[0]));
+    case SentenceId::MarkTooFarRightCm:
+        return tr("%1 cm too far right").arg(InLocale(n[0]));
     case SentenceId::MarkLeftOfAxisCm:
         return tr("Mark %1 is %2 cm left of the axis.").arg(n[0]).arg(InLocale(n[1]));
     case SentenceId::MarkRightOfAxisCm:

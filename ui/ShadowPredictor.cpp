@@ -23,10 +23,6 @@ namespace {
 
 constexpr int LineMargin = 6;
 
-QString Signed(int value) {
-    return (value > 0 ? QStringLiteral("+") : QString()) + QString::number(value);
-}
-
 } // namespace
 
 ShadowPredictor::ShadowPredictor(TPaintBox* diagram, ShownReader readShown, QObject* parent)
@@ -84,25 +80,15 @@ QString ShadowPredictor::Status() const {
     if (!Active()) {
         return {};
     }
-    // At a plate's scale the line says its lengths in centimetres, in the core's sentences.
+    // The core's sentences: once checked, the result's frame with how many marks were right on,
+    // the tolerance and a phrase for each mark; before, at a plate's scale, where the selected
+    // mark lies.
     const std::vector<Sentence> said = PredictionSaid(readShown(), prediction);
-    if (Checked() && said.size() == 1 + PredictedEdgeCount) {
+    if (Checked() && said.size() == 2 + PredictedEdgeCount) {
         return ShadowExplanation::Say(said[0]).arg(
             ShadowExplanation::Say(said[1]), ShadowExplanation::Say(said[2]),
-            ShadowExplanation::Say(said[3]), ShadowExplanation::Say(said[4]));
-    }
-    if (Checked()) {
-        const PredictionResult result = CheckPrediction(prediction, TargetsOf(Scene()));
-        const auto& off = result.Offsets;
-        if (result.Overlap) {
-            return tr("No umbra: the penumbras overlap, and the middle marks are the edges of the "
-                      "overlap. Off by, in pixels (+ is to the right): outer left %1; overlap "
-                      "left %2; overlap right %3; outer right %4. Press Enter for a new try.")
-                .arg(Signed(off[0]), Signed(off[1]), Signed(off[2]), Signed(off[3]));
-        }
-        return tr("Off by, in pixels (+ is to the right): outer left %1; inner left %2; inner "
-                  "right %3; outer right %4. Press Enter for a new try.")
-            .arg(Signed(off[0]), Signed(off[1]), Signed(off[2]), Signed(off[3]));
+            ShadowExplanation::Say(said[3]), ShadowExplanation::Say(said[4]),
+            ShadowExplanation::Say(said[5]));
     }
     QString text;
     if (prediction.Complete()) {

@@ -188,16 +188,24 @@ constexpr std::string_view NameOf(SentenceId value) {
         return "formulaUmbraCm";
     case SentenceId::PlateScaleCm:
         return "plateScaleCm";
-    case SentenceId::PredictionResultCm:
-        return "predictionResultCm";
-    case SentenceId::PredictionResultOverlapCm:
-        return "predictionResultOverlapCm";
-    case SentenceId::MarkLeftOfEdgeCm:
-        return "markLeftOfEdgeCm";
-    case SentenceId::MarkRightOfEdgeCm:
-        return "markRightOfEdgeCm";
-    case SentenceId::MarkOnItsEdge:
-        return "markOnItsEdge";
+    case SentenceId::PredictionResult:
+        return "predictionResult";
+    case SentenceId::PredictionResultOverlap:
+        return "predictionResultOverlap";
+    case SentenceId::ToleranceInPixels:
+        return "toleranceInPixels";
+    case SentenceId::ToleranceCm:
+        return "toleranceCm";
+    case SentenceId::MarkRightOn:
+        return "markRightOn";
+    case SentenceId::MarkTooFarLeft:
+        return "markTooFarLeft";
+    case SentenceId::MarkTooFarRight:
+        return "markTooFarRight";
+    case SentenceId::MarkTooFarLeftCm:
+        return "markTooFarLeftCm";
+    case SentenceId::MarkTooFarRightCm:
+        return "markTooFarRightCm";
     case SentenceId::MarkLeftOfAxisCm:
         return "markLeftOfAxisCm";
     case SentenceId::MarkRightOfAxisCm:

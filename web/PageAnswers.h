@@ -162,7 +162,7 @@ static_assert(CoversBlock<PageShown>(PageShownFields));
 
 // Sentences to say, which the page translates: the first Count of Ids (SentenceId), each with
 // its three numbers in Numbers.
-inline constexpr int MostSentences = 5;
+inline constexpr int MostSentences = 6;
 
 struct PageSentences {
     std::int32_t Count;

@@ -86,19 +86,23 @@ struct PageText {
      WindowText("ShadowExplanation",
                 "By the formula, in cm: overlap %1; penumbras %2 each; whole shadow %3")},
     {"plateScaleCm", WindowText("ShadowExplanation", "Scale: the plate is %1 cm wide, 50 pixels")},
-    // Predict mode's line in centimetres: the result's frame, with a phrase for each mark.
-    {"predictionResultCm",
+    // Predict mode's result: the frame, with the tolerance and a phrase for each mark.
+    {"predictionResult",
      WindowText("ShadowExplanation",
-                "How far each mark lay from its edge: outer left %1; inner left %2; inner right "
-                "%3; outer right %4. Press Enter for a new try.")},
-    {"predictionResultOverlapCm",
+                "%1 of 4 marks right on, within %2. Outer left: %3; inner left: %4; inner right: "
+                "%5; outer right: %6. Press Enter for a new try.")},
+    {"predictionResultOverlap",
      WindowText("ShadowExplanation",
                 "No umbra: the penumbras overlap, and the middle marks are the edges of the "
-                "overlap. How far each mark lay from its edge: outer left %1; overlap left %2; "
-                "overlap right %3; outer right %4. Press Enter for a new try.")},
-    {"markLeftOfEdgeCm", WindowText("ShadowExplanation", "%1 cm to the left")},
-    {"markRightOfEdgeCm", WindowText("ShadowExplanation", "%1 cm to the right")},
-    {"markOnItsEdge", WindowText("ShadowExplanation", "on its edge")},
+                "overlap. %1 of 4 marks right on, within %2. Outer left: %3; overlap left: %4; "
+                "overlap right: %5; outer right: %6. Press Enter for a new try.")},
+    {"toleranceInPixels", WindowText("ShadowExplanation", "%1 px")},
+    {"toleranceCm", WindowText("ShadowExplanation", "%1 cm")},
+    {"markRightOn", WindowText("ShadowExplanation", "right on")},
+    {"markTooFarLeft", WindowText("ShadowExplanation", "%1 px too far left")},
+    {"markTooFarRight", WindowText("ShadowExplanation", "%1 px too far right")},
+    {"markTooFarLeftCm", WindowText("ShadowExplanation", "%1 cm too far left")},
+    {"markTooFarRightCm", WindowText("ShadowExplanation", "%1 cm too far right")},
     {"markLeftOfAxisCm", WindowText("ShadowExplanation", "Mark %1 is %2 cm left of the axis.")},
     {"markRightOfAxisCm", WindowText("ShadowExplanation", "Mark %1 is %2 cm right of the axis.")},
     {"markOnTheAxis", WindowText("ShadowExplanation", "Mark %1 is on the axis.")},
@@ -238,15 +242,6 @@ struct PageText {
     {"predictHeldBack",
      WindowText("dimmerlin::ShadowPredictor", "Until the check, the whole apparatus (F), the "
                                               "graph (G) and Reset (R) are held back.")},
-    {"predictResult",
-     WindowText("dimmerlin::ShadowPredictor",
-                "Off by, in pixels (+ is to the right): outer left %1; inner left %2; inner right "
-                "%3; outer right %4. Press Enter for a new try.")},
-    {"predictResultOverlap",
-     WindowText("dimmerlin::ShadowPredictor",
-                "No umbra: the penumbras overlap, and the middle marks are the edges of the "
-                "overlap. Off by, in pixels (+ is to the right): outer left %1; overlap left %2; "
-                "overlap right %3; outer right %4. Press Enter for a new try.")},
     {"checkButton", WindowText("dimmerlin::TFormMain", "Check the prediction")},
     {"againButton", WindowText("dimmerlin::TFormMain", "Again: a new prediction")},
 

@@ -8,7 +8,7 @@
 const inHundredths = new Set(['formulaOverlap', 'formulaUmbra', 'measuresHardShadowCm',
     'measuresPenumbrasUnderAPixelCm', 'measuresUmbraAndPenumbrasCm', 'measuresPenumbrasMeetCm',
     'measuresPenumbrasOverlapCm', 'formulaOverlapCm', 'formulaUmbraCm', 'plateScaleCm',
-    'markLeftOfEdgeCm', 'markRightOfEdgeCm']);
+    'toleranceCm', 'markTooFarLeftCm', 'markTooFarRightCm']);
 // Where a mark lies from the axis: its number, then hundredths of a centimetre.
 const markPlaces = new Set(['markLeftOfAxisCm', 'markRightOfAxisCm']);
 

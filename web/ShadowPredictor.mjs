@@ -20,7 +20,6 @@ const touchDragReach = 12;
 // On a touch screen the line says tap, as there is no key to press.
 const onTouchScreen = () => window.matchMedia('(pointer: coarse)').matches;
 
-const signed = (value) => (value > 0 ? '+' : '') + value;
 
 // The mark that a key picks, 0 to 3, or null: the keys 1 to 4, by their character or, where a
 // keyboard gives them with Shift (as French ones do), by their place.
@@ -72,15 +71,17 @@ export class ShadowPredictor {
         this.#said = new Readout(parts.text, parts.status);
         this.#line.setAttribute('aria-label', texts.text('predictionName'));
         // The longest forms of the line and the button, with numbers of the widest kind.
-        const wide = '+9999';
         const markAt = ' ' + texts.text('predictMarkAt', 4, 9999) + ' ' +
             texts.text('predictHeldBack');
         addSizers(parts.words, [texts.text('predictStart', 4) + markAt,
             texts.text('predictComplete') + markAt,
             texts.text('predictStartTouch', 4) + markAt,
             texts.text('predictCompleteTouch') + markAt,
-            texts.text('predictResult', wide, wide, wide, wide),
-            texts.text('predictResultOverlap', wide, wide, wide, wide)]);
+            ...['predictionResult', 'predictionResultOverlap'].flatMap((frame) => [
+                texts.text(frame, 4, texts.text('toleranceInPixels', 9999),
+                    ...Array(4).fill(texts.text('markTooFarRight', 9999))),
+                texts.text(frame, 4, texts.text('toleranceCm', '99.99'),
+                    ...Array(4).fill(texts.text('markTooFarRightCm', '999.99')))])]);
         addSizers(parts.button, [texts.text('checkButton'), texts.text('againButton')]);
         this.#button.addEventListener('click', () => this.checkOrAgain());
         this.#wirePointer();
@@ -143,18 +144,13 @@ export class ShadowPredictor {
         if (!this.active || !this.#module) {
             return '';
         }
-        // At a plate's scale the line says its lengths in centimetres, in the core's sentences:
-        // the result's frame with a phrase for each mark, or where the selected mark lies.
+        // The core's sentences: once checked, the result's frame with how many marks were right
+        // on, the tolerance and a phrase for each mark; before, at a plate's scale, where the
+        // selected mark lies.
         const said = predictionSentences(this.#module, this.#shown.scene());
-        if (this.checked && said.length === 5) {
-            return texts.text(said[0].id, ...said.slice(1).map((phrase) =>
+        if (this.checked && said.length === 6) {
+            return texts.text(said[0].id, said[0].numbers[0], ...said.slice(1).map((phrase) =>
                 sentenceText(phrase, texts)));
-        }
-        if (this.checked) {
-            const result = prediction.check(this.#module, this.#shown.scene());
-            const offsets = result.offsets.map(signed);
-            return texts.text(result.overlap ? 'predictResultOverlap' : 'predictResult',
-                ...offsets);
         }
         const { marks, selected } = this.#state();
         const placed = marks.filter((mark) => mark !== null).length;

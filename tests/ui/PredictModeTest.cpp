@@ -114,8 +114,8 @@ TEST_F(PredictModeTest, HiddenUntilCheckedThenRevealedWithTheOffsets) {
     EXPECT_TRUE(form->Predictor()->Checked());
     EXPECT_EQ(DrawingArea(), Expected(100, 50, 10, ShadowShown::Shown, {367, 407, 517, 557}, true));
     EXPECT_EQ(Line().toStdString(),
-              "Off by, in pixels (+ is to the right): outer left 0; inner left 0; inner right 0; "
-              "outer right 0. Press Enter for a new try.");
+              "4 of 4 marks right on, within 3 px. Outer left: right on; inner left: right on; "
+              "inner right: right on; outer right: right on. Press Enter for a new try.");
     // Screen readers are told the same.
     EXPECT_EQ(form->Predictor()->StatusLine()->accessibleDescription(), Line());
 
@@ -141,8 +141,9 @@ TEST_F(PredictModeTest, HiddenUntilCheckedThenRevealedWithTheOffsets) {
     EXPECT_TRUE(Line().endsWith("Mark 4 is at column 567.")) << Line().toStdString();
     Key(Qt::Key_Enter);
     EXPECT_EQ(Line().toStdString(),
-              "Off by, in pixels (+ is to the right): outer left +10; inner left +10; inner right "
-              "+10; outer right +10. Press Enter for a new try.");
+              "0 of 4 marks right on, within 3 px. Outer left: 10 px too far right; inner left: "
+              "10 px too far right; inner right: 10 px too far right; outer right: 10 px too far "
+              "right. Press Enter for a new try.");
     EXPECT_EQ(DrawingArea(), Expected(100, 50, 10, ShadowShown::Shown, {377, 417, 527, 567}, true));
 
     // P leaves the mode: the diagram as before, and the line gone.
@@ -280,8 +281,9 @@ TEST_F(PredictModeTest, AResizeMovesTheMarksWithTheScene) {
 
         Key(Qt::Key_Return);
         EXPECT_EQ(Line().toStdString(),
-                  "Off by, in pixels (+ is to the right): outer left 0; inner left 0; inner "
-                  "right -7; outer right 0. Press Enter for a new try.");
+                  "3 of 4 marks right on, within 3 px. Outer left: right on; inner left: right "
+                  "on; inner right: 7 px too far left; outer right: right on. Press Enter for a "
+                  "new try.");
         EXPECT_EQ(DrawingArea(), Expected(100, 50, 10, ShadowShown::Shown, moved, true));
 
         // And back after the check: the marks where they were placed, the errors the same.
@@ -289,7 +291,7 @@ TEST_F(PredictModeTest, AResizeMovesTheMarksWithTheScene) {
         QApplication::processEvents();
         EXPECT_EQ(DrawingArea(),
                   Expected(100, 50, 10, ShadowShown::Shown, {367, 407, 510, 557}, true));
-        EXPECT_TRUE(Line().contains("inner right -7;")) << Line().toStdString();
+        EXPECT_TRUE(Line().contains("inner right: 7 px too far left;")) << Line().toStdString();
         EXPECT_EQ(form->Predictor()->StatusLine()->accessibleDescription(), Line());
         EXPECT_LE(form->Predictor()->StatusLine()->geometry().right(),
                   form->PaintBox1->geometry().right());
@@ -366,8 +368,9 @@ TEST_F(PredictModeTest, WhereThePenumbrasOverlapTheMiddleMarksAreTheOverlapsEdge
     Key(Qt::Key_Return);
     EXPECT_EQ(Line().toStdString(),
               "No umbra: the penumbras overlap, and the middle marks are the edges of the "
-              "overlap. Off by, in pixels (+ is to the right): outer left 0; overlap left 0; "
-              "overlap right 0; outer right 0. Press Enter for a new try.");
+              "overlap. 4 of 4 marks right on, within 9 px. Outer left: right on; overlap left: "
+              "right on; overlap right: right on; outer right: right on. Press Enter for a new "
+              "try.");
 }
 
 // While the marks are made, F, G and R once dropped the marks and showed the answer; they wait

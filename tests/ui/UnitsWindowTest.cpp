@@ -82,12 +82,15 @@ TEST_F(FormMainTest, PredictModeSaysItsLengthsInCentimetres) {
     ASSERT_TRUE(form->Predictor()->Checked());
     // The edges lie at -100, 0, 0 and 100 pixels; the marks at -100, -80, -60 and -40.
     EXPECT_EQ(form->Predictor()->Status().toStdString(),
-              "How far each mark lay from its edge: outer left on its edge; inner left 8.00 cm to "
-              "the left; inner right 6.00 cm to the left; outer right 14.00 cm to the left. Press "
-              "Enter for a new try.");
+              "1 of 4 marks right on, within 0.40 cm. Outer left: right on; inner left: 8.00 cm "
+              "too far left; inner right: 6.00 cm too far left; outer right: 14.00 cm too far "
+              "left. Press Enter for a new try.");
     EXPECT_EQ(form->Predictor()->StatusLine()->text(), form->Predictor()->Status());
     form->Units->SetPlateCentimetres(0);
-    EXPECT_TRUE(form->Predictor()->Status().startsWith(QStringLiteral("Off by, in pixels")));
+    EXPECT_TRUE(form->Predictor()->Status().startsWith(
+        QStringLiteral("1 of 4 marks right on, within 4 px. Outer left: right on; inner left: 80 "
+                       "px too far left;")))
+        << form->Predictor()->Status().toStdString();
 }
 
 } // namespace

@@ -68,7 +68,7 @@ test('a prediction handed out in a frame waits for a click, which gives the pict
             await page.keyboard.press('Space');
         }
         await page.keyboard.press('Enter');
-        await frame.waitForFunction(() => /^Off by, in pixels/.test(
+        await frame.waitForFunction(() => /^\d of 4 marks right on, within \d+ px\./.test(
             document.getElementById('PredictionText').textContent));
         await page.close();
     });

@@ -383,8 +383,9 @@ test('the readout measures in centimetres at the plate\'s width', () => {
         ['formulaOverlapCm', [625, 1500, 2375]], ['whyTheyDiffer', [0, 0, 0]]]);
 });
 
-// Predict mode's words in centimetres come from the module, as the window's: where the selected
-// mark lies from the axis, and after the check how far each lay from its edge; none in pixels.
+// Predict mode's words come from the module, as the window's: in centimetres where the selected
+// mark lies from the axis, and after the check, in pixels or centimetres, how many were right on
+// within the tolerance and how close each lay to its edge.
 test('predict mode says its lengths in centimetres at the plate\'s width', () => {
     // The axis lies at column 462 of 725; the edges at -100, 0, 0 and 100 pixels from it.
     const marking = sceneOf({ ...Case(725, 618, 150, 150, 50), Predict: 'marking', Plate: 500 });
@@ -401,8 +402,12 @@ test('predict mode says its lengths in centimetres at the plate\'s width', () =>
     assert.deepEqual(said(marking), [['markLeftOfAxisCm', [1, 1000]]]);
     assert.deepEqual(said({ ...marking, plate: 0 }), []);
     const checked = { ...marking, predict: 'checked' };
-    assert.deepEqual(said(checked), [['predictionResultCm', [0, 0]], ['markOnItsEdge', [0, 0]],
-        ['markLeftOfEdgeCm', [800, 0]], ['markOnItsEdge', [0, 0]], ['markRightOfEdgeCm', [30, 0]]]);
-    assert.deepEqual(said({ ...checked, plate: undefined }), []);
+    // The shadow is 200 pixels wide: within 4 pixels is right on, the last mark's 3 too.
+    assert.deepEqual(said(checked), [['predictionResult', [3, 0]], ['toleranceCm', [40, 0]],
+        ['markRightOn', [0, 0]], ['markTooFarLeftCm', [800, 0]], ['markRightOn', [0, 0]],
+        ['markRightOn', [0, 0]]]);
+    assert.deepEqual(said({ ...checked, plate: undefined }), [['predictionResult', [3, 0]],
+        ['toleranceInPixels', [4, 0]], ['markRightOn', [0, 0]], ['markTooFarLeft', [80, 0]],
+        ['markRightOn', [0, 0]], ['markRightOn', [0, 0]]]);
     prediction.clear(module);
 });

@@ -86,8 +86,8 @@ test('predict=1 opens with the shadow and its measures held back; the check reve
         assert.equal(await text(page, 'ReadoutText'), '');
         await page.keyboard.press('Enter');
         await expectPicture(page, scene, 'checked', { Predict: 'checked', Marks: edges });
-        await expectAnnounced(page, 'Off by, in pixels (+ is to the right): outer left 0; ' +
-            'inner left 0; inner right 0; outer right 0. Press Enter for a new try.');
+        await expectAnnounced(page, '4 of 4 marks right on, within 3 px. Outer left: right on; inner left: right on; ' +
+            'inner right: right on; outer right: right on. Press Enter for a new try.');
         assert.equal(await page.$eval('#PredictionStatus', (status) => status.getAttribute('role')),
             'status');
         // The line stands in the readout's place, as the window shows none; the tooltip tells
@@ -146,8 +146,9 @@ test('from the keyboard: Space places, 1 to 4 pick, the arrows move, Enter check
     await page.click('#CheckButton');
     await expectPicture(page, scene, 'checked', { Predict: 'checked', Marks: marks,
         Selected: 1 });
-    await expectAnnounced(page, 'Off by, in pixels (+ is to the right): outer left +10; ' +
-        'inner left +10; inner right +10; outer right +10. Press Enter for a new try.');
+    await expectAnnounced(page, '0 of 4 marks right on, within 3 px. Outer left: 10 px too far ' +
+        'right; inner left: 10 px too far right; inner right: 10 px too far right; outer right: ' +
+        '10 px too far right. Press Enter for a new try.');
     // P leaves the mode: the diagram as before, the line gone, the keys back with the bar.
     await page.keyboard.press('p');
     await expectPicture(page, scene, 'after P');
@@ -177,8 +178,9 @@ test('where the penumbras overlap, a tap places and a drag moves, and the result
             { Predict: 'marking', Marks: [225, 400, 524, 699], Selected: 2 });
         await page.click('#CheckButton');
         await expectAnnounced(page, 'No umbra: the penumbras overlap, and the middle ' +
-            'marks are the edges of the overlap. Off by, in pixels (+ is to the right): outer ' +
-            'left 0; overlap left 0; overlap right 0; outer right 0. Press Enter for a new try.');
+            'marks are the edges of the overlap. 4 of 4 marks right on, within 9 px. Outer left: ' +
+            'right on; overlap left: right on; overlap right: right on; outer right: right on. ' +
+            'Press Enter for a new try.');
         await closePage(page);
     });
 
@@ -278,8 +280,9 @@ test('on a phone and in a course page\'s frame the designed picture is shrunk to
             await page.keyboard.press('ArrowLeft');
         }
         await page.keyboard.press('Enter');
-        await expectAnnounced(page, 'Off by, in pixels (+ is to the right): outer left ' +
-            '0; inner left 0; inner right 0; outer right 0. Press Enter for a new try.');
+        await expectAnnounced(page, '4 of 4 marks right on, within 3 px. Outer left: right on; ' +
+            'inner left: right on; inner right: right on; outer right: right on. Press Enter ' +
+            'for a new try.');
         // The result's line may take more rows than the task's; the picture keeps below it.
         const checked = await shrunkPicture(page, `${where}, checked`);
         await expectPicture(page, scene, `${where}, checked`,
@@ -323,8 +326,9 @@ test('a resize between placing and checking moves the marks with the scene', asy
     // pixels wide that the designed viewport gives: marks at 250, 300, 400 and 450 lie 157, 134
     // and 90 pixels left of their edges and 67 left of the last.
     const placed = [250, 300, 400, 450];
-    const result = 'Off by, in pixels (+ is to the right): outer left -157; inner left -134; ' +
-        'inner right -90; outer right -67. Press Enter for a new try.';
+    const result = '0 of 4 marks right on, within 3 px. Outer left: 157 px too far left; inner ' +
+        'left: 134 px too far left; inner right: 90 px too far left; outer right: 67 px too far ' +
+        'left. Press Enter for a new try.';
     for (const width of [826, 1400, 600]) {
         const where = `resized to ${width}`;
         const page = await openPage('#ds=100&dl=150&w2l=20&predict=1', designedViewport);

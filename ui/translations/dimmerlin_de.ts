@@ -378,28 +378,6 @@
         <translation>Keine Sonnenfinsternis hier: Die ganze Sonne ist zu sehen</translation>
     </message>
     <message>
-        <source>How far each mark lay from its edge: outer left %1; inner left %2; inner right %3; outer right %4. Press Enter for a new try.</source>
-        <extracomment>Predict mode&apos;s result in centimetres; each %1 to %4 is one of &quot;0.30 cm to the left&quot;, &quot;0.30 cm to the right&quot; or &quot;on its edge&quot;.</extracomment>
-        <translation>So weit lag jede Marke von ihrem Rand: äußerer linker Rand %1; innerer linker Rand %2; innerer rechter Rand %3; äußerer rechter Rand %4. Eingabetaste für einen neuen Versuch.</translation>
-    </message>
-    <message>
-        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. How far each mark lay from its edge: outer left %1; overlap left %2; overlap right %3; outer right %4. Press Enter for a new try.</source>
-        <translation>Kein Kernschatten: Die Halbschatten überlappen sich, und die mittleren Marken sind die Ränder der Überlappung. So weit lag jede Marke von ihrem Rand: äußerer linker Rand %1; linker Rand der Überlappung %2; rechter Rand der Überlappung %3; äußerer rechter Rand %4. Eingabetaste für einen neuen Versuch.</translation>
-    </message>
-    <message>
-        <source>%1 cm to the left</source>
-        <extracomment>How far a mark lay from its edge, in predict mode&apos;s result.</extracomment>
-        <translation>%1&#xa0;cm zu weit links</translation>
-    </message>
-    <message>
-        <source>%1 cm to the right</source>
-        <translation>%1&#xa0;cm zu weit rechts</translation>
-    </message>
-    <message>
-        <source>on its edge</source>
-        <translation>genau auf dem Rand</translation>
-    </message>
-    <message>
         <source>Mark %1 is %2 cm left of the axis.</source>
         <translation>Marke %1 steht %2&#xa0;cm links der Achse.</translation>
     </message>
@@ -425,6 +403,45 @@
         <source>%1 % of the Sun covered</source>
         <extracomment>The line under the look back at the Sun from the Earth: the part the Moon covers.</extracomment>
         <translation>%1&#xa0;% der Sonne verdeckt</translation>
+    </message>
+    <message>
+        <source>%1 of 4 marks right on, within %2. Outer left: %3; inner left: %4; inner right: %5; outer right: %6. Press Enter for a new try.</source>
+        <extracomment>Predict mode&apos;s result: %1 is how many marks were right on, %2 the tolerance (&quot;3 px&quot;, &quot;0.30 cm&quot;), each %3 to %6 one of &quot;right on&quot;, &quot;12 px too far left&quot;, &quot;12 px too far right&quot; and the same in cm.</extracomment>
+        <translation>Getroffen: %1 von 4 Marken, auf %2 genau. Äußerer linker Rand: %3; innerer linker Rand: %4; innerer rechter Rand: %5; äußerer rechter Rand: %6. Eingabetaste für einen neuen Versuch.</translation>
+    </message>
+    <message>
+        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. %1 of 4 marks right on, within %2. Outer left: %3; overlap left: %4; overlap right: %5; outer right: %6. Press Enter for a new try.</source>
+        <translation>Kein Kernschatten: Die Halbschatten überlappen sich, und die mittleren Marken sind die Ränder der Überlappung. Getroffen: %1 von 4 Marken, auf %2 genau. Äußerer linker Rand: %3; linker Rand der Überlappung: %4; rechter Rand der Überlappung: %5; äußerer rechter Rand: %6. Eingabetaste für einen neuen Versuch.</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <extracomment>How far a mark may lie from its edge and still be right on, in predict mode&apos;s result.</extracomment>
+        <translation>%1&#xa0;px</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1&#xa0;cm</translation>
+    </message>
+    <message>
+        <source>right on</source>
+        <extracomment>A mark within the tolerance of its edge, in predict mode&apos;s result.</extracomment>
+        <translation>getroffen</translation>
+    </message>
+    <message>
+        <source>%1 px too far left</source>
+        <translation>%1&#xa0;px zu weit links</translation>
+    </message>
+    <message>
+        <source>%1 px too far right</source>
+        <translation>%1&#xa0;px zu weit rechts</translation>
+    </message>
+    <message>
+        <source>%1 cm too far left</source>
+        <translation>%1&#xa0;cm zu weit links</translation>
+    </message>
+    <message>
+        <source>%1 cm too far right</source>
+        <translation>%1&#xa0;cm zu weit rechts</translation>
     </message>
 </context>
 <context>
@@ -749,14 +766,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Prediction</source>
         <translation>Vorhersage</translation>
-    </message>
-    <message>
-        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. Off by, in pixels (+ is to the right): outer left %1; overlap left %2; overlap right %3; outer right %4. Press Enter for a new try.</source>
-        <translation>Kein Kernschatten: Die Halbschatten überlappen sich, und die mittleren Marken sind die Ränder der Überlappung. Abweichung in Pixeln (+ heißt rechts davon): äußerer linker Rand %1; linker Rand der Überlappung %2; rechter Rand der Überlappung %3; äußerer rechter Rand %4. Eingabetaste für einen neuen Versuch.</translation>
-    </message>
-    <message>
-        <source>Off by, in pixels (+ is to the right): outer left %1; inner left %2; inner right %3; outer right %4. Press Enter for a new try.</source>
-        <translation>Abweichung in Pixeln (+ heißt rechts davon): äußerer linker Rand %1; innerer linker Rand %2; innerer rechter Rand %3; äußerer rechter Rand %4. Eingabetaste für einen neuen Versuch.</translation>
     </message>
     <message>
         <source>All four edges are marked. Move a mark by dragging it or with the arrow keys, or press Enter to check.</source>

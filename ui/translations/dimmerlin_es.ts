@@ -378,28 +378,6 @@
         <translation>Sin eclipse aquí: se ve todo el Sol</translation>
     </message>
     <message>
-        <source>How far each mark lay from its edge: outer left %1; inner left %2; inner right %3; outer right %4. Press Enter for a new try.</source>
-        <extracomment>Predict mode&apos;s result in centimetres; each %1 to %4 is one of &quot;0.30 cm to the left&quot;, &quot;0.30 cm to the right&quot; or &quot;on its edge&quot;.</extracomment>
-        <translation>Distancia de cada marca a su borde: borde exterior izquierdo %1; borde interior izquierdo %2; borde interior derecho %3; borde exterior derecho %4. Pulse Intro para un nuevo intento.</translation>
-    </message>
-    <message>
-        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. How far each mark lay from its edge: outer left %1; overlap left %2; overlap right %3; outer right %4. Press Enter for a new try.</source>
-        <translation>Sin zona de sombra: las penumbras se superponen, y las marcas del medio son los bordes de la superposición. Distancia de cada marca a su borde: borde exterior izquierdo %1; borde izquierdo de la superposición %2; borde derecho de la superposición %3; borde exterior derecho %4. Pulse Intro para un nuevo intento.</translation>
-    </message>
-    <message>
-        <source>%1 cm to the left</source>
-        <extracomment>How far a mark lay from its edge, in predict mode&apos;s result.</extracomment>
-        <translation>%1&#xa0;cm demasiado a la izquierda</translation>
-    </message>
-    <message>
-        <source>%1 cm to the right</source>
-        <translation>%1&#xa0;cm demasiado a la derecha</translation>
-    </message>
-    <message>
-        <source>on its edge</source>
-        <translation>justo en el borde</translation>
-    </message>
-    <message>
         <source>Mark %1 is %2 cm left of the axis.</source>
         <translation>La marca %1 está a %2&#xa0;cm a la izquierda del eje.</translation>
     </message>
@@ -425,6 +403,45 @@
         <source>%1 % of the Sun covered</source>
         <extracomment>The line under the look back at the Sun from the Earth: the part the Moon covers.</extracomment>
         <translation>%1&#xa0;% del Sol cubierto</translation>
+    </message>
+    <message>
+        <source>%1 of 4 marks right on, within %2. Outer left: %3; inner left: %4; inner right: %5; outer right: %6. Press Enter for a new try.</source>
+        <extracomment>Predict mode&apos;s result: %1 is how many marks were right on, %2 the tolerance (&quot;3 px&quot;, &quot;0.30 cm&quot;), each %3 to %6 one of &quot;right on&quot;, &quot;12 px too far left&quot;, &quot;12 px too far right&quot; and the same in cm.</extracomment>
+        <translation>Marcas acertadas: %1 de 4, con un margen de %2. Borde exterior izquierdo: %3; borde interior izquierdo: %4; borde interior derecho: %5; borde exterior derecho: %6. Pulse Intro para un nuevo intento.</translation>
+    </message>
+    <message>
+        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. %1 of 4 marks right on, within %2. Outer left: %3; overlap left: %4; overlap right: %5; outer right: %6. Press Enter for a new try.</source>
+        <translation>Sin zona de sombra: las penumbras se superponen, y las marcas del medio son los bordes de la superposición. Marcas acertadas: %1 de 4, con un margen de %2. Borde exterior izquierdo: %3; borde izquierdo de la superposición: %4; borde derecho de la superposición: %5; borde exterior derecho: %6. Pulse Intro para un nuevo intento.</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <extracomment>How far a mark may lie from its edge and still be right on, in predict mode&apos;s result.</extracomment>
+        <translation>%1&#xa0;px</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1&#xa0;cm</translation>
+    </message>
+    <message>
+        <source>right on</source>
+        <extracomment>A mark within the tolerance of its edge, in predict mode&apos;s result.</extracomment>
+        <translation>acertada</translation>
+    </message>
+    <message>
+        <source>%1 px too far left</source>
+        <translation>%1&#xa0;px demasiado a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1 px too far right</source>
+        <translation>%1&#xa0;px demasiado a la derecha</translation>
+    </message>
+    <message>
+        <source>%1 cm too far left</source>
+        <translation>%1&#xa0;cm demasiado a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1 cm too far right</source>
+        <translation>%1&#xa0;cm demasiado a la derecha</translation>
     </message>
 </context>
 <context>
@@ -749,14 +766,6 @@ Do you want to replace it?</source>
     <message>
         <source>Prediction</source>
         <translation>Predicción</translation>
-    </message>
-    <message>
-        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. Off by, in pixels (+ is to the right): outer left %1; overlap left %2; overlap right %3; outer right %4. Press Enter for a new try.</source>
-        <translation>Sin zona de sombra: las penumbras se superponen, y las marcas del medio son los bordes de la superposición. Desviación en píxeles (+ es a la derecha): borde exterior izquierdo %1; borde izquierdo de la superposición %2; borde derecho de la superposición %3; borde exterior derecho %4. Pulse Intro para un nuevo intento.</translation>
-    </message>
-    <message>
-        <source>Off by, in pixels (+ is to the right): outer left %1; inner left %2; inner right %3; outer right %4. Press Enter for a new try.</source>
-        <translation>Desviación en píxeles (+ es a la derecha): borde exterior izquierdo %1; borde interior izquierdo %2; borde interior derecho %3; borde exterior derecho %4. Pulse Intro para un nuevo intento.</translation>
     </message>
     <message>
         <source>All four edges are marked. Move a mark by dragging it or with the arrow keys, or press Enter to check.</source>

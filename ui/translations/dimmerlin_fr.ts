@@ -378,28 +378,6 @@
         <translation>Pas d’éclipse ici&#xa0;: tout le Soleil est visible</translation>
     </message>
     <message>
-        <source>How far each mark lay from its edge: outer left %1; inner left %2; inner right %3; outer right %4. Press Enter for a new try.</source>
-        <extracomment>Predict mode&apos;s result in centimetres; each %1 to %4 is one of &quot;0.30 cm to the left&quot;, &quot;0.30 cm to the right&quot; or &quot;on its edge&quot;.</extracomment>
-        <translation>Distance de chaque repère à son bord&#xa0;: bord extérieur gauche %1&#xa0;; bord intérieur gauche %2&#xa0;; bord intérieur droit %3&#xa0;; bord extérieur droit %4. Entrée pour un nouvel essai.</translation>
-    </message>
-    <message>
-        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. How far each mark lay from its edge: outer left %1; overlap left %2; overlap right %3; outer right %4. Press Enter for a new try.</source>
-        <translation>Pas d’ombre&#xa0;: les pénombres se chevauchent, et les repères du milieu sont les bords du chevauchement. Distance de chaque repère à son bord&#xa0;: bord extérieur gauche %1&#xa0;; bord gauche du chevauchement %2&#xa0;; bord droit du chevauchement %3&#xa0;; bord extérieur droit %4. Entrée pour un nouvel essai.</translation>
-    </message>
-    <message>
-        <source>%1 cm to the left</source>
-        <extracomment>How far a mark lay from its edge, in predict mode&apos;s result.</extracomment>
-        <translation>%1&#xa0;cm trop à gauche</translation>
-    </message>
-    <message>
-        <source>%1 cm to the right</source>
-        <translation>%1&#xa0;cm trop à droite</translation>
-    </message>
-    <message>
-        <source>on its edge</source>
-        <translation>exactement sur le bord</translation>
-    </message>
-    <message>
         <source>Mark %1 is %2 cm left of the axis.</source>
         <translation>Le repère %1 est à %2&#xa0;cm à gauche de l’axe.</translation>
     </message>
@@ -425,6 +403,45 @@
         <source>%1 % of the Sun covered</source>
         <extracomment>The line under the look back at the Sun from the Earth: the part the Moon covers.</extracomment>
         <translation>%1&#xa0;% du Soleil couvert</translation>
+    </message>
+    <message>
+        <source>%1 of 4 marks right on, within %2. Outer left: %3; inner left: %4; inner right: %5; outer right: %6. Press Enter for a new try.</source>
+        <extracomment>Predict mode&apos;s result: %1 is how many marks were right on, %2 the tolerance (&quot;3 px&quot;, &quot;0.30 cm&quot;), each %3 to %6 one of &quot;right on&quot;, &quot;12 px too far left&quot;, &quot;12 px too far right&quot; and the same in cm.</extracomment>
+        <translation>Repères justes&#xa0;: %1 sur 4, à %2 près. Bord extérieur gauche&#xa0;: %3&#xa0;; bord intérieur gauche&#xa0;: %4&#xa0;; bord intérieur droit&#xa0;: %5&#xa0;; bord extérieur droit&#xa0;: %6. Entrée pour un nouvel essai.</translation>
+    </message>
+    <message>
+        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. %1 of 4 marks right on, within %2. Outer left: %3; overlap left: %4; overlap right: %5; outer right: %6. Press Enter for a new try.</source>
+        <translation>Pas d’ombre&#xa0;: les pénombres se chevauchent, et les repères du milieu sont les bords du chevauchement. Repères justes&#xa0;: %1 sur 4, à %2 près. Bord extérieur gauche&#xa0;: %3&#xa0;; bord gauche du chevauchement&#xa0;: %4&#xa0;; bord droit du chevauchement&#xa0;: %5&#xa0;; bord extérieur droit&#xa0;: %6. Entrée pour un nouvel essai.</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <extracomment>How far a mark may lie from its edge and still be right on, in predict mode&apos;s result.</extracomment>
+        <translation>%1&#xa0;px</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1&#xa0;cm</translation>
+    </message>
+    <message>
+        <source>right on</source>
+        <extracomment>A mark within the tolerance of its edge, in predict mode&apos;s result.</extracomment>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>%1 px too far left</source>
+        <translation>%1&#xa0;px trop à gauche</translation>
+    </message>
+    <message>
+        <source>%1 px too far right</source>
+        <translation>%1&#xa0;px trop à droite</translation>
+    </message>
+    <message>
+        <source>%1 cm too far left</source>
+        <translation>%1&#xa0;cm trop à gauche</translation>
+    </message>
+    <message>
+        <source>%1 cm too far right</source>
+        <translation>%1&#xa0;cm trop à droite</translation>
     </message>
 </context>
 <context>
@@ -749,14 +766,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Prediction</source>
         <translation>Prévision</translation>
-    </message>
-    <message>
-        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. Off by, in pixels (+ is to the right): outer left %1; overlap left %2; overlap right %3; outer right %4. Press Enter for a new try.</source>
-        <translation>Pas d’ombre&#xa0;: les pénombres se chevauchent, et les repères du milieu sont les bords du chevauchement. Écart en pixels (+ vers la droite)&#xa0;: bord extérieur gauche %1&#xa0;; bord gauche du chevauchement %2&#xa0;; bord droit du chevauchement %3&#xa0;; bord extérieur droit %4. Entrée pour un nouvel essai.</translation>
-    </message>
-    <message>
-        <source>Off by, in pixels (+ is to the right): outer left %1; inner left %2; inner right %3; outer right %4. Press Enter for a new try.</source>
-        <translation>Écart en pixels (+ vers la droite)&#xa0;: bord extérieur gauche %1&#xa0;; bord intérieur gauche %2&#xa0;; bord intérieur droit %3&#xa0;; bord extérieur droit %4. Entrée pour un nouvel essai.</translation>
     </message>
     <message>
         <source>All four edges are marked. Move a mark by dragging it or with the arrow keys, or press Enter to check.</source>
