@@ -14,7 +14,7 @@ struct ProfileGraphTexts {
     std::string Title = "Part of the lamp seen; widths in pixels";
     std::string Penumbra = "penumbra";
     std::string Umbra = "umbra";
-    std::string Overlap = "overlap";
+    std::string Overlap = "antumbra";
     // The title with the widths in centimetres, at a plate's scale, and the decimal sign of
     // their two decimals.
     std::string TitleInCentimetres = "Part of the lamp seen; widths in cm";

@@ -36,7 +36,7 @@ struct ToolTextEntry {
                                               "the graph's name of a penumbra's width")},
     {"ProfileUmbra", WindowTextWithComment("dimmerlin::TFormMain", "umbra",
                                            "the graph's name of the umbra's width")},
-    {"ProfileOverlap", WindowTextWithComment("dimmerlin::TFormMain", "overlap",
+    {"ProfileOverlap", WindowTextWithComment("dimmerlin::TFormMain", "antumbra",
                                              "the graph's name of the penumbras' overlap")},
     {"RulerUnit", WindowText("dimmerlin::TFormMain", "cm")},
 

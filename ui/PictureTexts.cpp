@@ -26,7 +26,7 @@ ProfileGraphTexts PictureProfileTexts() {
         QCoreApplication::translate("dimmerlin::TFormMain", "umbra",
                                     "the graph's name of the umbra's width")
             .toStdString(),
-        QCoreApplication::translate("dimmerlin::TFormMain", "overlap",
+        QCoreApplication::translate("dimmerlin::TFormMain", "antumbra",
                                     "the graph's name of the penumbras' overlap")
             .toStdString()};
     texts.TitleInCentimetres =

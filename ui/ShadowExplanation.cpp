@@ -83,13 +83,13 @@ QString ShadowExplanation::Say(const Sentence& sentence) {
             .arg(n[0])
             .arg(n[1]);
     case SentenceId::MeasuresPenumbrasOverlap:
-        return tr("The penumbras overlap: no umbra. Widths in pixels: overlap %1; penumbras %2 "
-                  "each; whole shadow %3")
+        return tr("The penumbras overlap in an antumbra: no umbra. Widths in pixels: antumbra %1; "
+                  "penumbras %2 each; whole shadow %3")
             .arg(n[0])
             .arg(n[1])
             .arg(n[2]);
     case SentenceId::FormulaOverlap:
-        return tr("By the formula, in pixels: overlap %1; penumbras %2 each; whole shadow %3")
+        return tr("By the formula, in pixels: antumbra %1; penumbras %2 each; whole shadow %3")
             .arg(InLocale(n[0]), InLocale(n[1]), InLocale(n[2]));
     case SentenceId::FormulaUmbra:
         return tr("By the formula, in pixels: umbra %1; penumbras %2 each; whole shadow %3")
@@ -104,7 +104,8 @@ QString ShadowExplanation::Say(const Sentence& sentence) {
     case SentenceId::ColumnPenumbra:
         return tr("Penumbra: this point sees %1 % of the lamp").arg(n[0]);
     case SentenceId::ColumnBothPenumbras:
-        return tr("Overlapping penumbras: this point sees both ends of the lamp, %1 % in all")
+        return tr("Antumbra, where the penumbras overlap: this point sees both ends of the lamp, "
+                  "%1 % in all")
             .arg(n[0]);
     case SentenceId::InsetPointLampSeen:
         return tr("The point lamp is seen");
@@ -145,11 +146,11 @@ QString ShadowExplanation::Say(const Sentence& sentence) {
                   "shadow %2")
             .arg(InLocale(n[0]), InLocale(n[1]));
     case SentenceId::MeasuresPenumbrasOverlapCm:
-        return tr("The penumbras overlap: no umbra. Widths in cm: overlap %1; penumbras %2 each; "
-                  "whole shadow %3")
+        return tr("The penumbras overlap in an antumbra: no umbra. Widths in cm: antumbra %1; "
+                  "penumbras %2 each; whole shadow %3")
             .arg(InLocale(n[0]), InLocale(n[1]), InLocale(n[2]));
     case SentenceId::FormulaOverlapCm:
-        return tr("By the formula, in cm: overlap %1; penumbras %2 each; whole shadow %3")
+        return tr("By the formula, in cm: antumbra %1; penumbras %2 each; whole shadow %3")
             .arg(InLocale(n[0]), InLocale(n[1]), InLocale(n[2]));
     case SentenceId::FormulaUmbraCm:
         return tr("By the formula, in cm: umbra %1; penumbras %2 each; whole shadow %3")

@@ -56,15 +56,14 @@ struct PageText {
                 "The penumbras just meet: no umbra. Widths in pixels: penumbras %1 each; "
                 "whole shadow %2")},
     {"measuresPenumbrasOverlap",
-     WindowText("ShadowExplanation",
-                "The penumbras overlap: no umbra. Widths in pixels: overlap %1; "
-                "penumbras %2 each; whole shadow %3")},
+     WindowText("ShadowExplanation", "The penumbras overlap in an antumbra: no umbra. Widths in "
+                                     "pixels: antumbra %1; penumbras %2 each; whole shadow %3")},
     {"formulaUmbra",
      WindowText("ShadowExplanation",
                 "By the formula, in pixels: umbra %1; penumbras %2 each; whole shadow %3")},
     {"formulaOverlap",
      WindowText("ShadowExplanation",
-                "By the formula, in pixels: overlap %1; penumbras %2 each; whole shadow %3")},
+                "By the formula, in pixels: antumbra %1; penumbras %2 each; whole shadow %3")},
     // The same in centimetres at the plate's scale.
     {"measuresHardShadowCm",
      WindowText("ShadowExplanation", "Hard shadow: no penumbra; umbra %1 cm")},
@@ -77,14 +76,14 @@ struct PageText {
                 "The penumbras just meet: no umbra. Widths in cm: penumbras %1 each; "
                 "whole shadow %2")},
     {"measuresPenumbrasOverlapCm",
-     WindowText("ShadowExplanation", "The penumbras overlap: no umbra. Widths in cm: overlap %1; "
-                                     "penumbras %2 each; whole shadow %3")},
+     WindowText("ShadowExplanation", "The penumbras overlap in an antumbra: no umbra. Widths in "
+                                     "cm: antumbra %1; penumbras %2 each; whole shadow %3")},
     {"formulaUmbraCm",
      WindowText("ShadowExplanation",
                 "By the formula, in cm: umbra %1; penumbras %2 each; whole shadow %3")},
     {"formulaOverlapCm",
      WindowText("ShadowExplanation",
-                "By the formula, in cm: overlap %1; penumbras %2 each; whole shadow %3")},
+                "By the formula, in cm: antumbra %1; penumbras %2 each; whole shadow %3")},
     {"plateScaleCm", WindowText("ShadowExplanation", "Scale: the plate is %1 cm wide, 50 pixels")},
     // Predict mode's result: the frame, with the tolerance and a phrase for each mark.
     {"predictionResult",
@@ -114,8 +113,8 @@ struct PageText {
     {"columnPenumbra",
      WindowText("ShadowExplanation", "Penumbra: this point sees %1 % of the lamp")},
     {"columnBothPenumbras",
-     WindowText("ShadowExplanation",
-                "Overlapping penumbras: this point sees both ends of the lamp, %1 % in all")},
+     WindowText("ShadowExplanation", "Antumbra, where the penumbras overlap: this point sees both "
+                                     "ends of the lamp, %1 % in all")},
     {"insetName", WindowText("dimmerlin::LampInset", "The lamp seen from the screen")},
     {"insetPointLampSeen", WindowText("ShadowExplanation", "The point lamp is seen")},
     {"insetPointLampHidden", WindowText("ShadowExplanation", "The point lamp is hidden")},
@@ -210,7 +209,7 @@ struct PageText {
      WindowText("dimmerlin::TFormMain", "Part of the lamp seen; widths in pixels")},
     {"profilePenumbra", WindowText("dimmerlin::TFormMain", "penumbra")},
     {"profileUmbra", WindowText("dimmerlin::TFormMain", "umbra")},
-    {"profileOverlap", WindowText("dimmerlin::TFormMain", "overlap")},
+    {"profileOverlap", WindowText("dimmerlin::TFormMain", "antumbra")},
     // Measures in centimetres (units=cm&plate=5 in the address): the graph's title and the
     // ruler's unit.
     {"profileGraphTitleCm",

@@ -102,8 +102,8 @@ const LanguageTexts Languages[] = {
       "Hard shadow: no penumbra; umbra 2 pixels", "Hard shadow: no penumbra; umbra 5 pixels",
       "Widths in pixels: umbra 2; penumbras 1 each; whole shadow 5",
       "The penumbras just meet: no umbra. Widths in pixels: penumbras 1 each; whole shadow 2",
-      "The penumbras overlap: no umbra. Widths in pixels: overlap 1; penumbras 2 each; whole "
-      "shadow 5",
+      "The penumbras overlap in an antumbra: no umbra. Widths in pixels: antumbra 1; penumbras 2 "
+      "each; whole shadow 5",
       "The penumbras are narrower than a pixel; umbra 1 pixel",
       "The penumbras are narrower than a pixel; umbra 5 pixels"}},
     {"de",
@@ -133,8 +133,8 @@ const LanguageTexts Languages[] = {
       "Kernschatten 2 Pixel; Halbschatten je 1 Pixel; ganzer Schatten 5 Pixel",
       "Die Halbschatten berühren sich genau: kein Kernschatten; Halbschatten je 1 Pixel; ganzer "
       "Schatten 2 Pixel",
-      "Die Halbschatten überlappen sich um 1 Pixel: kein Kernschatten; Halbschatten je 2 Pixel; "
-      "ganzer Schatten 5 Pixel",
+      "Die Halbschatten überlappen sich in der Antumbra, 1 Pixel breit: kein Kernschatten; "
+      "Halbschatten je 2 Pixel; ganzer Schatten 5 Pixel",
       "Die Halbschatten sind schmaler als ein Pixel; Kernschatten 1 Pixel",
       "Die Halbschatten sind schmaler als ein Pixel; Kernschatten 5 Pixel"}},
     {"fr",
@@ -164,8 +164,8 @@ const LanguageTexts Languages[] = {
       "En pixels\u00a0: ombre de 2\u00a0; pénombres de 1 chacune\u00a0; largeur totale de 5",
       "Les pénombres se touchent tout juste\u00a0: pas d’ombre. En pixels\u00a0: pénombres de 1 "
       "chacune\u00a0; largeur totale de 2",
-      "Les pénombres se chevauchent\u00a0: pas d’ombre. En pixels\u00a0: chevauchement de "
-      "1\u00a0; pénombres de 2 chacune\u00a0; largeur totale de 5",
+      "Les pénombres se chevauchent dans une antombre\u00a0: pas d’ombre. En pixels\u00a0: "
+      "antombre de 1\u00a0; pénombres de 2 chacune\u00a0; largeur totale de 5",
       "Les pénombres sont plus étroites qu’un pixel\u00a0: ombre de 1 pixel",
       "Les pénombres sont plus étroites qu’un pixel\u00a0: ombre de 5 pixels"}},
     {"es",
@@ -196,8 +196,8 @@ const LanguageTexts Languages[] = {
       "En píxeles: zona de sombra de 2; penumbras de 1 cada una; ancho total de 5",
       "Las penumbras apenas se tocan: sin zona de sombra. En píxeles: penumbras de 1 cada una; "
       "ancho total de 2",
-      "Las penumbras se superponen: sin zona de sombra. En píxeles: superposición de 1; penumbras "
-      "de 2 cada una; ancho total de 5",
+      "Las penumbras se superponen en una antumbra: sin zona de sombra. En píxeles: antumbra de 1; "
+      "penumbras de 2 cada una; ancho total de 5",
       "Las penumbras son más estrechas que un píxel: zona de sombra de 1 píxel",
       "Las penumbras son más estrechas que un píxel: zona de sombra de 5 píxeles"}},
 };

@@ -49,9 +49,10 @@ const std::string StartMeasures = Measures(
     "The penumbras just meet: no umbra. Widths in pixels: penumbras 100 each; whole shadow 200",
     "umbra 0.00; penumbras 100.00 each; whole shadow 200.00");
 const std::string OverlapMeasures =
-    Measures("The penumbras overlap: no umbra. Widths in pixels: overlap 8950; penumbras 12000 "
+    Measures("The penumbras overlap in an antumbra: no umbra. Widths in pixels: antumbra 8950; "
+             "penumbras 12000 "
              "each; whole shadow 15050",
-             "overlap 8950.00; penumbras 12000.00 each; whole shadow 15050.00");
+             "antumbra 8950.00; penumbras 12000.00 each; whole shadow 15050.00");
 
 struct ToolTipCase {
     ShownPicture Shown;
@@ -85,14 +86,15 @@ TEST(ShadowExplanationTest, ToolTipTexts) {
                   "umbra 110.00; penumbras 40.00 each; whole shadow 190.00")},
         {ShownPicture(725, 0, {300, 5, 100}),
          {462, 165},
-         "Overlapping penumbras: this point sees both ends of the lamp, 75 % in all"},
+         "Antumbra, where the penumbras overlap: this point sees both ends of the lamp, 75 % in "
+         "all"},
         {ShownPicture(725, 0, {300, 5, 100}), {462, 400}, OverlapMeasures},
         // Each spread lost half a pixel: 299 drawn where the formula gives 300.
         {ShownPicture(725, 0, {250, 100, 60}),
          {0, 600},
-         Measures("The penumbras overlap: no umbra. Widths in pixels: overlap 124; penumbras 299 "
-                  "each; whole shadow 474",
-                  "overlap 125.00; penumbras 300.00 each; whole shadow 475.00")},
+         Measures("The penumbras overlap in an antumbra: no umbra. Widths in pixels: antumbra 124; "
+                  "penumbras 299 each; whole shadow 474",
+                  "antumbra 125.00; penumbras 300.00 each; whole shadow 475.00")},
         // The two spreads cancel, and no column is grey; but a lamp with a width casts
         // penumbras, and the formula keeps its sixths and sevenths.
         {ShownPicture(725, 0, {1, 6, 1}),

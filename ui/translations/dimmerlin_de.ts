@@ -194,20 +194,20 @@
         <translation>Die Halbschatten berühren sich genau: kein Kernschatten; Halbschatten je %1 Pixel; ganzer Schatten %2 Pixel</translation>
     </message>
     <message>
-        <source>The penumbras overlap: no umbra. Widths in pixels: overlap %1; penumbras %2 each; whole shadow %3</source>
-        <translation>Die Halbschatten überlappen sich um %1 Pixel: kein Kernschatten; Halbschatten je %2 Pixel; ganzer Schatten %3 Pixel</translation>
+        <source>The penumbras overlap in an antumbra: no umbra. Widths in pixels: antumbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Die Halbschatten überlappen sich in der Antumbra, %1 Pixel breit: kein Kernschatten; Halbschatten je %2 Pixel; ganzer Schatten %3 Pixel</translation>
     </message>
     <message>
         <source>Fully lit: the whole lamp is seen</source>
         <translation>Voll beleuchtet: Die ganze Lampe ist zu sehen</translation>
     </message>
     <message>
-        <source>Overlapping penumbras: this point sees both ends of the lamp, %1 % in all</source>
-        <translation>Überlappende Halbschatten: Dieser Punkt sieht beide Enden der Lampe, insgesamt %1&#xa0;%</translation>
+        <source>Antumbra, where the penumbras overlap: this point sees both ends of the lamp, %1 % in all</source>
+        <translation>Antumbra, wo sich die Halbschatten überlappen: Dieser Punkt sieht beide Enden der Lampe, insgesamt %1&#xa0;%</translation>
     </message>
     <message>
-        <source>By the formula, in pixels: overlap %1; penumbras %2 each; whole shadow %3</source>
-        <translation>Nach der Formel, in Pixeln: Überlappung %1; Halbschatten je %2; ganzer Schatten %3</translation>
+        <source>By the formula, in pixels: antumbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Nach der Formel, in Pixeln: Antumbra %1; Halbschatten je %2; ganzer Schatten %3</translation>
     </message>
     <message>
         <source>By the formula, in pixels: umbra %1; penumbras %2 each; whole shadow %3</source>
@@ -342,12 +342,12 @@
         <translation>Die Halbschatten berühren sich genau: kein Kernschatten; Halbschatten je %1&#xa0;cm; ganzer Schatten %2&#xa0;cm</translation>
     </message>
     <message>
-        <source>The penumbras overlap: no umbra. Widths in cm: overlap %1; penumbras %2 each; whole shadow %3</source>
-        <translation>Die Halbschatten überlappen sich um %1&#xa0;cm: kein Kernschatten; Halbschatten je %2&#xa0;cm; ganzer Schatten %3&#xa0;cm</translation>
+        <source>The penumbras overlap in an antumbra: no umbra. Widths in cm: antumbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Die Halbschatten überlappen sich in der Antumbra, %1&#xa0;cm breit: kein Kernschatten; Halbschatten je %2&#xa0;cm; ganzer Schatten %3&#xa0;cm</translation>
     </message>
     <message>
-        <source>By the formula, in cm: overlap %1; penumbras %2 each; whole shadow %3</source>
-        <translation>Nach der Formel, in cm: Überlappung %1; Halbschatten je %2; ganzer Schatten %3</translation>
+        <source>By the formula, in cm: antumbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Nach der Formel, in cm: Antumbra %1; Halbschatten je %2; ganzer Schatten %3</translation>
     </message>
     <message>
         <source>By the formula, in cm: umbra %1; penumbras %2 each; whole shadow %3</source>
@@ -845,9 +845,9 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Kernschatten</translation>
     </message>
     <message>
-        <source>overlap</source>
+        <source>antumbra</source>
         <comment>the graph&apos;s name of the penumbras&apos; overlap</comment>
-        <translation>Überlappung</translation>
+        <translation>Antumbra</translation>
     </message>
     <message>
         <source>Predict the shadow&apos;s edges</source>

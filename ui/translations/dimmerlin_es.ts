@@ -194,20 +194,20 @@
         <translation>Las penumbras apenas se tocan: sin zona de sombra. En píxeles: penumbras de %1 cada una; ancho total de %2</translation>
     </message>
     <message>
-        <source>The penumbras overlap: no umbra. Widths in pixels: overlap %1; penumbras %2 each; whole shadow %3</source>
-        <translation>Las penumbras se superponen: sin zona de sombra. En píxeles: superposición de %1; penumbras de %2 cada una; ancho total de %3</translation>
+        <source>The penumbras overlap in an antumbra: no umbra. Widths in pixels: antumbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Las penumbras se superponen en una antumbra: sin zona de sombra. En píxeles: antumbra de %1; penumbras de %2 cada una; ancho total de %3</translation>
     </message>
     <message>
         <source>Fully lit: the whole lamp is seen</source>
         <translation>Totalmente iluminado: se ve toda la lámpara</translation>
     </message>
     <message>
-        <source>Overlapping penumbras: this point sees both ends of the lamp, %1 % in all</source>
-        <translation>Penumbras superpuestas: este punto ve los dos extremos de la lámpara, el %1&#xa0;% en total</translation>
+        <source>Antumbra, where the penumbras overlap: this point sees both ends of the lamp, %1 % in all</source>
+        <translation>Antumbra, donde las penumbras se superponen: este punto ve los dos extremos de la lámpara, el %1&#xa0;% en total</translation>
     </message>
     <message>
-        <source>By the formula, in pixels: overlap %1; penumbras %2 each; whole shadow %3</source>
-        <translation>Según la fórmula, en píxeles: superposición de %1; penumbras de %2 cada una; ancho total de %3</translation>
+        <source>By the formula, in pixels: antumbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Según la fórmula, en píxeles: antumbra de %1; penumbras de %2 cada una; ancho total de %3</translation>
     </message>
     <message>
         <source>By the formula, in pixels: umbra %1; penumbras %2 each; whole shadow %3</source>
@@ -342,12 +342,12 @@
         <translation>Las penumbras apenas se tocan: sin zona de sombra. En cm: penumbras de %1 cada una; ancho total de %2</translation>
     </message>
     <message>
-        <source>The penumbras overlap: no umbra. Widths in cm: overlap %1; penumbras %2 each; whole shadow %3</source>
-        <translation>Las penumbras se superponen: sin zona de sombra. En cm: superposición de %1; penumbras de %2 cada una; ancho total de %3</translation>
+        <source>The penumbras overlap in an antumbra: no umbra. Widths in cm: antumbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Las penumbras se superponen en una antumbra: sin zona de sombra. En cm: antumbra de %1; penumbras de %2 cada una; ancho total de %3</translation>
     </message>
     <message>
-        <source>By the formula, in cm: overlap %1; penumbras %2 each; whole shadow %3</source>
-        <translation>Según la fórmula, en cm: superposición de %1; penumbras de %2 cada una; ancho total de %3</translation>
+        <source>By the formula, in cm: antumbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Según la fórmula, en cm: antumbra de %1; penumbras de %2 cada una; ancho total de %3</translation>
     </message>
     <message>
         <source>By the formula, in cm: umbra %1; penumbras %2 each; whole shadow %3</source>
@@ -845,9 +845,9 @@ Do you want to replace it?</source>
         <translation>sombra</translation>
     </message>
     <message>
-        <source>overlap</source>
+        <source>antumbra</source>
         <comment>the graph&apos;s name of the penumbras&apos; overlap</comment>
-        <translation>superposición</translation>
+        <translation>antumbra</translation>
     </message>
     <message>
         <source>Predict the shadow&apos;s edges</source>

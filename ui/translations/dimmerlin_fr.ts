@@ -194,20 +194,20 @@
         <translation>Les pénombres se touchent tout juste&#xa0;: pas d’ombre. En pixels&#xa0;: pénombres de %1 chacune&#xa0;; largeur totale de %2</translation>
     </message>
     <message>
-        <source>The penumbras overlap: no umbra. Widths in pixels: overlap %1; penumbras %2 each; whole shadow %3</source>
-        <translation>Les pénombres se chevauchent&#xa0;: pas d’ombre. En pixels&#xa0;: chevauchement de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
+        <source>The penumbras overlap in an antumbra: no umbra. Widths in pixels: antumbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Les pénombres se chevauchent dans une antombre&#xa0;: pas d’ombre. En pixels&#xa0;: antombre de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
     </message>
     <message>
         <source>Fully lit: the whole lamp is seen</source>
         <translation>Pleinement éclairé&#xa0;: toute la lampe est visible</translation>
     </message>
     <message>
-        <source>Overlapping penumbras: this point sees both ends of the lamp, %1 % in all</source>
-        <translation>Pénombres superposées&#xa0;: ce point voit les deux extrémités de la lampe, %1&#xa0;% en tout</translation>
+        <source>Antumbra, where the penumbras overlap: this point sees both ends of the lamp, %1 % in all</source>
+        <translation>Antombre, où les pénombres se chevauchent&#xa0;: ce point voit les deux extrémités de la lampe, %1&#xa0;% en tout</translation>
     </message>
     <message>
-        <source>By the formula, in pixels: overlap %1; penumbras %2 each; whole shadow %3</source>
-        <translation>Selon la formule, en pixels&#xa0;: chevauchement de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
+        <source>By the formula, in pixels: antumbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Selon la formule, en pixels&#xa0;: antombre de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
     </message>
     <message>
         <source>By the formula, in pixels: umbra %1; penumbras %2 each; whole shadow %3</source>
@@ -342,12 +342,12 @@
         <translation>Les pénombres se touchent tout juste&#xa0;: pas d’ombre. En cm&#xa0;: pénombres de %1 chacune&#xa0;; largeur totale de %2</translation>
     </message>
     <message>
-        <source>The penumbras overlap: no umbra. Widths in cm: overlap %1; penumbras %2 each; whole shadow %3</source>
-        <translation>Les pénombres se chevauchent&#xa0;: pas d’ombre. En cm&#xa0;: chevauchement de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
+        <source>The penumbras overlap in an antumbra: no umbra. Widths in cm: antumbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Les pénombres se chevauchent dans une antombre&#xa0;: pas d’ombre. En cm&#xa0;: antombre de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
     </message>
     <message>
-        <source>By the formula, in cm: overlap %1; penumbras %2 each; whole shadow %3</source>
-        <translation>Selon la formule, en cm&#xa0;: chevauchement de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
+        <source>By the formula, in cm: antumbra %1; penumbras %2 each; whole shadow %3</source>
+        <translation>Selon la formule, en cm&#xa0;: antombre de %1&#xa0;; pénombres de %2 chacune&#xa0;; largeur totale de %3</translation>
     </message>
     <message>
         <source>By the formula, in cm: umbra %1; penumbras %2 each; whole shadow %3</source>
@@ -845,9 +845,9 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>ombre</translation>
     </message>
     <message>
-        <source>overlap</source>
+        <source>antumbra</source>
         <comment>the graph&apos;s name of the penumbras&apos; overlap</comment>
-        <translation>chevauchement</translation>
+        <translation>antombre</translation>
     </message>
     <message>
         <source>Predict the shadow&apos;s edges</source>
