@@ -70,7 +70,8 @@ export class ShadowPredictor {
         this.#changed = changed;
         this.#said = new Readout(parts.text, parts.status);
         this.#line.setAttribute('aria-label', texts.text('predictionName'));
-        // The longest forms of the line and the button, with numbers of the widest kind.
+        // The longest forms of the line and the button, with numbers of the widest kind a mark in
+        // the picture gives (a longer result takes more rows).
         const markAt = ' ' + texts.text('predictMarkAt', 4, 9999) + ' ' +
             texts.text('predictHeldBack');
         addSizers(parts.words, [texts.text('predictStart', 4) + markAt,
@@ -78,10 +79,10 @@ export class ShadowPredictor {
             texts.text('predictStartTouch', 4) + markAt,
             texts.text('predictCompleteTouch') + markAt,
             ...['predictionResult', 'predictionResultOverlap'].flatMap((frame) => [
-                texts.text(frame, 4, texts.text('toleranceInPixels', 9999),
-                    ...Array(4).fill(texts.text('markTooFarRight', 9999))),
-                texts.text(frame, 4, texts.text('toleranceCm', '99.99'),
-                    ...Array(4).fill(texts.text('markTooFarRightCm', '999.99')))])]);
+                texts.text(frame, 4, texts.text('toleranceInPixels', 99),
+                    ...Array(4).fill(texts.text('markTooFarRight', 999))),
+                texts.text(frame, 4, texts.text('toleranceCm', '9.99'),
+                    ...Array(4).fill(texts.text('markTooFarRightCm', '99.99')))])]);
         addSizers(parts.button, [texts.text('checkButton'), texts.text('againButton')]);
         this.#button.addEventListener('click', () => this.checkOrAgain());
         this.#wirePointer();
