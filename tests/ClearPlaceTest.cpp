@@ -10,7 +10,7 @@ namespace dimmerlin {
 namespace {
 
 // A white picture with the given rectangles drawn black.
-TBitmap Drawn(int width, int height, std::initializer_list<PixelBox> boxes) {
+TBitmap Drawn(int width, int height, const std::vector<PixelBox>& boxes) {
     TBitmap picture(width, height);
     for (const PixelBox& box : boxes) {
         for (int y = box.Top; y < box.Top + box.Height; ++y) {
@@ -37,7 +37,7 @@ bool OverWhite(const TBitmap& picture, const PixelBox& box, int margin) {
 TEST(ClearPlaceTest, TheNearestPlaceOffWhatIsDrawn) {
     struct Case {
         const char* Name;
-        std::initializer_list<PixelBox> Figures;
+        std::vector<PixelBox> Figures;
         PixelBox Wanted;
         std::vector<PixelBox> KeepOut;
         ClearPlace Expected;
