@@ -2,8 +2,10 @@
 
 #include "TBitmap.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace dimmerlin {
 
@@ -25,6 +27,26 @@ struct ClearPlace {
     int Left = 0;
     int Top = 0;
     bool Clear = false;
+};
+
+// The drawn (not white) pixels of a picture, counted so that those under any rectangle take four
+// look-ups: made once per picture, it answers every box placed over it.
+class DrawnPixels {
+public:
+    explicit DrawnPixels(const TBitmap& picture);
+
+    // As PlaceClear.
+    ClearPlace Place(const PixelBox& wanted, int margin, std::span<const PixelBox> keepOut = {},
+                     const std::optional<PixelBox>& within = std::nullopt) const;
+
+private:
+    // The drawn pixels in the columns left..right - 1 of the rows top..bottom - 1, of those
+    // inside the picture.
+    std::int64_t In(int left, int top, int right, int bottom) const;
+
+    int width;
+    int height;
+    std::vector<std::int32_t> counts;
 };
 
 // Where a box of `wanted`'s size lies over `picture` nearest to `wanted`'s corner, inside

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ using namespace dimmerlin;
 TBitmap diagram;
 
 PageBoxPlace boxPlaceAnswer;
+// The drawn pixels of the last redraw, counted once for every box placed over it.
+std::optional<DrawnPixels> drawnPixels;
 
 // The build stores pixels in canvas order (DIMMERLIN_PIXEL_CANVAS_ORDER), so JavaScript can hand
 // the bitmap's bytes to the canvas as they are.
@@ -37,6 +40,7 @@ static_assert(PixelFromColor(clRed) == 0xFF0000FFu && PixelFromColor(clBlue) == 
 // Paints `paint(diagram)` over a bitmap of Width by Height pixels, the last one's when it has
 // that size: 1 when its pixels are ready at DiagramBits, 0 when memory runs out.
 template <typename Paint> int PaintDiagram(int Width, int Height, Paint paint) {
+    drawnPixels.reset();
     try {
         if (diagram.Width() != Width || diagram.Height() != Height) {
             // The old pixels are freed first, so that the memory never has to hold two pictures.
@@ -64,6 +68,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int DrawPicture() {
     const PageScene& scene = ThePageScene();
     if (!InRange(scene)) {
+        drawnPixels.reset();
         diagram = TBitmap();
         return 0;
     }
@@ -105,8 +110,16 @@ PlaceBox(int Left, int Top, int Width, int Height, int Margin, int AreaLeft, int
             keepOut.push_back(box);
         }
     }
-    const ClearPlace place = PlaceClear(diagram, {Left, Top, Width, Height}, Margin, keepOut,
-                                        PixelBox{AreaLeft, AreaTop, AreaWidth, AreaHeight});
+    ClearPlace place;
+    try {
+        if (!drawnPixels) {
+            drawnPixels.emplace(diagram);
+        }
+        place = drawnPixels->Place({Left, Top, Width, Height}, Margin, keepOut,
+                                   PixelBox{AreaLeft, AreaTop, AreaWidth, AreaHeight});
+    } catch (const std::exception&) {
+        return nullptr;
+    }
     boxPlaceAnswer = {place.Left, place.Top, place.Clear ? 1 : 0};
     return &boxPlaceAnswer;
 }
@@ -119,6 +132,7 @@ EMSCRIPTEN_KEEPALIVE std::uintptr_t DiagramBits() {
 
 // Frees the pixels of the last redraw; the next DrawPicture allocates them again.
 EMSCRIPTEN_KEEPALIVE void FreeDiagram() {
+    drawnPixels.reset();
     diagram = TBitmap();
 }
 

@@ -193,7 +193,7 @@ export class TFormMain {
             return;
         }
         this.showFailure('');
-        this.#placement.placeReadout(this.#module, scene.height, this.#shown.profile);
+        // The readout is placed once its text is shown, in the next frame.
         this.explainer.sceneChanged();
         this.predictor.sceneChanged();
     }
