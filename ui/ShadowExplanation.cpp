@@ -160,14 +160,14 @@ QString ShadowExplanation::Say(const Sentence& sentence) {
     case SentenceId::PredictionResult:
         //: Predict mode's result: %1 is how many marks were right on, %2 the tolerance ("3 px",
         //: "0.30 cm"), each %3 to %6 one of "right on", "12 px too far left", "12 px too far
-        //: right" and the same in cm.
+        //: right" and the same in cm. What to do next follows, in a text of its own.
         return tr("%1 of 4 marks right on, within %2. Outer left: %3; inner left: %4; inner "
-                  "right: %5; outer right: %6. Press Enter for a new try.")
+                  "right: %5; outer right: %6.")
             .arg(n[0]);
     case SentenceId::PredictionResultOverlap:
         return tr("No umbra: the penumbras overlap, and the middle marks are the edges of the "
                   "overlap. %1 of 4 marks right on, within %2. Outer left: %3; overlap left: %4; "
-                  "overlap right: %5; outer right: %6. Press Enter for a new try.")
+                  "overlap right: %5; outer right: %6.")
             .arg(n[0]);
     case SentenceId::ToleranceInPixels:
         //: How far a mark may lie from its edge and still be right on, in predict mode's result.

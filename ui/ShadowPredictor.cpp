@@ -86,9 +86,10 @@ QString ShadowPredictor::Status() const {
     const std::vector<Sentence> said = PredictionSaid(readShown(), prediction);
     if (Checked() && said.size() == 2 + PredictedEdgeCount) {
         return ShadowExplanation::Say(said[0]).arg(
-            ShadowExplanation::Say(said[1]), ShadowExplanation::Say(said[2]),
-            ShadowExplanation::Say(said[3]), ShadowExplanation::Say(said[4]),
-            ShadowExplanation::Say(said[5]));
+                   ShadowExplanation::Say(said[1]), ShadowExplanation::Say(said[2]),
+                   ShadowExplanation::Say(said[3]), ShadowExplanation::Say(said[4]),
+                   ShadowExplanation::Say(said[5])) +
+               QLatin1Char(' ') + tr("Press Enter for a new try.");
     }
     QString text;
     if (prediction.Complete()) {

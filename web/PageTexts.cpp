@@ -89,12 +89,16 @@ struct PageText {
     {"predictionResult",
      WindowText("ShadowExplanation",
                 "%1 of 4 marks right on, within %2. Outer left: %3; inner left: %4; inner right: "
-                "%5; outer right: %6. Press Enter for a new try.")},
+                "%5; outer right: %6.")},
     {"predictionResultOverlap",
      WindowText("ShadowExplanation",
                 "No umbra: the penumbras overlap, and the middle marks are the edges of the "
                 "overlap. %1 of 4 marks right on, within %2. Outer left: %3; overlap left: %4; "
-                "overlap right: %5; outer right: %6. Press Enter for a new try.")},
+                "overlap right: %5; outer right: %6.")},
+    // After the result: what starts a new try, by key or, on a touch screen, by the button.
+    {"predictAgain", WindowText("dimmerlin::ShadowPredictor", "Press Enter for a new try.")},
+    //: After predict mode's result on a touch screen, where there are no keys to press.
+    {"predictAgainTouch", QT_TRANSLATE_NOOP("Page", "Tap the button for a new try.")},
     {"toleranceInPixels", WindowText("ShadowExplanation", "%1 px")},
     {"toleranceCm", WindowText("ShadowExplanation", "%1 cm")},
     {"markRightOn", WindowText("ShadowExplanation", "right on")},

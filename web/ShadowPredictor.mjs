@@ -82,7 +82,9 @@ export class ShadowPredictor {
                 texts.text(frame, 4, texts.text('toleranceInPixels', 99),
                     ...Array(4).fill(texts.text('markTooFarRight', 999))),
                 texts.text(frame, 4, texts.text('toleranceCm', '9.99'),
-                    ...Array(4).fill(texts.text('markTooFarRightCm', '99.99')))])]);
+                    ...Array(4).fill(texts.text('markTooFarRightCm', '99.99')))])
+                .flatMap((result) => ['predictAgain', 'predictAgainTouch'].map((again) =>
+                    result + ' ' + texts.text(again)))]);
         addSizers(parts.button, [texts.text('checkButton'), texts.text('againButton')]);
         this.#button.addEventListener('click', () => this.checkOrAgain());
         this.#wirePointer();
@@ -149,13 +151,13 @@ export class ShadowPredictor {
         // on, the tolerance and a phrase for each mark; before, at a plate's scale, where the
         // selected mark lies.
         const said = predictionSentences(this.#module, this.#shown.scene());
+        const touch = onTouchScreen() ? 'Touch' : '';
         if (this.checked && said.length === 6) {
             return texts.text(said[0].id, said[0].numbers[0], ...said.slice(1).map((phrase) =>
-                sentenceText(phrase, texts)));
+                sentenceText(phrase, texts))) + ' ' + texts.text('predictAgain' + touch);
         }
         const { marks, selected } = this.#state();
         const placed = marks.filter((mark) => mark !== null).length;
-        const touch = onTouchScreen() ? 'Touch' : '';
         let text = placed === marks.length ? texts.text('predictComplete' + touch)
             : texts.text('predictStart' + touch, placed);
         // Said, so that a key or button that does nothing now is no surprise.

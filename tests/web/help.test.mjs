@@ -141,15 +141,27 @@ test('the first tooltip, or the first tap, says how to look back at the lamp', a
 });
 
 test('predict mode on a touch screen says tap, with a mouse click or Space', async () => {
+    // The instructions, and after the check what starts a new try.
     const cases = [
-        [{ ...phone, hasTouch: true, isMobile: true }, /Tap to place/, /Click|Space/],
-        [designedViewport, /Click or press Space/, /Tap/],
+        [{ ...phone, hasTouch: true, isMobile: true }, /Tap to place/, /Click|Space/,
+            /Tap the button for a new try\.$/, /Enter/],
+        [designedViewport, /Click or press Space/, /Tap/, /Press Enter for a new try\.$/, /Tap/],
     ];
-    for (const [viewport, says, never] of cases) {
+    for (const [viewport, says, never, checked, neverChecked] of cases) {
+        const where = JSON.stringify(viewport);
         const page = await openPage('#predict=1', viewport);
-        const line = await page.$eval('#PredictionText', (element) => element.textContent);
-        assert.match(line, says, JSON.stringify(viewport));
-        assert.doesNotMatch(line, never, JSON.stringify(viewport));
+        const line = () => page.$eval('#PredictionText', (element) => element.textContent);
+        assert.match(await line(), says, where);
+        assert.doesNotMatch(await line(), never, where);
+        await page.focus('#Diagram');
+        for (let mark = 0; mark < 4; ++mark) {
+            await page.keyboard.press('Space');
+        }
+        await page.click('#CheckButton');
+        await page.waitForFunction(() => /right on, within/.test(
+            document.getElementById('PredictionText').textContent));
+        assert.match(await line(), checked, where);
+        assert.doesNotMatch(await line(), neverChecked, where);
         await closePage(page);
     }
 });

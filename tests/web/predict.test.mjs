@@ -180,7 +180,7 @@ test('where the penumbras overlap, a tap places and a drag moves, and the result
         await expectAnnounced(page, 'No umbra: the penumbras overlap, and the middle ' +
             'marks are the edges of the overlap. 4 of 4 marks right on, within 9 px. Outer left: ' +
             'right on; overlap left: right on; overlap right: right on; outer right: right on. ' +
-            'Press Enter for a new try.');
+            'Tap the button for a new try.');
         await closePage(page);
     });
 
@@ -280,9 +280,10 @@ test('on a phone and in a course page\'s frame the designed picture is shrunk to
             await page.keyboard.press('ArrowLeft');
         }
         await page.keyboard.press('Enter');
+        // On a touch screen the way to a new try is the button.
         await expectAnnounced(page, '4 of 4 marks right on, within 3 px. Outer left: right on; ' +
-            'inner left: right on; inner right: right on; outer right: right on. Press Enter ' +
-            'for a new try.');
+            'inner left: right on; inner right: right on; outer right: right on. Tap the ' +
+            'button for a new try.');
         // The result's line may take more rows than the task's; the picture keeps below it.
         const checked = await shrunkPicture(page, `${where}, checked`);
         await expectPicture(page, scene, `${where}, checked`,

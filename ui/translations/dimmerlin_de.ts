@@ -148,6 +148,11 @@
         <extracomment>In the help: where the page&apos;s presets are.</extracomment>
         <translation>Die Anordnungen für den Unterricht, von den Halbschatten, die sich gerade berühren, bis zur Antumbra, stehen in der Liste Vorlagen unter der Zeichenfläche, neben Zurücksetzen.</translation>
     </message>
+    <message>
+        <source>Tap the button for a new try.</source>
+        <extracomment>After predict mode&apos;s result on a touch screen, where there are no keys to press.</extracomment>
+        <translation>Für einen neuen Versuch auf die Schaltfläche tippen.</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>
@@ -405,15 +410,6 @@
         <translation>%1&#xa0;% der Sonne verdeckt</translation>
     </message>
     <message>
-        <source>%1 of 4 marks right on, within %2. Outer left: %3; inner left: %4; inner right: %5; outer right: %6. Press Enter for a new try.</source>
-        <extracomment>Predict mode&apos;s result: %1 is how many marks were right on, %2 the tolerance (&quot;3 px&quot;, &quot;0.30 cm&quot;), each %3 to %6 one of &quot;right on&quot;, &quot;12 px too far left&quot;, &quot;12 px too far right&quot; and the same in cm.</extracomment>
-        <translation>Getroffen: %1 von 4 Marken, auf %2 genau. Äußerer linker Rand: %3; innerer linker Rand: %4; innerer rechter Rand: %5; äußerer rechter Rand: %6. Eingabetaste für einen neuen Versuch.</translation>
-    </message>
-    <message>
-        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. %1 of 4 marks right on, within %2. Outer left: %3; overlap left: %4; overlap right: %5; outer right: %6. Press Enter for a new try.</source>
-        <translation>Kein Kernschatten: Die Halbschatten überlappen sich, und die mittleren Marken sind die Ränder der Überlappung. Getroffen: %1 von 4 Marken, auf %2 genau. Äußerer linker Rand: %3; linker Rand der Überlappung: %4; rechter Rand der Überlappung: %5; äußerer rechter Rand: %6. Eingabetaste für einen neuen Versuch.</translation>
-    </message>
-    <message>
         <source>%1 px</source>
         <extracomment>How far a mark may lie from its edge and still be right on, in predict mode&apos;s result.</extracomment>
         <translation>%1&#xa0;px</translation>
@@ -442,6 +438,15 @@
     <message>
         <source>%1 cm too far right</source>
         <translation>%1&#xa0;cm zu weit rechts</translation>
+    </message>
+    <message>
+        <source>%1 of 4 marks right on, within %2. Outer left: %3; inner left: %4; inner right: %5; outer right: %6.</source>
+        <extracomment>Predict mode&apos;s result: %1 is how many marks were right on, %2 the tolerance (&quot;3 px&quot;, &quot;0.30 cm&quot;), each %3 to %6 one of &quot;right on&quot;, &quot;12 px too far left&quot;, &quot;12 px too far right&quot; and the same in cm. What to do next follows, in a text of its own.</extracomment>
+        <translation>Getroffen: %1 von 4 Marken, auf %2 genau. Äußerer linker Rand: %3; innerer linker Rand: %4; innerer rechter Rand: %5; äußerer rechter Rand: %6.</translation>
+    </message>
+    <message>
+        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. %1 of 4 marks right on, within %2. Outer left: %3; overlap left: %4; overlap right: %5; outer right: %6.</source>
+        <translation>Kein Kernschatten: Die Halbschatten überlappen sich, und die mittleren Marken sind die Ränder der Überlappung. Getroffen: %1 von 4 Marken, auf %2 genau. Äußerer linker Rand: %3; linker Rand der Überlappung: %4; rechter Rand der Überlappung: %5; äußerer rechter Rand: %6.</translation>
     </message>
 </context>
 <context>
@@ -782,6 +787,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Until the check, the whole apparatus (F), the graph (G) and Reset (R) are held back.</source>
         <translation>Bis zur Prüfung warten die ganze Anordnung (F), der Graph (G) und Zurücksetzen (R).</translation>
+    </message>
+    <message>
+        <source>Press Enter for a new try.</source>
+        <translation>Eingabetaste für einen neuen Versuch.</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,11 @@
         <extracomment>In the help: where the page&apos;s presets are.</extracomment>
         <translation>Los montajes de las lecciones, desde las penumbras que apenas se tocan hasta la antumbra, están en la lista Ejemplos bajo el área de dibujo, junto a Restablecer.</translation>
     </message>
+    <message>
+        <source>Tap the button for a new try.</source>
+        <extracomment>After predict mode&apos;s result on a touch screen, where there are no keys to press.</extracomment>
+        <translation>Toque el botón para un nuevo intento.</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>
@@ -405,15 +410,6 @@
         <translation>%1&#xa0;% del Sol cubierto</translation>
     </message>
     <message>
-        <source>%1 of 4 marks right on, within %2. Outer left: %3; inner left: %4; inner right: %5; outer right: %6. Press Enter for a new try.</source>
-        <extracomment>Predict mode&apos;s result: %1 is how many marks were right on, %2 the tolerance (&quot;3 px&quot;, &quot;0.30 cm&quot;), each %3 to %6 one of &quot;right on&quot;, &quot;12 px too far left&quot;, &quot;12 px too far right&quot; and the same in cm.</extracomment>
-        <translation>Marcas acertadas: %1 de 4, con un margen de %2. Borde exterior izquierdo: %3; borde interior izquierdo: %4; borde interior derecho: %5; borde exterior derecho: %6. Pulse Intro para un nuevo intento.</translation>
-    </message>
-    <message>
-        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. %1 of 4 marks right on, within %2. Outer left: %3; overlap left: %4; overlap right: %5; outer right: %6. Press Enter for a new try.</source>
-        <translation>Sin zona de sombra: las penumbras se superponen, y las marcas del medio son los bordes de la superposición. Marcas acertadas: %1 de 4, con un margen de %2. Borde exterior izquierdo: %3; borde izquierdo de la superposición: %4; borde derecho de la superposición: %5; borde exterior derecho: %6. Pulse Intro para un nuevo intento.</translation>
-    </message>
-    <message>
         <source>%1 px</source>
         <extracomment>How far a mark may lie from its edge and still be right on, in predict mode&apos;s result.</extracomment>
         <translation>%1&#xa0;px</translation>
@@ -442,6 +438,15 @@
     <message>
         <source>%1 cm too far right</source>
         <translation>%1&#xa0;cm demasiado a la derecha</translation>
+    </message>
+    <message>
+        <source>%1 of 4 marks right on, within %2. Outer left: %3; inner left: %4; inner right: %5; outer right: %6.</source>
+        <extracomment>Predict mode&apos;s result: %1 is how many marks were right on, %2 the tolerance (&quot;3 px&quot;, &quot;0.30 cm&quot;), each %3 to %6 one of &quot;right on&quot;, &quot;12 px too far left&quot;, &quot;12 px too far right&quot; and the same in cm. What to do next follows, in a text of its own.</extracomment>
+        <translation>Marcas acertadas: %1 de 4, con un margen de %2. Borde exterior izquierdo: %3; borde interior izquierdo: %4; borde interior derecho: %5; borde exterior derecho: %6.</translation>
+    </message>
+    <message>
+        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. %1 of 4 marks right on, within %2. Outer left: %3; overlap left: %4; overlap right: %5; outer right: %6.</source>
+        <translation>Sin zona de sombra: las penumbras se superponen, y las marcas del medio son los bordes de la superposición. Marcas acertadas: %1 de 4, con un margen de %2. Borde exterior izquierdo: %3; borde izquierdo de la superposición: %4; borde derecho de la superposición: %5; borde exterior derecho: %6.</translation>
     </message>
 </context>
 <context>
@@ -782,6 +787,10 @@ Do you want to replace it?</source>
     <message>
         <source>Until the check, the whole apparatus (F), the graph (G) and Reset (R) are held back.</source>
         <translation>Hasta la comprobación, todo el montaje (F), la gráfica (G) y Restablecer (R) quedan en espera.</translation>
+    </message>
+    <message>
+        <source>Press Enter for a new try.</source>
+        <translation>Pulse Intro para un nuevo intento.</translation>
     </message>
 </context>
 <context>

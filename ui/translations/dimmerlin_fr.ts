@@ -148,6 +148,11 @@
         <extracomment>In the help: where the page&apos;s presets are.</extracomment>
         <translation>Les montages des leçons, des pénombres qui se touchent juste à l’antombre, sont dans la liste Exemples sous la zone de dessin, à côté de Réinitialiser.</translation>
     </message>
+    <message>
+        <source>Tap the button for a new try.</source>
+        <extracomment>After predict mode&apos;s result on a touch screen, where there are no keys to press.</extracomment>
+        <translation>Touchez le bouton pour un nouvel essai.</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>
@@ -405,15 +410,6 @@
         <translation>%1&#xa0;% du Soleil couvert</translation>
     </message>
     <message>
-        <source>%1 of 4 marks right on, within %2. Outer left: %3; inner left: %4; inner right: %5; outer right: %6. Press Enter for a new try.</source>
-        <extracomment>Predict mode&apos;s result: %1 is how many marks were right on, %2 the tolerance (&quot;3 px&quot;, &quot;0.30 cm&quot;), each %3 to %6 one of &quot;right on&quot;, &quot;12 px too far left&quot;, &quot;12 px too far right&quot; and the same in cm.</extracomment>
-        <translation>Repères justes&#xa0;: %1 sur 4, à %2 près. Bord extérieur gauche&#xa0;: %3&#xa0;; bord intérieur gauche&#xa0;: %4&#xa0;; bord intérieur droit&#xa0;: %5&#xa0;; bord extérieur droit&#xa0;: %6. Entrée pour un nouvel essai.</translation>
-    </message>
-    <message>
-        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. %1 of 4 marks right on, within %2. Outer left: %3; overlap left: %4; overlap right: %5; outer right: %6. Press Enter for a new try.</source>
-        <translation>Pas d’ombre&#xa0;: les pénombres se chevauchent, et les repères du milieu sont les bords du chevauchement. Repères justes&#xa0;: %1 sur 4, à %2 près. Bord extérieur gauche&#xa0;: %3&#xa0;; bord gauche du chevauchement&#xa0;: %4&#xa0;; bord droit du chevauchement&#xa0;: %5&#xa0;; bord extérieur droit&#xa0;: %6. Entrée pour un nouvel essai.</translation>
-    </message>
-    <message>
         <source>%1 px</source>
         <extracomment>How far a mark may lie from its edge and still be right on, in predict mode&apos;s result.</extracomment>
         <translation>%1&#xa0;px</translation>
@@ -442,6 +438,15 @@
     <message>
         <source>%1 cm too far right</source>
         <translation>%1&#xa0;cm trop à droite</translation>
+    </message>
+    <message>
+        <source>%1 of 4 marks right on, within %2. Outer left: %3; inner left: %4; inner right: %5; outer right: %6.</source>
+        <extracomment>Predict mode&apos;s result: %1 is how many marks were right on, %2 the tolerance (&quot;3 px&quot;, &quot;0.30 cm&quot;), each %3 to %6 one of &quot;right on&quot;, &quot;12 px too far left&quot;, &quot;12 px too far right&quot; and the same in cm. What to do next follows, in a text of its own.</extracomment>
+        <translation>Repères justes&#xa0;: %1 sur 4, à %2 près. Bord extérieur gauche&#xa0;: %3&#xa0;; bord intérieur gauche&#xa0;: %4&#xa0;; bord intérieur droit&#xa0;: %5&#xa0;; bord extérieur droit&#xa0;: %6.</translation>
+    </message>
+    <message>
+        <source>No umbra: the penumbras overlap, and the middle marks are the edges of the overlap. %1 of 4 marks right on, within %2. Outer left: %3; overlap left: %4; overlap right: %5; outer right: %6.</source>
+        <translation>Pas d’ombre&#xa0;: les pénombres se chevauchent, et les repères du milieu sont les bords du chevauchement. Repères justes&#xa0;: %1 sur 4, à %2 près. Bord extérieur gauche&#xa0;: %3&#xa0;; bord gauche du chevauchement&#xa0;: %4&#xa0;; bord droit du chevauchement&#xa0;: %5&#xa0;; bord extérieur droit&#xa0;: %6.</translation>
     </message>
 </context>
 <context>
@@ -782,6 +787,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Until the check, the whole apparatus (F), the graph (G) and Reset (R) are held back.</source>
         <translation>Jusqu’à la vérification, tout le dispositif (F), le graphique (G) et Réinitialiser (R) sont bloqués.</translation>
+    </message>
+    <message>
+        <source>Press Enter for a new try.</source>
+        <translation>Entrée pour un nouvel essai.</translation>
     </message>
 </context>
 <context>
