@@ -4,6 +4,7 @@
 
 #include "ClearPlace.h"
 #include "DiagramPicture.h"
+#include "EclipsePicture.h"
 #include "PageAnswers.h"
 #include "PagePrediction.h"
 #include "PageScene.h"
@@ -63,8 +64,8 @@ extern "C" {
 // one, with the parts named and, in the designed view, the brightness profile along the bottom
 // where the scene asks for them; or, in predict mode, the designed view without the band and the
 // rays until checked, and the marks of PagePrediction over it, each with its offset once
-// checked. Returns 1 when its pixels are ready at DiagramBits, and 0 for values out of range or
-// when memory runs out.
+// checked; or the eclipse view at the scene's distances. Returns 1 when its pixels are ready at
+// DiagramBits, and 0 for values out of range or when memory runs out.
 EMSCRIPTEN_KEEPALIVE int DrawPicture() {
     const PageScene& scene = ThePageScene();
     if (!InRange(scene)) {
@@ -74,7 +75,10 @@ EMSCRIPTEN_KEEPALIVE int DrawPicture() {
     }
     return PaintDiagram(scene.Width, scene.Height, [&](TBitmap& bitmap) {
         const PredictMode predict = PredictOf(scene);
-        if (predict == PredictMode::Off) {
+        if (ShowsEclipse(scene)) {
+            TCanvas canvas(bitmap);
+            PaintEclipse(canvas, EclipseInputsOf(scene), PageEclipseTexts());
+        } else if (predict == PredictMode::Off) {
             DrawDiagramPictureInto(bitmap, InputsOf(scene), PageStyle(scene));
         } else {
             TCanvas canvas(bitmap);
@@ -152,5 +156,18 @@ EMSCRIPTEN_KEEPALIVE void SetProfileTexts(const char* Title, const char* Penumbr
 EMSCRIPTEN_KEEPALIVE void SetUnitTexts(const char* TitleInCentimetres, const char* Unit,
                                        const char* DecimalSign) {
     SetPageUnitTexts(TitleInCentimetres, Unit, DecimalSign);
+}
+
+// The eclipse picture's words, UTF-8, in the order of EclipseTexts, for every later picture; the
+// sentences take their numbers for %1 and %2, written with DigitGroup and DecimalSign.
+EMSCRIPTEN_KEEPALIVE void
+SetEclipseTexts(const char* Sun, const char* Moon, const char* Earth, const char* Umbra,
+                const char* Antumbra, const char* Penumbra, const char* NotToScale,
+                const char* Total, const char* Annular, const char* Lengths, const char* Angles,
+                const char* Distances, const char* FromMiddle, const char* FromPenumbra,
+                const char* DigitGroup, const char* DecimalSign) {
+    SetPageEclipseTexts(EclipseTexts{Sun, Moon, Earth, Umbra, Antumbra, Penumbra, NotToScale, Total,
+                                     Annular, Lengths, Angles, Distances, FromMiddle, FromPenumbra,
+                                     DigitGroup, DecimalSign});
 }
 }

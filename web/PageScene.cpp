@@ -22,8 +22,18 @@ bool InputsInRange(const PageScene& scene) {
            scene.Lamp < LampKindCount;
 }
 
+bool ShowsEclipse(const PageScene& scene) {
+    return scene.Eclipse == 1;
+}
+
 bool InRange(const PageScene& scene) {
-    return scene.Width >= 0 && scene.Height >= 0 && InputsInRange(scene);
+    return scene.Width >= 0 && scene.Height >= 0 && InputsInRange(scene) &&
+           (!ShowsEclipse(scene) || (EclipseInputs::Fits(EclipseInput::Moon, scene.MoonKm) &&
+                                     EclipseInputs::Fits(EclipseInput::Sun, scene.SunKm)));
+}
+
+EclipseInputs EclipseInputsOf(const PageScene& scene) {
+    return EclipseInputs(scene.MoonKm, scene.SunKm);
 }
 
 SceneInputs InputsOf(const PageScene& scene) {

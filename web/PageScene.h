@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiagramPicture.h"
+#include "EclipseInputs.h"
 #include "ModuleBlock.h"
 #include "PlateScale.h"
 #include "SceneInputs.h"
@@ -28,6 +29,12 @@ struct PageScene {
     // The plate's real width in hundredths of a centimetre, for measures in centimetres; 0 for
     // pixels.
     std::int32_t Plate;
+    // The eclipse view in place of the classroom's scene, with the distances from the Earth's
+    // centre to the Moon's and to the Sun's in kilometres; the distances count only while it is
+    // on, so a scene without them draws the classroom.
+    std::int32_t Eclipse;
+    std::int32_t MoonKm;
+    std::int32_t SunKm;
 };
 
 inline constexpr BlockField PageSceneFields[] = {
@@ -42,16 +49,26 @@ inline constexpr BlockField PageSceneFields[] = {
     {"predict", offsetof(PageScene, Predict), 1, FieldKind::Enumeration, "PredictMode"},
     {"lamp", offsetof(PageScene, Lamp), 1, FieldKind::Enumeration, "LampKind"},
     {"plate", offsetof(PageScene, Plate)},
+    {"eclipse", offsetof(PageScene, Eclipse), 1, FieldKind::Flag},
+    {"moon", offsetof(PageScene, MoonKm)},
+    {"sun", offsetof(PageScene, SunKm)},
 };
 static_assert(CoversBlock<PageScene>(PageSceneFields));
 
 // The block JavaScript last filled.
 const PageScene& ThePageScene();
 
-// Whether the scene's area has no negative size and its inputs lie in their ranges.
+// Whether the scene's area has no negative size and its inputs lie in their ranges; in the
+// eclipse view, the distances on their steps in EclipseInputTable.
 bool InRange(const PageScene& scene);
 // Whether its inputs and its kind of lamp lie in their ranges, whatever its area.
 bool InputsInRange(const PageScene& scene);
+
+// Whether the scene shows the eclipse view.
+bool ShowsEclipse(const PageScene& scene);
+
+// The eclipse's distances; only for a scene InRange that ShowsEclipse.
+EclipseInputs EclipseInputsOf(const PageScene& scene);
 
 // The scene's inputs; only for a scene InRange.
 SceneInputs InputsOf(const PageScene& scene);

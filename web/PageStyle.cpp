@@ -9,6 +9,7 @@ namespace {
 LabelTexts labelTexts;
 ProfileGraphTexts profileTexts;
 RulerTexts rulerTexts;
+EclipseTexts eclipseTexts;
 
 } // namespace
 
@@ -37,6 +38,14 @@ void SetPageUnitTexts(std::string TitleInCentimetres, std::string Unit, std::str
     profileTexts.TitleInCentimetres = std::move(TitleInCentimetres);
     profileTexts.DecimalSign = DecimalSign;
     rulerTexts = RulerTexts{std::move(Unit), std::move(DecimalSign)};
+}
+
+const EclipseTexts& PageEclipseTexts() {
+    return eclipseTexts;
+}
+
+void SetPageEclipseTexts(EclipseTexts texts) {
+    eclipseTexts = std::move(texts);
 }
 
 } // namespace dimmerlin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiagramPicture.h"
+#include "EclipsePicture.h"
 #include "PageScene.h"
 
 #include <string>
@@ -18,5 +19,9 @@ void SetPageProfileTexts(ProfileGraphTexts texts);
 // The words of measures in centimetres: the graph's title, the ruler's unit and the decimal
 // sign of both.
 void SetPageUnitTexts(std::string TitleInCentimetres, std::string Unit, std::string DecimalSign);
+
+// The eclipse picture's words, English until the page sets them.
+const EclipseTexts& PageEclipseTexts();
+void SetPageEclipseTexts(EclipseTexts texts);
 
 } // namespace dimmerlin

@@ -1,8 +1,9 @@
 // What the page asks of the model inside the WebAssembly module, as plain JavaScript values. The
 // page hands the module one scene, the block of web/PageScene.h, { width, height, ds, dl, w2l,
-// fit, labels, profile, predict }: the drawing area's size, the three bars' positions, the view
-// shown (the fit view or the designed one), the labels, the profile graph, and predict mode
-// ('off', 'marking' or 'checked'), as the module's shown picture says (changeShown). Each call writes it into the module's block by the fields'
+// fit, labels, profile, predict, lamp, plate, eclipse, moon, sun }: the drawing area's size, the
+// three bars' positions, the view shown (the fit view or the designed one), the labels, the
+// profile graph, and predict mode ('off', 'marking' or 'checked'), as the module's shown picture
+// says (changeShown); or the eclipse view at its two distances in kilometres. Each call writes it into the module's block by the fields'
 // names, and each answer is read from its block by name (ModuleLayout.mjs, made from the module
 // at build time, holds where each field lies).
 import { blocks, constants, enumerations } from './ModuleLayout.mjs';
@@ -47,13 +48,19 @@ function numberOf(field, value) {
     return value;
 }
 
-// Writes `scene` into the module's scene block; every field must be given, but the plate's real
-// width, which only measures in centimetres need (0, pixels, where it is not).
+// The fields a scene may leave out: the plate's real width, which only measures in centimetres
+// need (0, pixels, where it is not), and the eclipse view with its two distances, which count
+// only while it is on.
+const optionalFields = { plate: 0, eclipse: false, moon: 0, sun: 0 };
+
+// Writes `scene` into the module's scene block; every field must be given, but the optional
+// ones.
 export function writeScene(module, scene) {
     const memory = numbers(module);
     const base = module._PageSceneBlock() / 4;
     for (const field of sceneFields) {
-        const value = field.name === 'plate' ? scene.plate ?? 0 : scene[field.name];
+        const value = field.name in optionalFields
+            ? scene[field.name] ?? optionalFields[field.name] : scene[field.name];
         memory[base + field.index] = numberOf(field, value);
     }
 }
@@ -187,6 +194,22 @@ export function drawPicture(module, scene) {
 export function setLabelTexts(module, { lamp, plate, screen, umbra, penumbra }) {
     module.ccall('SetLabelTexts', null, ['string', 'string', 'string', 'string', 'string'],
         [lamp, plate, screen, umbra, penumbra]);
+}
+
+// The eclipse picture's words for every later picture, as EclipseTexts (render/EclipsePicture.h)
+// names them; its sentences write their numbers with `digitGroup` and `decimalSign`.
+export const eclipseTextNames = ['sun', 'moon', 'earth', 'umbra', 'antumbra', 'penumbra',
+    'notToScale', 'total', 'annular', 'lengths', 'angles', 'distances', 'fromMiddle',
+    'fromPenumbra', 'digitGroup', 'decimalSign'];
+
+export function setEclipseTexts(module, texts) {
+    module.ccall('SetEclipseTexts', null, eclipseTextNames.map(() => 'string'),
+        eclipseTextNames.map((name) => {
+            if (typeof texts[name] !== 'string') {
+                throw new RangeError(`the eclipse's text ${name} is missing`);
+            }
+            return texts[name];
+        }));
 }
 
 // The profile graph's words for every later picture.

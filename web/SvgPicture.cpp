@@ -1,6 +1,7 @@
 // The picture as SVG for the page's save control, written by the same code as the tools' SVG.
 
 #include "ByteSink.h"
+#include "EclipsePicture.h"
 #include "PagePrediction.h"
 #include "PageScene.h"
 #include "PageStyle.h"
@@ -46,6 +47,12 @@ EMSCRIPTEN_KEEPALIVE const char* WriteSvg() {
         return nullptr;
     }
     return WritePicture([&] {
+        if (ShowsEclipse(scene)) {
+            WritePaintedSvg(svg, scene.Width, scene.Height, [&](Canvas& canvas) {
+                PaintEclipse(canvas, EclipseInputsOf(scene), PageEclipseTexts());
+            });
+            return;
+        }
         const PredictMode predict = PredictOf(scene);
         if (predict == PredictMode::Off) {
             WriteDiagramPictureSvg(svg, scene.Width, scene.Height, InputsOf(scene),

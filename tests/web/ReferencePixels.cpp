@@ -5,10 +5,13 @@
 // Width * Height * 4 bytes in canvas order (red, green, blue, alpha), the form in which the page
 // and its WebAssembly module show them. A line may start with "lamp=KIND " (as the tool's --lamp
 // names the kinds) for a scene lit by another kind of lamp, and then with "plate=HUNDREDTHS " for
-// measures in centimetres at a plate of that width.
+// measures in centimetres at a plate of that width. A line "eclipse=MOON,SUN Width Height ..." is
+// the eclipse view at those distances in kilometres, in its English words; the rest of it is left
+// unread.
 
 #include "DiagramPicture.h"
 #include "DrawShadowDiagram.h"
+#include "EclipsePicture.h"
 #include "PredictionMarks.h"
 #include "TCanvas.h"
 
@@ -43,19 +46,38 @@ int main() {
             units.PlateHundredths = std::strtol(values + 6, &end, 10);
             values = end + 1;
         }
+        std::optional<EclipseInputs> eclipse;
+        if (std::strncmp(line, "eclipse=", 8) == 0) {
+            int moon = 0, sun = 0;
+            int consumed = 0;
+            if (std::sscanf(line + 8, "%d,%d %n", &moon, &sun, &consumed) != 2 || consumed == 0) {
+                std::fprintf(stderr, "reference-pixels: no distances in %s", line);
+                return 1;
+            }
+            try {
+                eclipse = EclipseInputs(moon, sun);
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "reference-pixels: %s\n", error.what());
+                return 1;
+            }
+            values = line + 8 + consumed;
+        }
         int width = 0, height = 0, ds = 0, dl = 0, w2l = 0, fit = 0, labels = 0, profile = 0;
         int predict = 0, selected = 0;
         int marks[PredictedEdgeCount] = {};
         const int read = std::sscanf(values, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d", &width,
                                      &height, &ds, &dl, &w2l, &fit, &labels, &profile, &predict,
                                      &selected, &marks[0], &marks[1], &marks[2], &marks[3]);
-        if (read < 5) {
+        if (read < (eclipse ? 2 : 5)) {
             break;
         }
         try {
-            const SceneInputs inputs = SceneInputs(ds, dl, w2l).WithLamp(lamp);
-            TBitmap bitmap = TBitmap::Uninitialized(width, height);
-            if (predict != 0) {
+            TBitmap bitmap = eclipse ? DrawEclipse(width, height, *eclipse)
+                                     : TBitmap::Uninitialized(width, height);
+            if (eclipse) {
+                // DrawEclipse has painted it whole.
+            } else if (predict != 0) {
+                const SceneInputs inputs = SceneInputs(ds, dl, w2l).WithLamp(lamp);
                 // As the window's predict mode paints it.
                 DrawShadowDiagramInto(bitmap, inputs,
                                       predict == 2 ? ShadowShown::Shown : ShadowShown::Hidden);
@@ -72,6 +94,7 @@ int main() {
                 TCanvas canvas(bitmap);
                 PaintPredictionMarks(canvas, scene, prediction, result);
             } else {
+                const SceneInputs inputs = SceneInputs(ds, dl, w2l).WithLamp(lamp);
                 PictureStyle style(fit == 1 ? DiagramView::Fit : DiagramView::Designed,
                                    labels == 1);
                 style.Profile = profile == 1;

@@ -7,16 +7,17 @@ import { pathToFileURL } from 'node:url';
 import { LoadModule, NativePixels, PictureDifference, WebBuild } from './reference.mjs';
 
 const module = await LoadModule();
-const { changeShown, drawPicture, lookBack, lookBackSentences, prediction, predictionSentences,
-    readoutSentences, writeScene } = await import(pathToFileURL(path.join(WebBuild,
+const { changeShown, drawPicture, eclipseTextNames, lookBack, lookBackSentences, prediction, predictionSentences,
+    readoutSentences, setEclipseTexts, svgPicture, writeScene } = await import(pathToFileURL(path.join(WebBuild,
     'scripts', 'SceneModel.mjs')).href);
 
 // The scene the page hands the module, from a test's case.
 function sceneOf({ Width, Height, Ds, Dl, W2l, Fit = false, Labels = false, Profile = false,
-    Predict = 'off', Lamp = 'strip', Plate }) {
+    Predict = 'off', Lamp = 'strip', Plate, Eclipse, Moon, Sun }) {
     const scene = { width: Width, height: Height, ds: Ds, dl: Dl, w2l: W2l, fit: Fit,
         labels: Labels, profile: Profile, predict: Predict, lamp: Lamp };
-    return Plate === undefined ? scene : { ...scene, plate: Plate };
+    const eclipse = Eclipse ? { eclipse: true, moon: Moon, sun: Sun } : {};
+    return Plate === undefined ? { ...scene, ...eclipse } : { ...scene, plate: Plate, ...eclipse };
 }
 
 // The pixels the module paints, as bytes of its memory; the view is taken after the call, since
@@ -410,4 +411,80 @@ test('predict mode says its lengths in centimetres at the plate\'s width', () =>
         ['toleranceInPixels', [4, 0]], ['markRightOn', [0, 0]], ['markTooFarLeft', [80, 0]],
         ['markRightOn', [0, 0]], ['markRightOn', [0, 0]]]);
     prediction.clear(module);
+});
+
+// The eclipse view, over whatever classroom scene the bars hold: the mean distances (annular),
+// the widest total eclipse, the switch between the two, both extremes, and the sizes of a phone,
+// a frame and a single pixel.
+function EclipseCase(Width, Height, Moon, Sun, Name, classroom = {}) {
+    return { ...Case(Width, Height, 150, 150, 50, Name), Eclipse: true, Moon, Sun, ...classroom };
+}
+
+test('the module paints the native eclipse', async (t) => {
+    const cases = [
+        EclipseCase(725, 618, 384400, 149600000, 'at the start: annular'),
+        EclipseCase(725, 618, 356700, 152100000, 'the widest total eclipse'),
+        EclipseCase(725, 618, 373600, 149600000, 'just total'),
+        EclipseCase(725, 618, 373700, 149600000, 'just annular'),
+        EclipseCase(725, 618, 406700, 147000000, 'the narrowest annular ring'),
+        EclipseCase(375, 617, 356400, 152200000, 'on a phone'),
+        EclipseCase(740, 420, 384400, 149600000, 'in a frame'),
+        EclipseCase(1, 1, 384400, 149600000, '1 by 1'),
+        EclipseCase(0, 0, 384400, 149600000, '0 by 0'),
+        EclipseCase(725, 618, 384400, 149600000, 'over predict mode, the fit view and labels',
+            { Predict: 'checked', Fit: true, Labels: true, Profile: true, Lamp: 'disc' }),
+    ];
+    const native = NativePixels(cases);
+    for (const [index, c] of cases.entries()) {
+        await t.test(`${c.Name}: ${c.Width} by ${c.Height}, Moon ${c.Moon}, Sun ${c.Sun}`, () => {
+            assert.equal(PictureDifference(ModulePixels(c), native[index], c.Width), '');
+        });
+    }
+});
+
+test('the eclipse view refuses distances off their steps, and needs none while it is off', () => {
+    for (const [moon, sun] of [[356300, 149600000], [406800, 149600000], [384450, 149600000],
+        [384400, 146900000], [384400, 152300000], [384400, 149650000], [0, 0]]) {
+        assert.equal(drawPicture(module, sceneOf(EclipseCase(725, 618, moon, sun))), false,
+            `Moon ${moon}, Sun ${sun}`);
+    }
+    assert.equal(drawPicture(module, { ...sceneOf(Case(725, 618, 150, 150, 50)), moon: 1 }), true);
+    module._FreeDiagram();
+    const svg = svgPicture(module, sceneOf(EclipseCase(725, 618, 384400, 149600000)));
+    assert.match(svg, /antumbra/);
+    assert.match(svg, /384,400/);
+});
+
+// The page's words reach the picture; each text is checked to be passed in its own place, since
+// a picture in other words has other pixels.
+test('the eclipse picture speaks the words the page sets', () => {
+    const scene = sceneOf(EclipseCase(725, 618, 384400, 149600000));
+    const [english] = NativePixels([EclipseCase(725, 618, 384400, 149600000)]);
+    const svgWords = (texts) => {
+        setEclipseTexts(module, texts);
+        return svgPicture(module, scene);
+    };
+    const words = Object.fromEntries(eclipseTextNames.map((name) => [name, `<${name}>`]));
+    const sentences = ['notToScale', 'total', 'annular', 'lengths', 'angles', 'distances'];
+    const said = svgWords({ ...words, ...Object.fromEntries(sentences.map((name) =>
+        [name, `<${name}> %1 %2`])), digitGroup: '_', decimalSign: ';' });
+    for (const name of ['sun', 'moon', 'earth', 'umbra', 'antumbra', 'penumbra', 'notToScale',
+        'annular', 'lengths', 'angles', 'distances', 'fromMiddle', 'fromPenumbra']) {
+        assert.match(said, new RegExp(`&lt;${name}&gt;`), name);
+    }
+    assert.match(said, /384_400/, 'the digit group');
+    assert.match(said, /41;4/, 'the decimal sign');
+    assert.throws(() => setEclipseTexts(module, { ...words, earth: undefined }), RangeError);
+    setEclipseTexts(module, { sun: 'Sun', moon: 'Moon', earth: 'Earth', umbra: 'umbra',
+        antumbra: 'antumbra', penumbra: 'penumbra',
+        notToScale: 'Not to scale; the numbers are true',
+        total: 'Total eclipse: umbra %1 km wide on the Earth',
+        annular: 'Annular eclipse: antumbra %1 km wide on the Earth',
+        lengths: 'Umbra %1 km long; penumbra %2 km wide on the Earth',
+        angles: 'Seen from the Earth: the Sun %1\', the Moon %2\' wide',
+        distances: 'From the Earth\'s centre: the Moon %1 km, the Sun %2 km',
+        fromMiddle: 'From the shadow\'s middle', fromPenumbra: 'Halfway out in the penumbra',
+        digitGroup: ',', decimalSign: '.' });
+    assert.equal(PictureDifference(ModulePixels(EclipseCase(725, 618, 384400, 149600000)),
+        english, 725), '', 'the English words again');
 });

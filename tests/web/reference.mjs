@@ -13,8 +13,9 @@ export const PagePath = path.join(WebBuild, 'dimmerlin.html');
 
 // The native pixels, red, green, blue and alpha bytes, of each case {Width, Height, Ds, Dl, W2l}
 // (and Fit, Labels, Profile where set, Plate for measures in centimetres; in predict mode Predict, 'marking' or 'checked', with the
-// Marks' columns in the order placed and the Selected mark, by default the last placed), from
-// one run of the reference program.
+// Marks' columns in the order placed and the Selected mark, by default the last placed; for the
+// eclipse view Eclipse with the distances Moon and Sun in kilometres, in English), from one run
+// of the reference program.
 export function NativePixels(cases) {
     const input = cases.map((c) => {
         const style = `${c.Fit ? 1 : 0} ${c.Labels ? 1 : 0} ${c.Profile ? 1 : 0}`;
@@ -23,6 +24,9 @@ export function NativePixels(cases) {
             `${c.Selected ?? Math.max(marks.length - 1, 0)} ${marks.join(' ')}` : '';
         const lamp = c.Lamp && c.Lamp !== 'strip' ? `lamp=${c.Lamp} ` : '';
         const plate = c.Plate ? `plate=${c.Plate} ` : '';
+        if (c.Eclipse) {
+            return `eclipse=${c.Moon},${c.Sun} ${c.Width} ${c.Height}\n`;
+        }
         return `${lamp}${plate}${c.Width} ${c.Height} ${c.Ds} ${c.Dl} ${c.W2l} ${style}${predict}\n`;
     }).join('');
     const run = spawnSync(referenceProgram, [], { input, maxBuffer: 1 << 30 });
