@@ -8,6 +8,8 @@
 
 #include "DesignedArea.h"
 #include "DrawLampInset.h"
+#include "EclipseExplanation.h"
+#include "EclipseInputs.h"
 #include "Explanation.h"
 #include "LampKind.h"
 #include "LampView.h"
@@ -116,6 +118,21 @@ constexpr std::string_view NameOf(ShownAction value) {
         return "endLookBack";
     case ShownAction::Reset:
         return "reset";
+    }
+    return {};
+}
+
+// The names of the page's texts for the eclipse's sentences.
+constexpr std::string_view NameOf(EclipseSentenceId value) {
+    switch (value) {
+    case EclipseSentenceId::Total:
+        return "eclipseTotal";
+    case EclipseSentenceId::Annular:
+        return "eclipseAnnular";
+    case EclipseSentenceId::Partial:
+        return "eclipsePartial";
+    case EclipseSentenceId::None:
+        return "eclipseNone";
     }
     return {};
 }
@@ -282,13 +299,15 @@ std::string LayoutText() {
            BlockLayout<PagePlacement>("placement", PagePlacementFields) + "," +
            BlockLayout<PageBoxPlace>("boxPlace", PageBoxPlaceFields) + "," +
            BlockLayout<PageShown>("shown", PageShownFields) + "," +
-           BlockLayout<PageSentences>("sentences", PageSentencesFields) + "},\"enumerations\":{" +
-           EnumerationNames<ShadowCase>("ShadowCase") + "," +
+           BlockLayout<PageSentences>("sentences", PageSentencesFields) + "," +
+           BlockLayout<PageEclipseSentence>("eclipseSentence", PageEclipseSentenceFields) +
+           "},\"enumerations\":{" + EnumerationNames<ShadowCase>("ShadowCase") + "," +
            EnumerationNames<ColumnZone>("ColumnZone") + "," +
            EnumerationNames<PredictMode>("PredictMode") + "," +
            EnumerationNames<LookBackBy>("LookBackBy") + "," +
            EnumerationNames<ShownAction>("ShownAction") + "," +
-           EnumerationNames<SentenceId>("SentenceId") + "," + LampKindNames() +
+           EnumerationNames<SentenceId>("SentenceId") + "," +
+           EnumerationNames<EclipseSentenceId>("EclipseSentenceId") + "," + LampKindNames() +
            "},\"constants\":{\"designedArea\":{\"width\":" + std::to_string(DesignedWidth) +
            ",\"height\":" + std::to_string(DesignedHeight) +
            "},\"lampInset\":{\"width\":" + std::to_string(LampInsetWidth) +
@@ -311,6 +330,20 @@ std::string SceneInputsText() {
                 ",\"pageSize\":" + std::to_string(info.PageSize) +
                 ",\"smallChange\":" + std::to_string(info.SmallChange) +
                 ",\"largeChange\":" + std::to_string(info.LargeChange) + "}";
+    }
+    return text + "]";
+}
+
+// [{"key": "moon", "min": 356400, ...}, ...]: the eclipse's distances in the table's order, each
+// with its step.
+std::string EclipseInputsText() {
+    std::string text = "[";
+    for (const EclipseInputInfo& info : EclipseInputTable) {
+        text += (&info == EclipseInputTable.data() ? "{" : ",{") + std::string("\"key\":") +
+                Quoted(info.Name) + ",\"min\":" + std::to_string(info.Min) +
+                ",\"max\":" + std::to_string(info.Max) +
+                ",\"start\":" + std::to_string(info.Start) +
+                ",\"step\":" + std::to_string(info.Step) + "}";
     }
     return text + "]";
 }
@@ -345,6 +378,12 @@ EMSCRIPTEN_KEEPALIVE const char* ScenePresetTableText() {
 // The inputs' table as UTF-8 JSON text ended by a 0 byte, valid for the module's lifetime.
 EMSCRIPTEN_KEEPALIVE const char* SceneInputTableText() {
     static const std::string table = SceneInputsText();
+    return table.c_str();
+}
+
+// The eclipse's distances as UTF-8 JSON text ended by a 0 byte, valid for the module's lifetime.
+EMSCRIPTEN_KEEPALIVE const char* EclipseInputTableText() {
+    static const std::string table = EclipseInputsText();
     return table.c_str();
 }
 

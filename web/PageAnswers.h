@@ -177,4 +177,19 @@ inline constexpr BlockField PageSentencesFields[] = {
 };
 static_assert(CoversBlock<PageSentences>(PageSentencesFields));
 
+// What the point of the Earth under the pointer sees in the eclipse view: whether anything is said
+// there, the sentence (EclipseSentenceId) and the part of the Sun covered in tenths of a percent.
+struct PageEclipseSentence {
+    std::int32_t Said;
+    std::int32_t Id;
+    std::int32_t CoveredTenths;
+};
+
+inline constexpr BlockField PageEclipseSentenceFields[] = {
+    {"said", offsetof(PageEclipseSentence, Said), 1, FieldKind::Flag},
+    {"id", offsetof(PageEclipseSentence, Id), 1, FieldKind::Enumeration, "EclipseSentenceId"},
+    {"coveredTenths", offsetof(PageEclipseSentence, CoveredTenths)},
+};
+static_assert(CoversBlock<PageEclipseSentence>(PageEclipseSentenceFields));
+
 } // namespace dimmerlin

@@ -26,13 +26,16 @@ export class PageLamp {
     #changed;
     #button = byId('LampButton');
     kind = lampKinds[0];
+    // While the eclipse view is on, K does nothing.
+    held = false;
 
     // `changed()` is called once the user has chosen another kind.
     constructor(texts, changed) {
         this.#texts = texts;
         this.#changed = changed;
         document.addEventListener('keydown', (event) => {
-            if (event.ctrlKey || event.metaKey || event.altKey || event.key.toLowerCase() !== 'k') {
+            if (event.ctrlKey || event.metaKey || event.altKey || event.key.toLowerCase() !== 'k' ||
+                this.held) {
                 return;
             }
             event.preventDefault();

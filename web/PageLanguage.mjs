@@ -92,6 +92,17 @@ export class PageTexts {
         return this.#decimals.get(digits).format(value);
     }
 
+    // A whole number in the language's own grouping, as the window writes kilometres.
+    grouped(value) {
+        return this.#numbers.format(value);
+    }
+
+    // The sign between the groups of a large number's digits.
+    get digitGroup() {
+        return this.#numbers.formatToParts(1000000).find(({ type }) => type === 'group')?.value ??
+            '';
+    }
+
     #fill(text, values) {
         return text.replace(/%(L?)([1-9])/g, (whole, local, digit) => {
             const value = values[Number(digit) - 1];

@@ -22,6 +22,8 @@ export class PageSwitches {
     #chosen = {};
     #switched;
     #ready = false;
+    // While the eclipse view is on, the switches do nothing.
+    held = false;
 
     // `shown` is the page's shown picture; `switched(before, after)` is called once the user has
     // switched a part, with the style (as style() gives it) before and after.
@@ -76,6 +78,14 @@ export class PageSwitches {
         }
     }
 
+    // Predict mode ends, as the eclipse view ends it, and the address keeps it off.
+    endPredicting() {
+        if (this.#ready && this.#shown.predicting) {
+            this.#set('predict', false);
+            this.#chosen.predict = false;
+        }
+    }
+
     // Reset: the address keeps no choice of the user's.
     forget() {
         this.#chosen = {};
@@ -97,7 +107,7 @@ export class PageSwitches {
     // The user switches a part of the picture on or off. The address keeps it, and whatever it
     // turned off with it, except the labels while they follow the view.
     #choose(key) {
-        if (!this.#ready) {
+        if (!this.#ready || this.held) {
             return;
         }
         const before = this.style();

@@ -220,6 +220,53 @@ struct PageText {
      WindowText("dimmerlin::TFormMain", "Part of the lamp seen; widths in cm")},
     {"rulerUnit", WindowText("dimmerlin::TFormMain", "cm")},
 
+    // The eclipse view (key E): its button, its bars, its picture's words and its tooltip.
+    {"eclipseTitle", WindowText("dimmerlin::TFormMain", "Show an eclipse: Sun, Moon and Earth")},
+    //: The short caption of the button that shows an eclipse of the Sun as a shadow (key E); 48
+    //: pixels wide, so a longer word breaks at a soft hyphen (U+00AD).
+    {"eclipseButton", QT_TRANSLATE_NOOP("Page", "Eclipse")},
+    {"moonName", WindowText("dimmerlin::TScrollBar", "Earth to Moon distance")},
+    {"moonDescription", WindowText("dimmerlin::TScrollBar",
+                                   "Distance from the Earth's centre to the Moon's, %1 to %2 km")},
+    {"sunName", WindowText("dimmerlin::TScrollBar", "Earth to Sun distance")},
+    {"sunDescription", WindowText("dimmerlin::TScrollBar",
+                                  "Distance from the Earth's centre to the Sun's, %1 to %2 km")},
+    //: The words in the eclipse view's left bar: the distance from the Earth's centre to the
+    //: Moon's, e.g. "Earth to Moon: 384,400 km".
+    {"moonCaption", QT_TRANSLATE_NOOP("Page", "Earth to Moon: %1 km")},
+    //: The words in the eclipse view's right bar: the distance from the Earth's centre to the
+    //: Sun's, e.g. "Earth to Sun: 149,600,000 km".
+    {"sunCaption", QT_TRANSLATE_NOOP("Page", "Earth to Sun: %1 km")},
+    //: A distance as a screen reader says it, e.g. "384,400 km".
+    {"kilometres", QT_TRANSLATE_NOOP("Page", "%1 km")},
+    {"eclipseSun", WindowText("dimmerlin::TFormMain", "Sun")},
+    {"eclipseMoon", WindowText("dimmerlin::TFormMain", "Moon")},
+    {"eclipseEarth", WindowText("dimmerlin::TFormMain", "Earth")},
+    {"eclipseUmbra", WindowText("dimmerlin::TFormMain", "umbra")},
+    {"eclipseAntumbra", WindowText("dimmerlin::TFormMain", "antumbra")},
+    {"eclipsePenumbra", WindowText("dimmerlin::TFormMain", "penumbra")},
+    {"eclipseNotToScale", WindowText("dimmerlin::TFormMain", "Not to scale; the numbers are true")},
+    {"eclipseTotalWidth",
+     WindowText("dimmerlin::TFormMain", "Total eclipse: umbra %1 km wide on the Earth")},
+    {"eclipseAnnularWidth",
+     WindowText("dimmerlin::TFormMain", "Annular eclipse: antumbra %1 km wide on the Earth")},
+    {"eclipseLengths",
+     WindowText("dimmerlin::TFormMain", "Umbra %1 km long; penumbra %2 km wide on the Earth")},
+    {"eclipseAngles",
+     WindowText("dimmerlin::TFormMain", "Seen from the Earth: the Sun %1', the Moon %2' wide")},
+    {"eclipseDistances",
+     WindowText("dimmerlin::TFormMain", "From the Earth's centre: the Moon %1 km, the Sun %2 km")},
+    {"eclipseFromMiddle", WindowText("dimmerlin::TFormMain", "From the shadow's middle")},
+    {"eclipseFromPenumbra", WindowText("dimmerlin::TFormMain", "Halfway out in the penumbra")},
+    {"eclipseTotal",
+     WindowText("ShadowExplanation", "Total eclipse here: the Moon hides the whole Sun")},
+    {"eclipseAnnular",
+     WindowText("ShadowExplanation",
+                "Annular eclipse here: a ring of the Sun is seen, the Moon covers %1 % of it")},
+    {"eclipsePartial",
+     WindowText("ShadowExplanation", "Partial eclipse here: the Moon covers %1 % of the Sun")},
+    {"eclipseNone", WindowText("ShadowExplanation", "No eclipse here: the whole Sun is seen")},
+
     // Predict mode.
     {"predictionName", WindowText("dimmerlin::ShadowPredictor", "Prediction")},
     {"predictStart",

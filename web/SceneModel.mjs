@@ -154,6 +154,22 @@ export function toolTipSentences(module, scene, x, y) {
     return sentencesOf(orThrow(readAnswer(module, 'sentences', module._ToolTipSentences(x, y))));
 }
 
+// In the eclipse view, what the point of the Earth under (x, y) of the drawing area sees:
+// { id, coveredTenths }, id one of EclipseSentenceId's names, which are the names of the page's
+// texts; null away from the Earth's surface.
+export function eclipseToolTipSentence(module, scene, x, y) {
+    writeScene(module, scene);
+    const answer = orThrow(readAnswer(module, 'eclipseSentence',
+        module._EclipseToolTipSentence(x, y)));
+    return answer.said ? { id: answer.id, coveredTenths: answer.coveredTenths } : null;
+}
+
+// In the eclipse view, the numbers under its picture, one sentence a line.
+export function eclipseSentences(module, scene) {
+    writeScene(module, scene);
+    return module.ccall('EclipseSentencesText', 'string', [], []);
+}
+
 // What the screen's point under `column` sees, as said: the column's sentence and the inset's
 // line; none in predict mode.
 export function lookBackSentences(module, scene, column) {

@@ -17,14 +17,17 @@
 // prediction's line stands where the readout would (as the window shows no readout). Which
 // column is looked back from, where the keyboard's look back starts and what predict mode holds
 // back are the shown picture's rules (PageShown.mjs), and which sentence says each is the
-// module's choice, as the window's (ShadowExplanation.mjs only translates it).
+// module's choice, as the window's (ShadowExplanation.mjs only translates it). In the eclipse view
+// the tooltip says what the point of the Earth under it sees of the Sun, and nothing else is
+// shown: the picture gives its numbers itself, which screen readers hear from the readout.
 import { DiagramToolTip } from './DiagramToolTip.mjs';
 import { LampInset, insetHeight, insetWidth } from './LampInset.mjs';
 import { Readout } from './Readout.mjs';
 import {
-    insetPicture, lookBack, lookBackSentences, readoutSentences, toolTipSentences,
+    eclipseSentences, eclipseToolTipSentence, insetPicture, lookBack, lookBackSentences, readoutSentences,
+    toolTipSentences,
 } from './SceneModel.mjs';
-import { sentenceText, sentencesText } from './ShadowExplanation.mjs';
+import { eclipseSentenceText, sentenceText, sentencesText } from './ShadowExplanation.mjs';
 
 // A finger held this long without moving shows the inset; moving further first is a gesture.
 const longPressDelay = 500;
@@ -89,6 +92,14 @@ export class ShadowExplainer {
         if (!this.#module) {
             return;
         }
+        if (this.#eclipse) {
+            // Heard, not seen: the picture shows the same numbers.
+            this.#readout.show(eclipseSentences(this.#module, this.#shown.scene()));
+            this.#toolTip.refresh();
+            this.#pointer = null;
+            this.#hideInset();
+            return;
+        }
         // Screen readers hear why the widths may differ in the area's description instead.
         const sentences = readoutSentences(this.#module, this.#shown.scene());
         this.#readout.show(sentencesText(sentences, this.#texts), sentencesText(
@@ -111,6 +122,10 @@ export class ShadowExplainer {
         }
         const { x, y } = this.#toPicture(areaX, areaY);
         const scene = this.#shown.scene();
+        if (this.#eclipse) {
+            const sentence = eclipseToolTipSentence(this.#module, scene, x, y);
+            return sentence ? eclipseSentenceText(sentence, this.#texts) : '';
+        }
         const sentences = toolTipSentences(this.#module, scene, x, y);
         // Away from the band the tooltip would say the scene's measures, which the readout
         // already shows where it has room: a second box saying the same only covers more of
@@ -148,6 +163,10 @@ export class ShadowExplainer {
             this.#marker.style.transform = `translate(${at.x}px, ${at.y}px)`;
             this.#readout.say(seen + '. ' + caption + '.');
         }
+    }
+
+    get #eclipse() {
+        return this.#shown.scene().eclipse === true;
     }
 
     #hideInset() {
@@ -212,6 +231,14 @@ export class ShadowExplainer {
         const canvas = this.#canvas;
         canvas.addEventListener('pointerdown', (event) => {
             if (!this.#module || this.#shown.predicting || this.#pointer) {
+                return;
+            }
+            if (this.#eclipse) {
+                // Only the tooltip: a tap shows it, as the mouse's rest does.
+                if (event.pointerType === 'touch') {
+                    const { x, y } = this.#point(event);
+                    this.#toolTip.tappedAt(x, y);
+                }
                 return;
             }
             if (event.pointerType === 'touch') {
@@ -305,7 +332,7 @@ export class ShadowExplainer {
         const canvas = this.#canvas;
         canvas.addEventListener('keydown', (event) => {
             if (!this.#module || this.#shown.predicting || event.altKey || event.ctrlKey ||
-                event.metaKey || this.#pointer) {
+                event.metaKey || this.#pointer || this.#eclipse) {
                 return;
             }
             const showing = this.#shown.keyboardLooksBack;

@@ -45,3 +45,9 @@ export function sentenceText({ id, numbers }, texts) {
 export function sentencesText(sentences, texts) {
     return sentences.map((sentence) => sentenceText(sentence, texts)).join('\n');
 }
+
+// What a point of the Earth sees in the eclipse view ({ id, coveredTenths }, as SceneModel.mjs
+// gives it), with the part of the Sun covered in percent with one decimal, as the window says it.
+export function eclipseSentenceText({ id, coveredTenths }, texts) {
+    return texts.text(id, texts.decimals(coveredTenths / 10, 1));
+}

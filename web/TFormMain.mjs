@@ -1,12 +1,14 @@
 // The page's window: three scroll bars around the drawing area, wired to one redraw that has the
 // WebAssembly renderer paint the diagram, and to the explanations, predict mode, the view's
 // switches and the save buttons. It builds, lays out and wires; each part does its own work:
-// the switches (PageSwitches.mjs), copying and saving (PictureCommands.mjs), where the picture
-// and the readout lie (PicturePlacement.mjs) and the parts' names (PageNames.mjs).
+// the switches (PageSwitches.mjs), the eclipse view (PageEclipse.mjs), copying and saving
+// (PictureCommands.mjs), where the picture and the readout lie (PicturePlacement.mjs) and the
+// parts' names (PageNames.mjs).
 import { barSettings } from './BarSettings.mjs';
 import { HelpDialog } from './HelpDialog.mjs';
 import { constants } from './ModuleLayout.mjs';
 import { Notice } from './Notice.mjs';
+import { PageEclipse, eclipseInAddress } from './PageEclipse.mjs';
 import { AddressWriter, addressFromValues, valuesFromAddress } from './PageAddress.mjs';
 import { languageInAddress } from './PageLanguage.mjs';
 import { nameParts } from './PageNames.mjs';
@@ -18,7 +20,9 @@ import { PageSwitches } from './PageSwitches.mjs';
 import { PictureCommands } from './PictureCommands.mjs';
 import { ClearPlacement } from './ClearPlacement.mjs';
 import { PicturePlacement } from './PicturePlacement.mjs';
-import { drawPicture, setLabelTexts, setProfileTexts, setUnitTexts } from './SceneModel.mjs';
+import {
+    drawPicture, setEclipseTexts, setLabelTexts, setProfileTexts, setUnitTexts,
+} from './SceneModel.mjs';
 import { ShadowExplainer } from './ShadowExplainer.mjs';
 import { ShadowPredictor } from './ShadowPredictor.mjs';
 import { TPaintBox } from './TPaintBox.mjs';
@@ -44,6 +48,7 @@ export class TFormMain {
     // The plate's real width in hundredths of a centimetre, from the address; 0 for pixels.
     #plate = 0;
     #switches;
+    #eclipse;
     #placement;
     // Where the boxes over the picture go, off its figures.
     #clearPlacement;
@@ -71,13 +76,16 @@ export class TFormMain {
             this.#writeAddress();
         }));
         [this.scrollBarDs, this.scrollBarDl, this.scrollBarW2l] = this.bars;
+        this.#eclipse = new PageEclipse(texts, { moon: this.scrollBarDs, sun: this.scrollBarDl,
+            lamp: this.scrollBarW2l }, () => this.#eclipseSwitched());
         this.#lamp = new PageLamp(texts, () => {
             this.scrollBarDsChange();
             this.#writeAddress();
         });
         this.#shown = new PageShown(() => ({ width: this.paintBox1.width,
             height: this.paintBox1.height, ...this.#values(), lamp: this.#lamp.kind,
-            plate: this.#plate }));
+            plate: this.#plate, ...(this.#eclipse.on
+                ? { eclipse: true, ...this.#eclipse.distances } : {}) }));
         this.#clearPlacement = new ClearPlacement(this.paintBox1.canvas, byId('PaintBox1'),
             byId('Readout'));
         this.explainer = new ShadowExplainer({
@@ -156,6 +164,15 @@ export class TFormMain {
         setProfileTexts(module, { title: texts.text('profileGraphTitle'),
             penumbra: texts.text('profilePenumbra'), umbra: texts.text('profileUmbra'),
             overlap: texts.text('profileOverlap') });
+        setEclipseTexts(module, Object.fromEntries([['sun', 'eclipseSun'], ['moon', 'eclipseMoon'],
+            ['earth', 'eclipseEarth'], ['umbra', 'eclipseUmbra'], ['antumbra', 'eclipseAntumbra'],
+            ['penumbra', 'eclipsePenumbra'], ['notToScale', 'eclipseNotToScale'],
+            ['total', 'eclipseTotalWidth'], ['annular', 'eclipseAnnularWidth'],
+            ['lengths', 'eclipseLengths'], ['angles', 'eclipseAngles'],
+            ['distances', 'eclipseDistances'], ['fromMiddle', 'eclipseFromMiddle'],
+            ['fromPenumbra', 'eclipseFromPenumbra']].map(([key, name]) =>
+            [key, texts.text(name)]).concat([['digitGroup', texts.digitGroup],
+            ['decimalSign', texts.decimals(0.5, 1).replace(/[0-9]/g, '')]])));
         setUnitTexts(module, { title: texts.text('profileGraphTitleCm'),
             unit: texts.text('rulerUnit'),
             decimalSign: texts.decimals(0.5, 1).replace(/[0-9]/g, '') });
@@ -164,6 +181,7 @@ export class TFormMain {
         if (this.#opensInFit) {
             this.#shown.change('setFit', true);
         }
+        this.#holdForEclipse();
         this.#applyStyle();
         this.scrollBarDsChange();
         this.explainer.attachModule(module);
@@ -212,13 +230,16 @@ export class TFormMain {
         canvas.hidden = message !== '';
     }
 
+    // The classroom's values, which the bars keep for the eclipse view while it is on.
     #values() {
-        return Object.fromEntries(this.bars.map((bar) => [bar.settings.key, bar.position]));
+        return { ...Object.fromEntries(this.bars.map((bar) => [bar.settings.key, bar.position])),
+            ...this.#eclipse.classroom };
     }
 
     #writeAddress() {
         const address = addressFromValues(this.#values(), barSettings, this.#switches.chosen) +
-            lampInAddress(this.#lamp.kind) + plateInAddress(this.#plate);
+            lampInAddress(this.#lamp.kind) + plateInAddress(this.#plate) +
+            eclipseInAddress({ on: this.#eclipse.on, ...this.#eclipse.distances });
         this.#address.write(this.#language ? address + '&lang=' + this.#language : address);
     }
 
@@ -234,13 +255,10 @@ export class TFormMain {
         for (const bar of this.bars) {
             bar.showCaption();
         }
-        const values = valuesFromAddress(window.location.hash, barSettings);
-        for (const bar of this.bars) {
-            if (values[bar.settings.key] !== undefined) {
-                bar.setPosition(values[bar.settings.key], false);
-            }
-        }
+        this.#setValues(valuesFromAddress(window.location.hash, barSettings));
+        this.#eclipse.applyAddress(window.location.hash);
         this.#applyStyle();
+        this.#holdForEclipse();
         if (preset) {
             this.#writeAddress();
         }
@@ -248,10 +266,18 @@ export class TFormMain {
 
     // The bars and the lamp of `preset`; the view stays. The caller redraws.
     #applyPreset(preset) {
-        for (const bar of this.bars) {
-            bar.setPosition(preset[bar.settings.key], false);
-        }
+        this.#setValues(preset);
         this.#lamp.set(preset.lamp);
+    }
+
+    // The classroom's `values` by the bars' keys, where given; those that the eclipse view keeps
+    // wait with it.
+    #setValues(values) {
+        for (const { key } of barSettings) {
+            if (values[key] !== undefined && !this.#eclipse.setClassroom(key, values[key])) {
+                this.bars.find((bar) => bar.settings.key === key).setPosition(values[key], false);
+            }
+        }
     }
 
     #belowDesignedArea() {
@@ -267,6 +293,8 @@ export class TFormMain {
             return;
         }
         const wasPredicting = this.#shown.predicting;
+        this.#eclipse.set(false);
+        this.#holdForEclipse();
         for (const bar of this.bars) {
             bar.setPosition(bar.settings.position, false);
         }
@@ -307,6 +335,32 @@ export class TFormMain {
         this.#showStyle();
         this.scrollBarDsChange();
         this.#writeAddress();
+    }
+
+    // The eclipse view has been turned on or off.
+    #eclipseSwitched() {
+        this.#holdForEclipse();
+        this.#showStyle();
+        this.scrollBarDsChange();
+        this.#writeAddress();
+    }
+
+    // The eclipse view ends predict mode and the look back, and holds the classroom's switches,
+    // the kind of lamp and the presets, as the window does; the readout gives way to the
+    // picture's own numbers.
+    #holdForEclipse() {
+        const on = this.#eclipse.on;
+        if (on) {
+            this.#switches.endPredicting();
+            this.#shown.change('endLookBack');
+        }
+        this.#switches.held = on;
+        this.#lamp.held = on;
+        for (const id of ['FitButton', 'LabelsButton', 'ProfileButton', 'PredictButton',
+            'LampButton', 'PresetList']) {
+            byId(id).disabled = on;
+        }
+        byId('Readout').hidden = on;
     }
 
     #showStyle() {

@@ -27,6 +27,7 @@ export class TScrollBar {
     #thumb;
     #increase;
     #caption;
+    #description;
 
     // `settings` as in BarSettings.mjs; the bar is built inside the element of its id. `labels`
     // holds what people read and hear: its name and description, and functions that give the
@@ -46,6 +47,23 @@ export class TScrollBar {
 
     get position() {
         return this.#position;
+    }
+
+    get labels() {
+        return this.#labels;
+    }
+
+    // Takes other settings and labels (another input on the same element), at the settings'
+    // position, without onChange: the caller redraws.
+    apply(settings, labels) {
+        this.settings = settings;
+        this.#labels = labels;
+        this.#position = clamp(settings.position, settings.min, settings.max);
+        this.#description.textContent = labels.description;
+        this.element.setAttribute('aria-label', labels.name);
+        this.element.setAttribute('aria-valuemin', String(settings.min));
+        this.element.setAttribute('aria-valuemax', String(settings.max));
+        this.#show();
     }
 
     // Moves the bar; onChange runs only when the position really changes, and not at all when
@@ -116,6 +134,7 @@ export class TScrollBar {
         description.id = settings.id + 'Description';
         description.hidden = true;
         description.textContent = this.#labels.description;
+        this.#description = description;
         const part = (className) => {
             const made = document.createElement('div');
             made.className = className;

@@ -7,8 +7,9 @@ import { pathToFileURL } from 'node:url';
 import { LoadModule, NativePixels, PictureDifference, WebBuild } from './reference.mjs';
 
 const module = await LoadModule();
-const { changeShown, drawPicture, eclipseTextNames, lookBack, lookBackSentences, prediction, predictionSentences,
-    readoutSentences, setEclipseTexts, svgPicture, writeScene } = await import(pathToFileURL(path.join(WebBuild,
+const { changeShown, drawPicture, eclipseTextNames, eclipseToolTipSentence, lookBack,
+    lookBackSentences, prediction, predictionSentences, readoutSentences, setEclipseTexts,
+    svgPicture, writeScene } = await import(pathToFileURL(path.join(WebBuild,
     'scripts', 'SceneModel.mjs')).href);
 
 // The scene the page hands the module, from a test's case.
@@ -487,4 +488,38 @@ test('the eclipse picture speaks the words the page sets', () => {
         digitGroup: ',', decimalSign: '.' });
     assert.equal(PictureDifference(ModulePixels(EclipseCase(725, 618, 384400, 149600000)),
         english, 725), '', 'the English words again');
+});
+
+// The tooltip over the Earth says what the window's says there: annular in the antumbra, with
+// the true part covered (97.7 % at the axis at the start), partial around it with less, none
+// beyond the penumbra, total where the umbra reaches the Earth; nothing off the Earth's surface.
+test('the eclipse view\'s tooltip names what each point of the Earth sees', () => {
+    const said = (Moon, Sun) => {
+        const scene = sceneOf(EclipseCase(725, 618, Moon, Sun));
+        const found = new Map();
+        for (let y = 0; y < 618; y += 3) {
+            for (let x = 400; x < 725; x += 1) {
+                const sentence = eclipseToolTipSentence(module, scene, x, y);
+                if (sentence) {
+                    const parts = found.get(sentence.id) ?? [];
+                    found.set(sentence.id, [...parts, sentence.coveredTenths]);
+                }
+            }
+        }
+        return found;
+    };
+    const start = said(384400, 149600000);
+    assert.deepEqual([...start.keys()].sort(), ['eclipseAnnular', 'eclipseNone',
+        'eclipsePartial']);
+    assert.equal(Math.max(...start.get('eclipseAnnular')), 977);
+    assert.ok(Math.max(...start.get('eclipsePartial')) <= 977);
+    assert.ok(start.get('eclipsePartial').every((tenths) => tenths > 0 && tenths < 1000));
+    assert.ok(start.get('eclipseNone').every((tenths) => tenths === 0));
+    assert.ok(said(356700, 152100000).has('eclipseTotal'));
+    const scene = sceneOf(EclipseCase(725, 618, 384400, 149600000));
+    assert.equal(eclipseToolTipSentence(module, scene, 100, 245), null, 'over the Sun');
+    assert.throws(() => eclipseToolTipSentence(module, { ...scene, moon: 384450 }, 600, 245),
+        RangeError);
+    assert.throws(() => eclipseToolTipSentence(module, sceneOf(Case(725, 618, 150, 150, 50)),
+        600, 245), RangeError, 'the classroom has no eclipse to explain');
 });

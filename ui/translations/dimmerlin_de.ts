@@ -153,6 +153,26 @@
         <extracomment>After predict mode&apos;s result on a touch screen, where there are no keys to press.</extracomment>
         <translation>Für einen neuen Versuch auf die Schaltfläche tippen.</translation>
     </message>
+    <message>
+        <source>Eclipse</source>
+        <extracomment>The short caption of the button that shows an eclipse of the Sun as a shadow (key E); 48 pixels wide, so a longer word breaks at a soft hyphen (U+00AD).</extracomment>
+        <translation>Finster­nis</translation>
+    </message>
+    <message>
+        <source>Earth to Moon: %1 km</source>
+        <extracomment>The words in the eclipse view&apos;s left bar: the distance from the Earth&apos;s centre to the Moon&apos;s, e.g. &quot;Earth to Moon: 384,400 km&quot;.</extracomment>
+        <translation>Erde–Mond: %1&#xa0;km</translation>
+    </message>
+    <message>
+        <source>Earth to Sun: %1 km</source>
+        <extracomment>The words in the eclipse view&apos;s right bar: the distance from the Earth&apos;s centre to the Sun&apos;s, e.g. &quot;Earth to Sun: 149,600,000 km&quot;.</extracomment>
+        <translation>Erde–Sonne: %1&#xa0;km</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <extracomment>A distance as a screen reader says it, e.g. &quot;384,400 km&quot;.</extracomment>
+        <translation>%1&#xa0;km</translation>
+    </message>
 </context>
 <context>
     <name>ShadowExplanation</name>
