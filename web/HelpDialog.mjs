@@ -14,6 +14,7 @@ const keys = [
     ['P', 'helpPredict'],
     ['K', 'helpLamp'],
     ['R', 'helpReset'],
+    ['E', 'helpEclipse'],
     ['helpKeyEnter', 'helpEnter'],
     ['helpKeyEscape', 'helpEscape'],
     ['helpKeyCopy', 'helpCopy'],

@@ -93,8 +93,10 @@ export class PageEclipse {
     // { ds: 150, dl: 150 }, by the bars' keys; the bars' own while it is off.
     get classroom() {
         const bars = [this.#bars.moon, this.#bars.sun];
-        return Object.fromEntries(bars.map((bar) => [this.#classroom?.get(bar).settings.key ??
-            bar.settings.key, this.#classroom?.get(bar).settings.position ?? bar.position]));
+        return Object.fromEntries(bars.map((bar) => {
+            const kept = this.#classroom?.get(bar);
+            return kept ? [kept.settings.key, kept.position] : [bar.settings.key, bar.position];
+        }));
     }
 
     // Sets a classroom value, the bar's own while the view is off; the caller redraws.
@@ -103,7 +105,7 @@ export class PageEclipse {
             const kept = this.#classroom?.get(bar);
             if (kept && kept.settings.key === key) {
                 const { min, max } = kept.settings;
-                kept.settings.position = Math.min(Math.max(Math.round(value), min), max);
+                kept.position = Math.min(Math.max(Math.round(value), min), max);
                 return true;
             }
         }
@@ -134,15 +136,14 @@ export class PageEclipse {
         }
         if (on) {
             this.#classroom = new Map([this.#bars.moon, this.#bars.sun].map((bar) =>
-                [bar, { settings: { ...bar.settings, position: bar.position },
-                    labels: bar.labels }]));
+                [bar, { settings: bar.settings, labels: bar.labels, position: bar.position }]));
             for (const key of ['moon', 'sun']) {
                 this.#bars[key].apply(this.#settings(key), this.#labels(key));
             }
         } else {
             this.#distances = this.distances;
-            for (const [bar, { settings, labels }] of this.#classroom) {
-                bar.apply(settings, labels);
+            for (const [bar, { settings, labels, position }] of this.#classroom) {
+                bar.apply(settings, labels, position);
             }
             this.#classroom = null;
         }
@@ -155,7 +156,7 @@ export class PageEclipse {
         const { min, max, step } = inputs[key];
         const bar = this.#bars[key];
         return { id: bar.settings.id, key, vertical: bar.settings.vertical, min, max,
-            position: this.#distances[key], pageSize: (max - min) / 10, smallChange: step,
+            position: this.#distances[key], step, pageSize: (max - min) / 10, smallChange: step,
             largeChange: 10 * step };
     }
 

@@ -326,6 +326,11 @@ struct PageText {
                 "The next kind of lamp: straight, point lamps, red, green and blue, round")},
     {"helpReset",
      WindowText("dimmerlin::HelpDialog", "Returns every value and the view to the start")},
+    {"helpEclipse",
+     WindowText("dimmerlin::HelpDialog",
+                "Shows an eclipse: the Sun, the Moon and the Earth, with the Earth-Moon and "
+                "Earth-Sun distances on the left and right bars; again, the lamp, the plate and "
+                "the screen as they were")},
     //: In the help: where the page's presets are.
     {"helpPresets",
      QT_TRANSLATE_NOOP("Page", "The lessons' set-ups, from the penumbras that just meet to the "

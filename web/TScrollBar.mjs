@@ -53,12 +53,12 @@ export class TScrollBar {
         return this.#labels;
     }
 
-    // Takes other settings and labels (another input on the same element), at the settings'
-    // position, without onChange: the caller redraws.
-    apply(settings, labels) {
+    // Takes other settings and labels (another input on the same element), at `position`,
+    // without onChange: the caller redraws.
+    apply(settings, labels, position = settings.position) {
         this.settings = settings;
         this.#labels = labels;
-        this.#position = clamp(settings.position, settings.min, settings.max);
+        this.#position = clamp(position, settings.min, settings.max);
         this.#description.textContent = labels.description;
         this.element.setAttribute('aria-label', labels.name);
         this.element.setAttribute('aria-valuemin', String(settings.min));
@@ -69,7 +69,9 @@ export class TScrollBar {
     // Moves the bar; onChange runs only when the position really changes, and not at all when
     // `notify` is false (for setting several bars before one redraw).
     setPosition(value, notify = true) {
-        const position = clamp(Math.round(value), this.settings.min, this.settings.max);
+        // On a whole step from the minimum, for a bar whose settings give one.
+        const { min, max, step = 1 } = this.settings;
+        const position = clamp(min + Math.round((value - min) / step) * step, min, max);
         if (position === this.#position) {
             return;
         }
@@ -182,17 +184,18 @@ export class TScrollBar {
     }
 
     #wireKeys() {
-        const small = this.settings.smallChange;
-        const large = this.settings.largeChange;
+        // The steps are read at each key, since apply() may give the bar other settings.
+        const small = () => this.settings.smallChange;
+        const large = () => this.settings.largeChange;
         // The bars grow downward and to the right, so Up and Left lead toward the minimum on both
         // kinds of bar; a browser's own range input would turn Up the other way.
         const moves = {
-            ArrowUp: () => this.#position - small,
-            ArrowLeft: () => this.#position - small,
-            ArrowDown: () => this.#position + small,
-            ArrowRight: () => this.#position + small,
-            PageUp: () => this.#position - large,
-            PageDown: () => this.#position + large,
+            ArrowUp: () => this.#position - small(),
+            ArrowLeft: () => this.#position - small(),
+            ArrowDown: () => this.#position + small(),
+            ArrowRight: () => this.#position + small(),
+            PageUp: () => this.#position - large(),
+            PageDown: () => this.#position + large(),
             Home: () => this.settings.min,
             End: () => this.settings.max,
         };

@@ -97,7 +97,7 @@ test('the drawing area keeps its designed size and picture', async () => {
 
 test('languages by sizes: buttons hold their words and keys, no text under 11 pixels', async () => {
     const keys = { FitButton: 'F', LabelsButton: 'L', ProfileButton: 'G', PredictButton: 'P',
-        LampButton: 'K', ResetButton: 'R', HelpButton: '?' };
+        LampButton: 'K', ResetButton: 'R', HelpButton: '?', EclipseButton: 'E' };
     for (const language of Object.keys(catalogues)) {
         for (const viewport of viewports) {
             const where = `${language} at ${viewport.width}x${viewport.height}`;
@@ -153,6 +153,38 @@ test('languages by sizes: buttons hold their words and keys, no text under 11 pi
         }
     }
 });
+
+// In the eclipse view the two vertical bars carry the distances in kilometres, in the language's
+// grouping, at both ends of their ranges, whatever the language and the size.
+test('the eclipse view\'s bars show the distances, off their thumbs, in every language and size',
+    async () => {
+        for (const language of Object.keys(catalogues)) {
+            const { texts } = catalogues[language];
+            const grouped = new Intl.NumberFormat(language);
+            for (const viewport of viewports) {
+                const page = await openPage(`#eclipse=1&lang=${language}`, viewport);
+                for (const [key, moon, sun] of [['Home', 356400, 147000000],
+                    ['End', 406700, 152200000]]) {
+                    for (const id of ['ScrollBarDs', 'ScrollBarDl']) {
+                        await page.focus('#' + id);
+                        await page.keyboard.press(key);
+                    }
+                    const seen = await captions(page);
+                    for (const [id, name, value] of [['ScrollBarDs', 'moonCaption', moon],
+                        ['ScrollBarDl', 'sunCaption', sun]]) {
+                        const where = `${language} at ${viewport.width}x${viewport.height}, ${key}, ${id}`;
+                        assert.equal(seen[id].text, texts[name].replace('%1',
+                            grouped.format(value)), where);
+                        assert.ok(seen[id].fits, `${where}: "${seen[id].text}" fits its place`);
+                        assert.ok(seen[id].inBar && seen[id].offThumb && seen[id].offDrawing,
+                            `${where}: in the bar, off the thumb and the drawing area`);
+                        assert.ok(seen[id].fontSize >= 11, where);
+                    }
+                }
+                await closePage(page);
+            }
+        }
+    });
 
 // At the plate's real width the words give the values in centimetres, a pixel a fiftieth of the
 // plate, in the language's decimals, and they follow the bar as in pixels.

@@ -77,7 +77,7 @@ test('the help names every key, the colours and the look back', async () => {
     await page.waitForFunction(() => document.getElementById('Help').open);
     const { text } = await helpShown(page);
     const keys = ['Tab', 'Arrow keys', 'Page Up', 'Page Down', 'Home', 'End', 'F', 'L', 'G', 'P',
-        'Space', '1 to 4', 'K', 'R', 'Enter', 'Esc', 'Ctrl+C', 'Ctrl+S', 'Ctrl+Shift+S', '?', 'F1'];
+        'Space', '1 to 4', 'K', 'R', 'E', 'Enter', 'Esc', 'Ctrl+C', 'Ctrl+S', 'Ctrl+Shift+S', '?', 'F1'];
     for (const key of keys) {
         assert.match(text, new RegExp(`(^|\\s)${key.replace(/[?+]/g, '\\$&')}(\\s|,|$)`),
             `${key} is not in the help`);
