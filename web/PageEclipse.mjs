@@ -57,6 +57,7 @@ export class PageEclipse {
     // view is on.
     #classroom = null;
     #distances = { moon: inputs.moon.start, sun: inputs.sun.start };
+    #held = false;
 
     // `bars` holds the bars that carry the distances, moon and sun, and the lamp bar, which the
     // view hides; `changed()` is called once the user has turned the view on or off.
@@ -77,6 +78,13 @@ export class PageEclipse {
         this.#button.setAttribute('aria-label', name);
         this.#button.title = texts.text('barToolTip', name, 'E');
         this.#show();
+    }
+
+    // While a prediction waits for its check, the view does not come on: it would end predict
+    // mode and show the shadow.
+    set held(held) {
+        this.#held = held;
+        this.#button.disabled = held && !this.on;
     }
 
     get on() {
@@ -175,6 +183,9 @@ export class PageEclipse {
     }
 
     #toggle() {
+        if (this.#held && !this.on) {
+            return;
+        }
         this.set(!this.on);
         this.#changed();
     }

@@ -91,12 +91,13 @@ export class PageSwitches {
         this.#chosen = {};
     }
 
-    // The buttons say what the picture shows, and which wait for the check.
+    // The buttons say what the picture shows, and which wait for the check or the eclipse view's
+    // end.
     showPressed() {
         const shown = { ...this.style(), fit: this.#shown.fit };
         for (const { key, button, showsShadow } of switches) {
             byId(button).setAttribute('aria-pressed', String(shown[key]));
-            byId(button).disabled = Boolean(showsShadow) && this.#shown.heldBack;
+            byId(button).disabled = this.held || (Boolean(showsShadow) && this.#shown.heldBack);
         }
     }
 

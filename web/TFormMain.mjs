@@ -356,8 +356,8 @@ export class TFormMain {
         }
         this.#switches.held = on;
         this.#lamp.held = on;
-        for (const id of ['FitButton', 'LabelsButton', 'ProfileButton', 'PredictButton',
-            'LampButton', 'PresetList']) {
+        this.#switches.showPressed();
+        for (const id of ['LampButton', 'PresetList']) {
             byId(id).disabled = on;
         }
         byId('Readout').hidden = on;
@@ -376,6 +376,8 @@ export class TFormMain {
         this.explainer.shownChanged();
         this.#switches.showPressed();
         byId('ResetButton').disabled = this.#shown.heldBack;
+        // The eclipse view, which ends predict mode, would show the shadow too.
+        this.#eclipse.held = this.#shown.heldBack;
         this.paintBox1.canvas.setAttribute('aria-describedby', this.predictor.active
             ? 'PredictionText' : 'ReadoutText DiagramKeys');
     }

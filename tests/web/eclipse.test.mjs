@@ -140,6 +140,16 @@ test('the address opens the view at its distances, is followed in an open page, 
     }
 });
 
+// Leaving predict mode through the eclipse view would show the shadow before the check.
+test('while a prediction waits for its check, E and the button wait too', async () => {
+    const page = await openPage('#predict=1');
+    await press(page, 'e');
+    assert.equal(await page.$eval('#EclipseButton', (button) => button.disabled), true);
+    assert.equal(await page.$eval('#Prediction', (line) => line.hidden), false);
+    assert.deepEqual(await barValues(page), [150, 150, 50]);
+    await closePage(page);
+});
+
 // The tooltip says, in the page's language, what the window's says over the same point.
 test('the tooltip over the Earth says what its point sees of the Sun', async () => {
     const module = await LoadModule();
