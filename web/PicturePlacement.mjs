@@ -71,13 +71,18 @@ export class PicturePlacement {
                 height: box.bottom - areaBox.top - top };
             bottom = Math.min(bottom, top);
         }
-        // Where no shape of it has room off the figures, it stays unseen: the tooltip away from
-        // the band says the measures then, and screen readers hear them as before.
         // Over a shrunk picture, which lies at the bottom of the area, it starts at the top.
         const atTop = profile && this.#paintBox.shrunk;
-        const clear = this.#clear.placeText(readout, (width, boxHeight) =>
+        const place = () => this.#clear.placeText(readout, (width, boxHeight) =>
             ClearPlacement.nearCorner(area.clientWidth, atTop ? 12 + boxHeight : bottom, width,
                 boxHeight), graph);
-        readout.classList.toggle('no-room', !clear);
+        // Where no shape of it has room off the figures, it shows the drawn widths alone, and
+        // where they have none either it stays unseen: the tooltip away from the band says the
+        // measures then, and screen readers hear them as before.
+        readout.classList.remove('no-room', 'brief');
+        if (!place()) {
+            readout.classList.add('brief');
+            readout.classList.toggle('no-room', !place());
+        }
     }
 }

@@ -48,7 +48,7 @@ export class ShadowExplainer {
     #longPress = null;
 
     // `parts` holds the drawing area's elements: area, canvas, toolTip, inset, marker,
-    // readoutText and readoutStatus, with `placement`, which places the boxes off the picture's
+    // readoutText, readoutBrief and readoutStatus, with `placement`, which places the boxes off the picture's
     // figures (ClearPlacement.mjs), and `readoutShown()`, which places the readout once its
     // text is shown. `shown` is the page's shown picture (PageShown.mjs).
     constructor(parts, texts, shown) {
@@ -60,7 +60,8 @@ export class ShadowExplainer {
         this.#toolTip = new DiagramToolTip(parts.toolTip, parts.placement,
             (x, y) => this.#toolTipText(x, y), texts.text('pointHint'));
         this.#inset = new LampInset(parts.inset, parts.placement);
-        this.#readout = new Readout(parts.readoutText, parts.readoutStatus, parts.readoutShown);
+        this.#readout = new Readout(parts.readoutText, parts.readoutStatus, parts.readoutShown,
+            parts.readoutBrief);
         this.#wirePointer();
         this.#wireKeys();
     }
@@ -102,8 +103,10 @@ export class ShadowExplainer {
         }
         // Screen readers hear why the widths may differ in the area's description instead.
         const sentences = readoutSentences(this.#module, this.#shown.scene());
+        // Where the picture leaves room only for a brief readout, the drawn widths stand alone.
         this.#readout.show(sentencesText(sentences, this.#texts), sentencesText(
-            sentences.filter(({ id }) => id !== 'whyTheyDiffer'), this.#texts));
+            sentences.filter(({ id }) => id !== 'whyTheyDiffer'), this.#texts),
+        sentencesText(sentences.slice(0, 1), this.#texts));
         this.#toolTip.refresh();
         // A held pointer looks back from what lies under it now; the shown picture keeps the
         // keyboard's point in a new area.

@@ -91,7 +91,7 @@ export class TFormMain {
         this.explainer = new ShadowExplainer({
             area: byId('PaintBox1'), canvas: this.paintBox1.canvas, toolTip: byId('ToolTip'),
             inset: byId('LampInset'), marker: byId('PointMark'), readoutText: byId('ReadoutText'),
-            readoutStatus: byId('ReadoutStatus'), placement: this.#clearPlacement,
+            readoutBrief: byId('ReadoutBrief'), readoutStatus: byId('ReadoutStatus'), placement: this.#clearPlacement,
             readoutShown: () => this.#placement.placeReadout(this.#module,
                 this.#shown.scene().height, this.#shown.profile),
         }, texts, this.#shown);

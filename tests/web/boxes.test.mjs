@@ -116,10 +116,14 @@ test('no box covers the band, the lamp, the plate, the rays, the labels or the g
                 } else {
                     await page.evaluate(() => new Promise((resolve) =>
                         requestAnimationFrame(() => requestAnimationFrame(resolve))));
-                    // Where the picture leaves it no room it is out of sight (and a tooltip
-                    // away from the band says the measures instead, below).
-                    readoutHidden = await page.evaluate(drawnUnder, 'Readout') === null;
-                    if (!readoutHidden) {
+                    // Where the picture leaves room only for the drawn widths it shows them
+                    // alone, and where it leaves none it is out of sight (and a tooltip away
+                    // from the band says the measures instead, below).
+                    const readout = await page.$eval('#Readout', (element) => [
+                        element.classList.contains('brief'),
+                        element.classList.contains('no-room')]);
+                    readoutHidden = readout[0] || readout[1];
+                    if (!readout[1]) {
                         await expectClear(page, 'Readout', `${where}, the readout`);
                     }
                     // The keyboard's look back.
@@ -143,7 +147,8 @@ test('no box covers the band, the lamp, the plate, the rays, the labels or the g
                     await page.mouse.up();
                 }
                 if (readoutHidden) {
-                    hidden.push(where);
+                    hidden.push(`${where}: ${await page.$eval('#Readout', (element) =>
+                        element.className)}`);
                     const box = await page.$eval('#Diagram', (canvas) =>
                         canvas.getBoundingClientRect().toJSON());
                     await page.mouse.move(box.x + 5, box.y + 5);
@@ -157,8 +162,9 @@ test('no box covers the band, the lamp, the plate, the rays, the labels or the g
         }
     }
     assert.deepEqual(covering, []);
-    // Only the designed view's widest shadows leave the readout no room in a course frame.
+    // Only the designed view's widest shadows leave the whole readout no room in a course frame.
     assert.ok(hidden.length <= 2, hidden.join('; '));
+    console.log(`the readout brief or out of sight: ${hidden.join('; ')}`);
 });
 
 test('away from the band no tooltip repeats the readout', async () => {
