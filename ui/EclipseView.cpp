@@ -35,7 +35,8 @@ ScrollBarSettings DistanceBarSettings(EclipseInput input, int position) {
             .PageSize = (info.Max - info.Min) / 10,
             .Position = position,
             .SmallChange = info.Step,
-            .LargeChange = 10 * info.Step};
+            .LargeChange = 10 * info.Step,
+            .Step = info.Step};
 }
 
 ScrollBarSettings ClassroomBarSettings(SceneInput input, const SceneInputs& scene) {

@@ -19,7 +19,7 @@ TScrollBar::TScrollBar(const ScrollBarSettings& settings, QWidget* parent)
     setStyle(ScrollBarStyle::Shared());
     setAttribute(Qt::WA_OpaquePaintEvent);
     Apply(settings);
-    connect(this, &QAbstractSlider::actionTriggered, this, &TScrollBar::CorrectPageStep);
+    connect(this, &QAbstractSlider::actionTriggered, this, &TScrollBar::CorrectAction);
     connect(this, &QAbstractSlider::valueChanged, this, &TScrollBar::UpdateToolTip);
 }
 
@@ -27,6 +27,7 @@ void TScrollBar::Apply(const ScrollBarSettings& settings) {
     const QSignalBlocker quiet(this);
     name = tr(settings.Name);
     largeChange = settings.LargeChange;
+    step = std::max(settings.Step, 1);
     setAccessibleName(name);
     // The range is the model's, so that no text types it again.
     setAccessibleDescription(tr(settings.Description).arg(settings.Min).arg(settings.Max));
@@ -56,18 +57,26 @@ void TScrollBar::UpdateToolTip() {
     setToolTip(tr("%1: %2").arg(name).arg(value()));
 }
 
-void TScrollBar::CorrectPageStep(int action) {
-    // Called after the slider position has moved by the page step but before the value
-    // changes, which is the documented moment to replace an action's effect.
-    int step = 0;
+void TScrollBar::CorrectAction(int action) {
+    // Called after the slider position has moved but before the value changes, which is the
+    // documented moment to replace an action's effect.
+    int position = sliderPosition();
     if (action == QAbstractSlider::SliderPageStepAdd) {
-        step = largeChange;
+        position = std::clamp(value() + largeChange, minimum(), maximum());
     } else if (action == QAbstractSlider::SliderPageStepSub) {
-        step = -largeChange;
-    } else {
-        return;
+        position = std::clamp(value() - largeChange, minimum(), maximum());
     }
-    setSliderPosition(std::clamp(value() + step, minimum(), maximum()));
+    // A dragged thumb may stop anywhere; it takes the nearest whole step, within the range.
+    if (step > 1) {
+        const long long from = static_cast<long long>(position) - minimum();
+        const long long steps = (from + step / 2) / step;
+        position = static_cast<int>(std::min<long long>(
+            minimum() + steps * step,
+            minimum() + (static_cast<long long>(maximum()) - minimum()) / step * step));
+    }
+    if (position != sliderPosition()) {
+        setSliderPosition(position);
+    }
 }
 
 } // namespace dimmerlin

@@ -18,6 +18,8 @@ struct ScrollBarSettings {
     int Position;
     int SmallChange; // an arrow button or arrow key
     int LargeChange; // a click in the track, Page Up or Page Down
+    // The values lie on whole steps from Min; a dragged thumb stops on the nearest.
+    int Step = 1;
 };
 
 // A scroll bar whose thumb size and page step are independent. QScrollBar uses its page step
@@ -51,11 +53,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void CorrectPageStep(int action);
+    // Page actions move by LargeChange, and every action ends on a whole Step.
+    void CorrectAction(int action);
     void UpdateToolTip();
 
     QString name;
     int largeChange;
+    int step = 1;
 };
 
 } // namespace dimmerlin

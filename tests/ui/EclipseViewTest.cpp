@@ -132,6 +132,24 @@ TEST_F(EclipseViewTest, TheBarsStepTheDistances) {
     EXPECT_EQ(form->ScrollBarDs->maximum(), 300);
 }
 
+// A dragged thumb can stop between two steps of the table; the distance is then the nearest step,
+// never a value that no eclipse has.
+TEST_F(EclipseViewTest, ADraggedThumbStopsOnAStep) {
+    Show();
+    form->SetEclipse(true);
+    form->ScrollBarDs->setSliderDown(true);
+    form->ScrollBarDs->setSliderPosition(384'449);
+    form->ScrollBarDl->setSliderDown(true);
+    form->ScrollBarDl->setSliderPosition(149'650'001);
+    form->ScrollBarDs->setSliderDown(false);
+    form->ScrollBarDl->setSliderDown(false);
+    QApplication::processEvents();
+    EXPECT_EQ(form->ScrollBarDs->value(), 384'400);
+    EXPECT_EQ(form->ScrollBarDl->value(), 149'700'000);
+    EXPECT_EQ(form->EclipseShown().Inputs(), EclipseInputs(384'400, 149'700'000));
+    EXPECT_EQ(AreaPixels(), ExpectedEclipse(EclipseInputs(384'400, 149'700'000)));
+}
+
 // The drawing area shows DrawEclipse at its size, for an annular, a total and the narrowest
 // umbra, and describes it by its numbers.
 TEST_F(EclipseViewTest, ThePictureIsDrawEclipseAndTheDescriptionItsNumbers) {
