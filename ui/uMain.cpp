@@ -359,6 +359,16 @@ void TFormMain::ScrollBarDsChange(QObject*) {
     }
 }
 
+TFormMain::~TFormMain() {
+    // Closing a shown window sends the drawing area's filters events that read the shown
+    // picture, the eclipse view among it: they must come while the members they read are alive,
+    // and find the bars carrying the classroom's scene again.
+    if (eclipseView) {
+        eclipseView->Leave();
+    }
+    hide();
+}
+
 SceneInputs TFormMain::ShownScene() const {
     // The classroom's bars carry the distances meanwhile; its scene waits unchanged.
     if (Eclipse()) {

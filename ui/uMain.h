@@ -51,6 +51,7 @@ class TFormMain : public QScrollArea {
 public:
     // Paints with DrawShadowDiagramInto unless given another painter.
     explicit TFormMain(DiagramPainter diagramPainter = nullptr);
+    ~TFormMain() override;
 
     TPanel* Panel1 = nullptr;
     TScrollBar* ScrollBarDs = nullptr;

@@ -150,6 +150,18 @@ TEST_F(EclipseViewTest, ADraggedThumbStopsOnAStep) {
     EXPECT_EQ(AreaPixels(), ExpectedEclipse(EclipseInputs(384'400, 149'700'000)));
 }
 
+// A shown window destroyed in the eclipse view: closing sends its deactivation through the
+// explainer, which reads the shown picture; that must find the view's members alive.
+TEST_F(EclipseViewTest, AWindowDestroyedInTheViewClosesCleanly) {
+    Show();
+    form->SetEclipse(true);
+    form->ScrollBarDs->setValue(384'500);
+    QApplication::processEvents();
+    form.reset();
+    QApplication::processEvents();
+    EXPECT_EQ(form, nullptr);
+}
+
 // The drawing area shows DrawEclipse at its size, for an annular, a total and the narrowest
 // umbra, and describes it by its numbers.
 TEST_F(EclipseViewTest, ThePictureIsDrawEclipseAndTheDescriptionItsNumbers) {
