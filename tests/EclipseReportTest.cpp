@@ -139,9 +139,6 @@ TEST(EclipseOptions, RefuseWithOneLineThatNamesTheProblem) {
          "--animate has no meaning for --eclipse; leave it out"},
         {{"--eclipse", "--scale", "2", "-o", "x.svg"},
          "--scale has no meaning for an SVG picture, which scales by itself"},
-        {{"--eclipse", "-o", "x.GIF"},
-         "the eclipse's picture has more colours than a GIF holds; give a name ending in .png or "
-         ".svg"},
         {{"--eclipse", "-o", "x.csv"},
          "the diagram is a picture, not a CSV table; give a name ending in .png, .gif or .svg"},
         {{"--eclipse", "--report", "--labels"},

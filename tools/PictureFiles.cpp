@@ -82,6 +82,15 @@ void WriteEclipsePictureFile(const RenderOptions& options, ByteSink& sink) {
             TCanvas canvas(bitmap);
             PaintEclipse(canvas, inputs, options.Language.Eclipse);
         });
+    if (options.Format == PictureFileFormat::Gif) {
+        // Its lettering and shading hold far more than 256 colours: the palette keeps the most
+        // frequent and stores the rarest as the nearest kept (ChooseGifPalette).
+        GifEncoder encoder(sink, picture.Width() * options.Scale, picture.Height() * options.Scale,
+                           1, 10);
+        encoder.AddFrame(picture, options.Scale);
+        encoder.Finish();
+        return;
+    }
     WritePng(picture, sink, options.Scale);
 }
 

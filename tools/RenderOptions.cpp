@@ -388,11 +388,6 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string_view> argumen
         if (const std::optional<std::string> error = CheckPictureOptions(raw, options)) {
             return {std::nullopt, *error};
         }
-        // Its greys, blues and lettering are far more than a GIF's 256 colours.
-        if (options.Eclipse && options.Format == PictureFileFormat::Gif) {
-            return {std::nullopt, "the eclipse's picture has more colours than a GIF holds; give "
-                                  "a name ending in .png or .svg"};
-        }
     } else if (raw.Animate || raw.Fps || raw.Bounce) {
         return {std::nullopt,
                 "--animate, --fps and --bounce make an animation of the diagram; leave them out "

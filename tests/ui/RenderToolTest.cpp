@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace dimmerlin {
 namespace {
@@ -217,6 +218,29 @@ TEST_F(RenderToolTest, WritesTheEclipsesPicture) {
     const TBitmap total = DrawEclipse(400, 300, EclipseInputs(356'700, 152'100'000));
     EXPECT_EQ(QImage(Target()).convertToFormat(QImage::Format_RGB32),
               ImageView(total).scaled(800, 600, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+
+    // As a GIF too: its many colours go to the nearest kept, so all but the lettering's and the
+    // shading's rarest pixels are exact, and none is far off.
+    const QString gif = folder.filePath(QStringLiteral("eclipse.gif"));
+    ASSERT_EQ(RenderTool({"--eclipse", "-o", gif}).ExitCode, 0);
+    const QImage written = QImage(gif).convertToFormat(QImage::Format_RGB32);
+    const TBitmap start = DrawEclipse(725, 618, EclipseInputs());
+    const QImage expected = ImageView(start);
+    ASSERT_EQ(written.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < written.height(); ++y) {
+        for (int x = 0; x < written.width(); ++x) {
+            const QRgb a = written.pixel(x, y), b = expected.pixel(x, y);
+            if (a != b) {
+                ++differing;
+                EXPECT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b)),
+                          160)
+                    << x << "," << y;
+            }
+        }
+    }
+    EXPECT_LT(differing, written.width() * written.height() / 50);
 }
 
 TEST_F(RenderToolTest, ReportsTheMeasuresAsJson) {
