@@ -2,24 +2,34 @@
 // fit, labels, profile and predict after it, each =1 or =0, choose the picture's style: the fit
 // view, the labels, the profile graph and predict mode.
 
+// Every key of `hash` with its text ('' for a key without "="), and null for a key given more
+// than once, whose value is a guess.
+export function addressEntries(hash) {
+    const found = new Map();
+    for (const part of hash.replace(/^#/, '').split('&')) {
+        const equals = part.indexOf('=');
+        const key = equals < 0 ? part : part.slice(0, equals);
+        found.set(key, found.has(key) ? null : (equals < 0 ? '' : part.slice(equals + 1)));
+    }
+    return found;
+}
+
+// The text of `key=` in `hash`, or undefined where no part starts so or more than one does.
+export function addressValue(hash, key) {
+    const values = hash.replace(/^#/, '').split('&').filter((part) => part.startsWith(key + '='))
+        .map((part) => part.slice(key.length + 1));
+    return values.length === 1 ? values[0] : undefined;
+}
+
 // The values that `hash` sets, by key, for the bars of `barSettings`. A key whose value is not a
 // plain number in its bar's range, or that appears more than once, is left out, so that its bar
 // keeps the value it has.
 export function valuesFromAddress(hash, barSettings) {
-    const found = new Map();
-    const repeated = new Set();
-    for (const part of hash.replace(/^#/, '').split('&')) {
-        const equals = part.indexOf('=');
-        const key = equals < 0 ? part : part.slice(0, equals);
-        if (found.has(key)) {
-            repeated.add(key);
-        }
-        found.set(key, equals < 0 ? '' : part.slice(equals + 1));
-    }
+    const found = addressEntries(hash);
     const values = {};
     for (const settings of barSettings) {
         const text = found.get(settings.key);
-        if (text === undefined || repeated.has(settings.key) || !/^[0-9]{1,3}$/.test(text)) {
+        if (text === undefined || text === null || !/^[0-9]{1,3}$/.test(text)) {
             continue;
         }
         const value = Number(text);

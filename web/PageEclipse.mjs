@@ -4,6 +4,7 @@
 // (SceneInputTable.mjs, made from it at build time), and the lamp bar is hidden. The classroom's
 // bars wait here meanwhile, and take their ranges and positions back when it ends; the distances
 // stay for the next time. The address keeps it as eclipse=1&moon=384400&sun=149600000.
+import { addressEntries } from './PageAddress.mjs';
 import { eclipseInputs } from './SceneInputTable.mjs';
 
 const byId = (id) => document.getElementById(id);
@@ -20,19 +21,10 @@ function fits(key, value) {
 // What `hash` asks of the view: { on, moon, sun }, each undefined where it says nothing valid
 // (eclipse other than 0 or 1, a distance off its steps, or a key given twice).
 export function eclipseFromAddress(hash) {
-    const found = new Map();
-    const repeated = new Set();
-    for (const part of hash.replace(/^#/, '').split('&')) {
-        const equals = part.indexOf('=');
-        const key = equals < 0 ? part : part.slice(0, equals);
-        if (found.has(key)) {
-            repeated.add(key);
-        }
-        found.set(key, equals < 0 ? '' : part.slice(equals + 1));
-    }
+    const found = addressEntries(hash);
     const valid = (key, test) => {
         const text = found.get(key);
-        return text !== undefined && !repeated.has(key) && test(text) ? text : undefined;
+        return text !== undefined && text !== null && test(text) ? text : undefined;
     };
     const on = valid('eclipse', (text) => text === '0' || text === '1');
     const distance = (key) => {

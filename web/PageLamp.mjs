@@ -3,6 +3,7 @@
 // the lamp button) steps to the next kind, Shift+K back; the address keeps any kind but the
 // straight lamp, as lamp=rgb.
 import { enumerations } from './ModuleLayout.mjs';
+import { addressValue } from './PageAddress.mjs';
 
 const byId = (id) => document.getElementById(id);
 
@@ -11,9 +12,8 @@ export const lampKinds = enumerations.LampKind;
 
 // The kind that `hash` asks for, or undefined where it names none, or names one twice.
 export function lampFromAddress(hash) {
-    const asked = hash.replace(/^#/, '').split('&').filter((part) => part.startsWith('lamp='))
-        .map((part) => part.slice('lamp='.length));
-    return asked.length === 1 && lampKinds.includes(asked[0]) ? asked[0] : undefined;
+    const asked = addressValue(hash, 'lamp');
+    return lampKinds.includes(asked) ? asked : undefined;
 }
 
 // The address's part for `kind`: nothing for the straight lamp.

@@ -3,6 +3,7 @@
 // address, each setting the bars and the lamp; and Reset, by R and its button, which returns
 // every value and the view to the start. The names are the same in every language, as in the
 // window's menu and the tool.
+import { addressValue } from './PageAddress.mjs';
 import { scenePresets } from './SceneInputTable.mjs';
 
 const byId = (id) => document.getElementById(id);
@@ -10,9 +11,8 @@ const byId = (id) => document.getElementById(id);
 // The preset that `hash` asks for, or undefined where it names none, names an unknown one, or
 // names one twice.
 export function presetFromAddress(hash) {
-    const asked = hash.replace(/^#/, '').split('&').filter((part) => part.startsWith('preset='))
-        .map((part) => part.slice('preset='.length));
-    return asked.length === 1 ? scenePresets.find(({ name }) => name === asked[0]) : undefined;
+    const asked = addressValue(hash, 'preset');
+    return asked === undefined ? undefined : scenePresets.find(({ name }) => name === asked);
 }
 
 export class PagePresets {

@@ -2,22 +2,16 @@
 // and every measure is then said at that scale (a pixel is a fiftieth of the plate). Without
 // both keys, or with a width that is not one a user may give, the page measures in pixels.
 import { constants } from './ModuleLayout.mjs';
+import { addressValue } from './PageAddress.mjs';
 
 const { least, greatest } = constants.plateHundredths;
-
-// The value of `key` in `hash`, or undefined where it is missing or given more than once.
-function valueOf(hash, key) {
-    const values = hash.replace(/^#/, '').split('&').filter((part) => part.startsWith(key + '='))
-        .map((part) => part.slice(key.length + 1));
-    return values.length === 1 ? values[0] : undefined;
-}
 
 // The plate's width in hundredths of a centimetre that `hash` asks for, or 0 for pixels: digits
 // with at most two decimals after a full stop, as the tool's --plate-cm takes them.
 export function plateFromAddress(hash) {
-    const plate = valueOf(hash, 'plate');
+    const plate = addressValue(hash, 'plate');
     const match = /^([0-9]{1,5})(?:\.([0-9]{1,2}))?$/.exec(plate ?? '');
-    if (valueOf(hash, 'units') !== 'cm' || !match) {
+    if (addressValue(hash, 'units') !== 'cm' || !match) {
         return 0;
     }
     const hundredths = Number(match[1]) * 100 + Number((match[2] ?? '').padEnd(2, '0'));
