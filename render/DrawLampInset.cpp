@@ -23,6 +23,18 @@ constexpr int NotionalHalfWidth = 10;
 constexpr TColor RulerColour = 0xC8C8C8;
 constexpr int RulerY = LampInsetHeight - 8;
 
+// The lamp's whole length, hidden part included, as a ruler under the silhouette, with a tick at
+// each end.
+void PaintRuler(Canvas& canvas, int left, int right) {
+    canvas.Pen.Color = RulerColour;
+    canvas.MoveTo(left, RulerY);
+    canvas.LineTo(right + 1, RulerY);
+    for (const int x : {left, right}) {
+        canvas.MoveTo(x, RulerY - 3);
+        canvas.LineTo(x, RulerY + 4);
+    }
+}
+
 // A stretch of the picture's columns, First to Last, where a part of the picture shows.
 struct Columns {
     int First;
@@ -210,15 +222,7 @@ TBitmap DrawLampInset(const LightView& view, const InsetNames& names) {
     canvas.Rectangle(0, 0, LampInsetWidth, LampInsetHeight);
     DrawOtherLamps(canvas, view, toX, pixelsPerUnit);
 
-    const int left = toX(line.Lamp.From);
-    const int right = toX(line.Lamp.To);
-    canvas.Pen.Color = RulerColour;
-    canvas.MoveTo(left, RulerY);
-    canvas.LineTo(right + 1, RulerY);
-    for (const int x : {left, right}) {
-        canvas.MoveTo(x, RulerY - 3);
-        canvas.LineTo(x, RulerY + 4);
-    }
+    PaintRuler(canvas, toX(line.Lamp.From), toX(line.Lamp.To));
     std::optional<Columns> plate;
     if (line.PlateInSight) {
         plate = Columns{toX(line.Plate.From), toX(line.Plate.To)};
@@ -296,17 +300,8 @@ TBitmap DrawLampInset(const LampView& view, const InsetNames& names) {
         canvas.Brush.Color = LampLight;
         drawPointLamp();
     }
-    // The lamp's whole length, hidden part included, as a ruler under the silhouette.
     if (!pointLamp) {
-        const int left = toX(view.Lamp.From);
-        const int right = toX(view.Lamp.To);
-        canvas.Pen.Color = RulerColour;
-        canvas.MoveTo(left, RulerY);
-        canvas.LineTo(right + 1, RulerY);
-        for (const int x : {left, right}) {
-            canvas.MoveTo(x, RulerY - 3);
-            canvas.LineTo(x, RulerY + 4);
-        }
+        PaintRuler(canvas, toX(view.Lamp.From), toX(view.Lamp.To));
     }
     std::vector<Columns> lampParts;
     if (pointLamp) {
