@@ -14,6 +14,7 @@
 // `times_render`, the first against the last.
 
 #include "DrawShadowDiagram.h"
+#include "KeyCode.h"
 #include "ProcessCpu.h"
 #include "SceneInputs.h"
 
@@ -162,26 +163,6 @@ private:
     bool present = false;
     std::uint32_t damage = 0;
 };
-
-xcb_keycode_t KeyCode(xcb_connection_t* connection, xcb_keysym_t wanted) {
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    const xcb_keycode_t first = setup->min_keycode;
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
-        connection, xcb_get_keyboard_mapping(connection, first, count), nullptr);
-    if (!mapping) {
-        return 0;
-    }
-    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
-    xcb_keycode_t found = 0;
-    for (int code = 0; code < count && !found; ++code) {
-        if (symbols[code * mapping->keysyms_per_keycode] == wanted) {
-            found = static_cast<xcb_keycode_t>(first + code);
-        }
-    }
-    std::free(mapping);
-    return found;
-}
 
 std::optional<std::uint32_t> WindowProcess(xcb_connection_t* connection, xcb_window_t window) {
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
@@ -397,8 +378,8 @@ private:
 
     xcb_connection_t* connection;
     DamageWatch damage;
-    xcb_keycode_t down = KeyCode(connection, 0xff54); // XK_Down
-    xcb_keycode_t up = KeyCode(connection, 0xff52);   // XK_Up
+    xcb_keycode_t down = KeyCodeOf(connection, 0xff54); // XK_Down
+    xcb_keycode_t up = KeyCodeOf(connection, 0xff52);   // XK_Up
     xcb_screen_t* screen = nullptr;
     xcb_window_t window = 0;
     Area stepArea;

@@ -17,6 +17,7 @@
 #include "WindowBenchmarks.h"
 
 #include "DrawShadowDiagram.h"
+#include "KeyCode.h"
 #include "ProcessCpu.h"
 #include "TScrollBar.h"
 #include "uMain.h"
@@ -210,25 +211,8 @@ public:
         if (xcb_connection_has_error(connection)) {
             return;
         }
-        const xcb_setup_t* setup = xcb_get_setup(connection);
-        const xcb_keycode_t first = setup->min_keycode;
-        const int count = setup->max_keycode - setup->min_keycode + 1;
-        xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
-            connection, xcb_get_keyboard_mapping(connection, first, count), nullptr);
-        if (!mapping) {
-            return;
-        }
-        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
-        const int perCode = mapping->keysyms_per_keycode;
-        for (int code = 0; code < count; ++code) {
-            const xcb_keysym_t symbol = symbols[code * perCode];
-            if (symbol == DownSymbol && !down) {
-                down = static_cast<xcb_keycode_t>(first + code);
-            } else if (symbol == HomeSymbol && !home) {
-                home = static_cast<xcb_keycode_t>(first + code);
-            }
-        }
-        std::free(mapping);
+        down = KeyCodeOf(connection, DownSymbol);
+        home = KeyCodeOf(connection, HomeSymbol);
     }
     ~FakeKeyboard() { xcb_disconnect(connection); }
 
